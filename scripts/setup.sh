@@ -1,0 +1,17 @@
+#!/bin/sh
+# Installs every Debian package the build, the tests and the end-to-end checks need.
+# Idempotent: packages already present are left alone.
+set -eu
+PACKAGES="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev \
+libbenchmark-dev xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev fonts-dejavu-core \
+hyperfine"
+missing=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    $SUDO apt-get update
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi

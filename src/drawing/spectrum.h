@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "catalogue/failure.h"
+#include "catalogue/scan.h"
+#include "drawing/canvas.h"
+#include "drawing/color_model.h"
+#include "drawing/geometry.h"
+#include "drawing/ruler.h"
+
+namespace drawing {
+
+// The accumulator of one pixel column.
+struct TLinia {
+    std::int32_t LineCount = 0;
+    std::int32_t IntensitySum = 0;  // saturates at the largest 32-bit value
+    std::int32_t Level = 0;
+    double FirstWavelength = 0.0;
+    std::string Remarks;
+    char Medium = ' ';
+    char Stage = ' ';
+
+    void Reset() { *this = TLinia{}; }
+};
+
+using Columns = std::array<TLinia, ColumnCount>;
+
+struct SpectrumInput {
+    std::string CatalogPath = "catalog.dat";
+    const catalogue::ElementIndex* Index = nullptr;
+    int CurrentZ = 1;
+    std::array<bool, 5> Stages{true, false, false, false, false};  // CheckBox1..CheckBox5
+    int Exposure = 50;  // TrackBar2, 0..100
+    int ScaleUnits = 0;
+    ColorSwitches Switches;
+    RulerInput Ruler;  // view, scale type, suffix, colour, separator, layout
+};
+
+enum class SpectrumOutcome { LinesShown, NoLines };
+
+// One complete pass: ruler, columns rebuilt from the catalogue, levels, the band drawn.
+// Catalogue failures go to the reporter (Draw reader).
+SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canvas& canvas,
+                             catalogue::FailureReporter& reporter);
+
+// The mean and level arithmetic of a pass, over columns already gathered.
+std::int32_t MeanIntensity(const Columns& columns);
+void ComputeLevels(Columns& columns, int exposure);
+
+struct StatusTexts {
+    std::string StatusLine;
+    std::string Description;  // RxLabel1
+};
+StatusTexts SpectrumStatusTexts(SpectrumOutcome outcome, int language);
+
+}  // namespace drawing
