@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/store.h"
+
+namespace shell {
+
+constexpr std::int32_t Yellow = 65535;  // red in the lowest byte, then green, then blue
+
+struct Settings {
+    bool DarkerBorderColors = true;  // CheckBox1_Checked
+    bool LogScale = false;           // CheckBox2_Checked
+    bool ShowClock = true;           // CheckBox4_Checked
+    int LogType = 0;                 // RadioGroup1_ItemIndex: 0 log10, 1 ln
+    int InterfaceLanguage = 0;       // RadioGroup2_ItemIndex: 0 Polish, 1 English
+    int ScaleUnits = 0;              // RadioGroup3_ItemIndex: 0 nanometres, 1 Angstroms
+    std::int32_t RulerColor = Yellow;  // Panel1_Color
+
+    friend bool operator==(const Settings&, const Settings&) = default;
+};
+
+void RestoreSettings(Settings& settings, const platform::KeyValueStore& store);
+// On a failed write shows the error under the caption "Iridane" and returns false; the program goes on.
+bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
+// Validates (asking if need be) the stored language; returns "0" or "1". An
+// unwritable store shows its message and ends the process with exit code 1.
+std::string ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
+
+}  // namespace shell
