@@ -2,9 +2,6 @@
 
 namespace platform {
 
-// The default beep.
-void Beep();
-
 // Ends the process at once: no destructors, no settings saved.
 [[noreturn]] void ExitProcess(int code);
 
