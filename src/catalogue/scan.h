@@ -21,16 +21,14 @@ using ElementIndex = std::array<std::uint32_t, ElementCount + 1>;
 ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
                          const std::function<void()>& stepProgress);
 
-// The number of progress steps ScanCatalog makes for a file of the given size.
-int ScanProgressSteps(std::uint64_t fileSize);
-
 struct ElementRange {
     double FullLeft = 0.0;
     double FullRight = 0.0;
 };
 
 // The records of element z (1..99): first record and the byte limit of the
-// reader protocol.
+// reader protocol. An end entry below the start entry (a catalogue out of
+// order) reads on to the end of the file, never past it.
 struct ElementSlice {
     std::uint64_t FirstRecord = 0;
     std::uint64_t ByteLimit = 0;

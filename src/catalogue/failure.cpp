@@ -1,0 +1,67 @@
+#include "catalogue/failure.h"
+
+#include <cstring>
+
+namespace catalogue {
+
+namespace {
+
+struct TextPair {
+    const char* Polish;
+    const char* English;
+    const char* Pick(int language) const { return language == 0 ? Polish : English; }
+};
+
+constexpr TextPair SystemCaption{"Błąd Pliku 'catalog.dat'", "Error reading file 'catalog.dat'"};
+constexpr TextPair BadRecordText{"Błąd odczytu danych z pliku 'catalog.dat'",
+                                 "Error reading data from file 'catalog.dat'"};
+constexpr TextPair BadRecordCaption{"Błąd pliku!", "File error!"};
+constexpr TextPair EmptyText{"Plik 'catalog.dat' jest pusty: nie zawiera żadnej linii spektralnej.",
+                             "The file 'catalog.dat' is empty: it holds no spectral lines."};
+constexpr TextPair PassText{
+    "Nie powiodła się jedna z następujących operacji na pliku z danymi: Open, Seek, Read, Close.",
+    "One of the following file operations was unsuccessful: Open, Seek, Read, Close."};
+constexpr TextPair PassCaption{"File Error", "File Error"};
+constexpr TextPair DrawText{
+    "Błąd pliku 'catalog.dat'. Nie powiodła się jedna z następujących operacji na pliku: Open, Seek, Close.",
+    "Error reading file 'catalog.dat'. One of the following file operations was unsuccessful: Open, Seek, Close."};
+constexpr TextPair DrawCaption{"Błąd pliku", "File Error"};
+
+}  // namespace
+
+std::string SystemErrorText(int errnum) { return std::strerror(errnum); }
+
+FailureMessage DescribeFailure(const Failure& failure, int language) {
+    FailureMessage m;
+    switch (failure.Kind) {
+        case FailureKind::System:
+            m.Text = SystemErrorText(failure.Errno);
+            m.Caption = SystemCaption.Pick(language);
+            m.OwnedByApp = false;
+            m.ToStatusLine = true;
+            break;
+        case FailureKind::BadRecord:
+            m.Text = BadRecordText.Pick(language);
+            m.Caption = BadRecordCaption.Pick(language);
+            break;
+        case FailureKind::Empty:
+            m.Text = EmptyText.Pick(language);
+            m.Caption = BadRecordCaption.Pick(language);
+            break;
+        case FailureKind::Other:
+            m.Icon = BoxIcon::Information;
+            if (failure.Reader == ReaderKind::Draw) {
+                m.Text = DrawText.Pick(language);
+                m.Caption = DrawCaption.Pick(language);
+                m.OkCancel = true;
+            } else {
+                m.Text = PassText.Pick(language);
+                m.Caption = PassCaption.Pick(language);
+                m.Fatal = false;
+            }
+            break;
+    }
+    return m;
+}
+
+}  // namespace catalogue

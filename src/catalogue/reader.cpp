@@ -1,0 +1,61 @@
+#include "catalogue/reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <sys/types.h>
+
+namespace catalogue {
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+bool ReadRecords(const std::string& path, std::uint64_t firstRecord, std::uint64_t byteLimit,
+                 ReaderKind reader, FailureReporter& reporter,
+                 const std::function<void(const TCatalogRecord&)>& onRecord) {
+    try {
+        errno = 0;
+        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+        if (!file) {
+            reporter.Report({FailureKind::System, reader, errno, 0});
+            return false;
+        }
+        // A larger stdio buffer keeps the 60-byte reads cheap.
+        std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 16);
+        if (fseeko(file.get(), static_cast<off_t>(firstRecord * RecordSize), SEEK_SET) != 0) {
+            reporter.Report({FailureKind::System, reader, errno, firstRecord});
+            return false;
+        }
+        TCatalogRecord record;
+        std::uint64_t taken = 0;
+        std::uint64_t number = firstRecord;
+        while (taken < byteLimit) {
+            const std::size_t got = std::fread(record.Bytes.data(), 1, RecordSize, file.get());
+            if (got < RecordSize) {
+                if (std::ferror(file.get())) {
+                    reporter.Report({FailureKind::System, reader, errno, number});
+                    return false;
+                }
+                break;  // end of file; a trailing fragment is not a record
+            }
+            taken += RecordSize;
+            if (!record.EndsWithCr()) {
+                reporter.Report({FailureKind::BadRecord, reader, 0, number});
+                return false;
+            }
+            onRecord(record);
+            ++number;
+        }
+        return true;
+    } catch (...) {
+        reporter.Report({FailureKind::Other, reader, 0, 0});
+        return false;
+    }
+}
+
+}  // namespace catalogue

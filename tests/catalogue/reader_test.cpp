@@ -1,0 +1,124 @@
+#include <cerrno>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+#include "catalogue/reader.h"
+#include "catalogue/scan.h"
+#include "catalogue_fixture.h"
+
+namespace {
+
+using catalogue::FailureKind;
+using catalogue::ReaderKind;
+
+std::string ThreeRecords() {
+    return fixture::Record(1, '1', "10", "", "1000") + fixture::Record(1, '1', "20", "", "2000") +
+           fixture::Record(2, '1', "30", "", "3000");
+}
+
+std::vector<double> Wavelengths(const std::string& path, std::uint64_t first, std::uint64_t limit,
+                                fixture::RecordingReporter& reporter) {
+    std::vector<double> seen;
+    catalogue::ReadRecords(path, first, limit, ReaderKind::Range, reporter,
+                           [&](const catalogue::TCatalogRecord& r) { seen.push_back(r.Wavelength()); });
+    return seen;
+}
+
+TEST(ReaderProtocol, ReadsFromTheFirstRecordWithinTheByteLimit) {
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), ThreeRecords());
+    fixture::RecordingReporter reporter;
+    EXPECT_EQ(Wavelengths(path, 0, 120, reporter), (std::vector<double>{1000, 2000}));
+    EXPECT_EQ(Wavelengths(path, 1, 60, reporter), (std::vector<double>{2000}));
+    EXPECT_EQ(Wavelengths(path, 2, 0, reporter), (std::vector<double>{}));
+    EXPECT_TRUE(reporter.Failures.empty());
+}
+
+TEST(ReaderProtocol, NeverReadsPastTheEndOfTheFile) {
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), ThreeRecords() + "12345");
+    fixture::RecordingReporter reporter;
+    // A limit far beyond the file, a start beyond its end, and a trailing fragment.
+    EXPECT_EQ(Wavelengths(path, 1, UINT64_MAX, reporter), (std::vector<double>{2000, 3000}));
+    EXPECT_EQ(Wavelengths(path, 1000, UINT64_MAX, reporter), (std::vector<double>{}));
+    EXPECT_TRUE(reporter.Failures.empty());
+}
+
+TEST(ReaderProtocol, AShortLineStopsThePassAtThatRecord) {
+    std::string content = ThreeRecords();
+    content.erase(60 + 57, 1);  // record 1 loses a byte: its byte 58 is now the LF
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), content);
+    fixture::RecordingReporter reporter;
+    EXPECT_EQ(Wavelengths(path, 0, UINT64_MAX, reporter), (std::vector<double>{1000}));
+    ASSERT_EQ(reporter.Failures.size(), 1u);
+    EXPECT_EQ(reporter.Failures[0].Kind, FailureKind::BadRecord);
+    EXPECT_EQ(reporter.Failures[0].RecordNumber, 1u);
+}
+
+TEST(ReaderProtocol, AMissingFileIsASystemFailureWithItsErrno) {
+    fixture::RecordingReporter reporter;
+    EXPECT_TRUE(Wavelengths(fixture::TempDir("c") + "/catalog.dat", 0, 60, reporter).empty());
+    ASSERT_EQ(reporter.Failures.size(), 1u);
+    EXPECT_EQ(reporter.Failures[0].Kind, FailureKind::System);
+    EXPECT_EQ(reporter.Failures[0].Errno, ENOENT);
+}
+
+struct MessageCase {
+    catalogue::Failure Failure;
+    int Language;
+    const char* Text;
+    const char* Caption;
+    bool Fatal;
+};
+
+TEST(FailureMessages, EachFailureHasItsTextAndCaptionInBothLanguages) {
+    const MessageCase cases[] = {
+        {{FailureKind::BadRecord, ReaderKind::Scan}, 0, "Błąd odczytu danych z pliku 'catalog.dat'", "Błąd pliku!", true},
+        {{FailureKind::BadRecord, ReaderKind::Draw}, 1, "Error reading data from file 'catalog.dat'", "File error!", true},
+        {{FailureKind::Other, ReaderKind::Range}, 0,
+         "Nie powiodła się jedna z następujących operacji na pliku z danymi: Open, Seek, Read, Close.", "File Error", false},
+        {{FailureKind::Other, ReaderKind::Scan}, 1,
+         "One of the following file operations was unsuccessful: Open, Seek, Read, Close.", "File Error", false},
+        {{FailureKind::Other, ReaderKind::Draw}, 0,
+         "Błąd pliku 'catalog.dat'. Nie powiodła się jedna z następujących operacji na pliku: Open, Seek, Close.",
+         "Błąd pliku", true},
+        {{FailureKind::Other, ReaderKind::Draw}, 1,
+         "Error reading file 'catalog.dat'. One of the following file operations was unsuccessful: Open, Seek, Close.",
+         "File Error", true},
+        {{FailureKind::System, ReaderKind::Scan, ENOENT}, 0, "No such file or directory", "Błąd Pliku 'catalog.dat'", true},
+        {{FailureKind::System, ReaderKind::Draw, EACCES}, 1, "Permission denied", "Error reading file 'catalog.dat'", true},
+    };
+    for (const auto& c : cases) {
+        const auto m = catalogue::DescribeFailure(c.Failure, c.Language);
+        EXPECT_EQ(m.Text, c.Text);
+        EXPECT_EQ(m.Caption, c.Caption);
+        EXPECT_EQ(m.Fatal, c.Fatal) << c.Text;
+        EXPECT_EQ(m.ToStatusLine, c.Failure.Kind == FailureKind::System) << c.Text;
+    }
+}
+
+// Shows the message as the program does (here on stderr) and ends the process.
+struct ExitingReporter : catalogue::FailureReporter {
+    int Language = 1;
+    void Report(const catalogue::Failure& failure) override {
+        const auto m = catalogue::DescribeFailure(failure, Language);
+        std::fprintf(stderr, "%s: %s\n", m.Caption.c_str(), m.Text.c_str());
+        if (m.Fatal) std::_Exit(1);
+    }
+};
+
+TEST(FailureMessagesDeathTest, AMissingCatalogueEndsTheScanWithExitCode1) {
+    const std::string path = fixture::TempDir("c") + "/catalog.dat";
+    ExitingReporter reporter;
+    EXPECT_EXIT(catalogue::ScanCatalog(path, reporter, [] {}), ::testing::ExitedWithCode(1),
+                "Error reading file 'catalog.dat': No such file or directory");
+}
+
+TEST(FailureMessagesDeathTest, ABadRecordEndsTheScanWithExitCode1) {
+    std::string content = ThreeRecords();
+    content[2 * 60 + 58] = '\n';
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), content);
+    ExitingReporter reporter;
+    EXPECT_EXIT(catalogue::ScanCatalog(path, reporter, [] {}), ::testing::ExitedWithCode(1),
+                "File error!: Error reading data from file 'catalog.dat'");
+}
+
+}  // namespace

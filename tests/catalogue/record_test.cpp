@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "catalogue/record.h"
+#include "catalogue_fixture.h"
+
+namespace {
+
+using catalogue::ReadNumberField;
+
+struct NumberCase {
+    const char* Field;
+    double Expected;
+};
+
+TEST(NumberField, ReadsAsStrtodInTheCLocale) {
+    const NumberCase cases[] = {
+        {"      ", 0.0},       {"  12.5", 12.5},       {"7e1   ", 70.0},     {"-3.25 ", -3.25},
+        {"+4    ", 4.0},       {"abc   ", 0.0},        {"12x4  ", 12.0},     {"1.5.2 ", 1.5},
+        {"\t 9   ", 9.0},      {"inf   ", 0.0},        {"nan   ", 0.0},      {"1e999 ", 0.0},
+        {"-inf  ", 0.0},       {"0x10  ", 16.0},       {"1,5   ", 1.0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumberField(c.Field, 6), c.Expected) << '"' << c.Field << '"';
+}
+
+TEST(NumberField, NeverRunsOnIntoTheNextField) {
+    // Intensity "   123" is directly followed by remark digits in the record.
+    const char bytes[] = "   1234567";
+    EXPECT_DOUBLE_EQ(ReadNumberField(bytes, 6), 123.0);
+    EXPECT_DOUBLE_EQ(ReadNumberField(bytes + 3, 2), 12.0);
+}
+
+TEST(Record, FieldsComeFromTheirBytes) {
+    const std::string line = fixture::Record(11, '1', "   500", " R  ", "  4861.327", 'A');
+    catalogue::TCatalogRecord record;
+    std::copy(line.begin(), line.end(), record.Bytes.begin());
+    EXPECT_EQ(record.AtomicNumberUnits(), '1');
+    EXPECT_EQ(record.Stage(), '1');
+    EXPECT_DOUBLE_EQ(record.Intensity(), 500.0);
+    EXPECT_EQ(record.Remarks(), " R  ");
+    EXPECT_DOUBLE_EQ(record.Wavelength(), 4861.327);
+    EXPECT_TRUE(record.InAir());
+    EXPECT_TRUE(record.EndsWithCr());
+}
+
+TEST(Record, OnlyUpperCaseAMeansAir) {
+    for (char medium : {'a', 'V', ' '}) {
+        const std::string line = fixture::Record(1, '1', "1", "", "5000", medium);
+        catalogue::TCatalogRecord record;
+        std::copy(line.begin(), line.end(), record.Bytes.begin());
+        EXPECT_FALSE(record.InAir()) << medium;
+    }
+}
+
+}  // namespace
