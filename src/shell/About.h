@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QString>
+#include <QUrl>
+
+class QPushButton;
+
+namespace shell {
+
+// A transparent word-wrapped label whose text carries a black shadow offset down
+// and to the right, as the about box's texts are drawn over the picture.
+class ShadowLabel : public QLabel {
+    Q_OBJECT
+public:
+    ShadowLabel(int shadowOffset, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int shadowOffset_;
+};
+
+// The e-mail link: a shadowed, underlined aqua label that hands its mail link to
+// the system's mail handler when clicked.
+class MailLinkLabel : public ShadowLabel {
+    Q_OBJECT
+public:
+    explicit MailLinkLabel(QWidget* parent = nullptr);
+    QUrl Link() const;  // what a click opens
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// The about box; created at start-up, shown modally by HelpAbout.
+class TOProgramie : public QDialog {
+    Q_OBJECT
+public:
+    explicit TOProgramie(QWidget* parent = nullptr);
+    // The texts that the language switch sets (ProLabel1, caption).
+    void SetLanguage(int language);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // Without a title bar the box closes only through its OK button, so Esc is ignored.
+    void keyPressEvent(QKeyEvent* event) override;
+
+public:
+
+    QLabel* Image1;
+    QLabel* ProLabel1;
+    QLabel* ProUrlLabel1;
+    QLabel* Label1;
+    QPushButton* BitBtn1;
+};
+
+// The build setting IRIDANE_AUTHOR_EMAIL.
+QString AuthorEmail();
+// "mailto:" followed by the address, as the link hands it to the system.
+QUrl MailLink(const QString& address);
+
+}  // namespace shell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QTextBrowser;
+class QWidget;
+
+namespace shell {
+
+constexpr int OptionsHelpTopic = 7;
+
+// "iridane" (Polish) or "irid_eng" (English, any language but 0).
+QString HelpFileName(int language);
+// The page of that language among the installed resources.
+QString HelpFilePath(int language);
+
+// Open the help window at the contents of that language's page, or at one topic
+// (anchor "topic<N>"). The window is created once and reused; it is kept a child
+// window of parent so that a modal parent does not block it.
+void HelpContents(int language, QWidget* parent);
+void HelpTopic(int language, int topic, QWidget* parent);
+
+// The browser of the help window, null before the first opening.
+QTextBrowser* HelpBrowser();
+
+}  // namespace shell
