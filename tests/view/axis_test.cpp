@@ -62,7 +62,7 @@ TEST(Axis, EdgesMapToThemselvesUnderEveryScale) {
 
 TEST(Axis, LinesInOneLinearColumnShareTheirWarpedColumn) {
     const Axis axis(380, 780, ScaleLog10, 632);
-    // 499.8 and 500.2 both fall into linear column 189; 500.0 would warp alone to 364.
+    // 499.8 and 500.2 both fall into linear column 189, so into one warped column.
     EXPECT_EQ(axis.WavelengthToColumn(499.8), 364);
     EXPECT_EQ(axis.WavelengthToColumn(500.2), 364);
 }

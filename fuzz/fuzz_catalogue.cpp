@@ -1,0 +1,52 @@
+// Arbitrary bytes as catalog.dat, through the scan, the range of every element
+// and the field readers. Failures are reported and the pass goes on, as a
+// reporter that never ends the process would let it.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "catalogue/reader.h"
+#include "catalogue/record.h"
+#include "catalogue/scan.h"
+
+namespace {
+
+struct IgnoringReporter : catalogue::FailureReporter {
+    void Report(const catalogue::Failure& failure) override {
+        (void)catalogue::DescribeFailure(failure, failure.RecordNumber % 2 ? 0 : 1);
+    }
+};
+
+const std::string& CataloguePath() {
+    static const std::string path = "/tmp/fuzz-catalog-" + std::to_string(getpid()) + ".dat";
+    return path;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::FILE* f = std::fopen(CataloguePath().c_str(), "wb");
+    if (!f) return 0;
+    std::fwrite(data, 1, size, f);
+    std::fclose(f);
+
+    IgnoringReporter reporter;
+    const catalogue::ElementIndex index = catalogue::ScanCatalog(CataloguePath(), reporter, [] {});
+    for (int z = 1; z <= catalogue::ElementCount; ++z) {
+        for (int units : {0, 1}) catalogue::LoadElementRange(CataloguePath(), index, z, units, reporter);
+        const auto slice = catalogue::SliceOf(index, z);
+        catalogue::ReadRecords(CataloguePath(), slice.FirstRecord, slice.ByteLimit, catalogue::ReaderKind::Draw,
+                               reporter, [](const catalogue::TCatalogRecord& r) {
+                                   volatile double sink = r.Intensity() + r.Wavelength();
+                                   (void)sink;
+                                   (void)r.Remarks();
+                               });
+    }
+    for (std::size_t offset = 0; offset < size; offset += catalogue::RecordSize) {
+        const std::size_t width = size - offset < 10 ? size - offset : 10;
+        volatile double sink = catalogue::ReadNumberField(reinterpret_cast<const char*>(data) + offset, width);
+        (void)sink;
+    }
+    return 0;
+}
