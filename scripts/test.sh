@@ -1,0 +1,31 @@
+#!/bin/sh
+# Sets up a fresh machine, builds everything and runs every test: the unit,
+# widget and end-to-end tests, then the unit tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, then the catalogue fuzzer for a bounded time.
+set -eu
+. "$(dirname "$0")/common.sh"
+
+"$ROOT/scripts/setup.sh"
+
+echo "== build and test"
+build_program
+build_catalogue || echo "(tests on the real catalogue will be skipped)"
+ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
+
+echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+SAN="$BUILD-sanitize"
+cmake -G Ninja -S "$ROOT" -B "$SAN" -DCMAKE_BUILD_TYPE=Debug -DIRIDANE_SANITIZE=ON -DIRIDANE_BENCH=OFF \
+    -DIRIDANE_NIST_LINES_DIR="$NIST_LINES_DIR" >/dev/null
+cmake --build "$SAN" -j "$JOBS"
+# Qt keeps some allocations until exit by design; leaks are not what this run looks for.
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir "$SAN" --output-on-failure -j "$JOBS" -LE e2e
+
+echo "== fuzzing the catalogue readers"
+FUZZ="$BUILD-fuzz"
+CXX=clang++ cmake -G Ninja -S "$ROOT" -B "$FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRIDANE_FUZZ=ON >/dev/null
+cmake --build "$FUZZ" -j "$JOBS"
+CORPUS=$(mktemp -d)
+"$FUZZ/fuzz/fuzz_catalogue" -max_total_time="${IRIDANE_FUZZ_SECONDS:-60}" -max_len=4096 -print_final_stats=1 "$CORPUS"
+rm -rf "$CORPUS"
+echo "== all tests passed"
