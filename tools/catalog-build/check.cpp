@@ -1,0 +1,129 @@
+#include "check.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+
+#include "catalogue/record.h"
+#include "element_symbols.h"
+
+namespace catalog_build {
+
+namespace {
+
+using catalogue::RecordSize;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string Printable(std::string_view bytes) {
+    std::string text;
+    for (const unsigned char c : bytes) {
+        if (std::isprint(c)) {
+            text += static_cast<char>(c);
+        } else {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\x%02X", c);
+            text += code;
+        }
+    }
+    return text;
+}
+
+// A field the program reads as a number must hold one number and nothing
+// else, or only blanks where blanks are allowed.
+bool FieldIsNumber(std::string_view field, bool blankAllowed, double& value) {
+    const auto first = field.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+        value = 0.0;
+        return blankAllowed;
+    }
+    std::string_view text = field.substr(first, field.find_last_not_of(' ') - first + 1);
+    if (text.front() == '+') text.remove_prefix(1);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(value);
+}
+
+// What is wrong with one record on its own, or empty.
+std::string RecordFault(const catalogue::TCatalogRecord& record) {
+    const auto& b = record.Bytes;
+    if (b[catalogue::CrByte] != '\r') return "byte 58 is not CR";
+    if (b[catalogue::LfByte] != '\n') return "byte 59 is not LF";
+    if (!IsDigit(b[catalogue::AtomicNumberUnitsByte]))
+        return "atomic number '" + Printable({&b[0], 2}) + "' is not a number";
+    double value = 0.0;
+    const std::string_view intensity(&b[catalogue::IntensityOffset], catalogue::IntensityWidth);
+    if (!FieldIsNumber(intensity, true, value) || value < 0.0)
+        return "intensity '" + Printable(intensity) + "' is not a number of 0 or more";
+    const std::string_view wavelength(&b[catalogue::WavelengthOffset], catalogue::WavelengthWidth);
+    if (!FieldIsNumber(wavelength, false, value) || value <= 0.0)
+        return "wavelength '" + Printable(wavelength) + "' is not a number above 0";
+    return {};
+}
+
+// Byte 0 is free below 10, so only a digit there counts as the tens.
+int AtomicNumber(const catalogue::TCatalogRecord& record) {
+    const char tens = record.Bytes[catalogue::AtomicNumberTensByte];
+    return (IsDigit(tens) ? (tens - '0') * 10 : 0) + (record.AtomicNumberUnits() - '0');
+}
+
+std::string ElementName(int z) {
+    const std::string_view symbol = SymbolOf(z);
+    return std::to_string(z) + (symbol.empty() ? "" : " (" + std::string(symbol) + ")");
+}
+
+}  // namespace
+
+CheckResult CheckCatalog(const std::filesystem::path& path) {
+    CheckResult result;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        result.Fault = "cannot open";
+        return result;
+    }
+    const auto fault = [&](std::string what) {
+        result.FaultRecord = result.Records;
+        result.Fault = std::move(what);
+        return result;
+    };
+    catalogue::TCatalogRecord record;
+    int groupZ = 0;
+    char remembered = 0;
+    while (true) {
+        in.read(record.Bytes.data(), RecordSize);
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0) break;
+        if (got < RecordSize)
+            return fault("incomplete record of " + std::to_string(got) +
+                         " bytes: the file size is not a multiple of 60");
+        if (std::string what = RecordFault(record); !what.empty()) return fault(what);
+        const int z = AtomicNumber(record);
+        const bool newGroup = groupZ == 0 || record.AtomicNumberUnits() != remembered;
+        const int expected = newGroup ? groupZ + 1 : groupZ;
+        if (newGroup && expected > ElementCount)
+            return fault("a group after element 99 (atomic number " + std::to_string(z) + ")");
+        // Below 10 the tens byte is free, so a units digit alone must do.
+        const bool matches = z == expected || (expected < 10 && z % 10 == expected);
+        if (!matches) {
+            if (newGroup)
+                return fault("atomic number " + std::to_string(z) + " where the next group must be element " +
+                             ElementName(expected));
+            return fault("atomic number " + std::to_string(z) + " inside the group of element " +
+                         ElementName(groupZ) + " (byte 1 must change at each new element)");
+        }
+        if (newGroup) {
+            groupZ = expected;
+            remembered = record.AtomicNumberUnits();
+        }
+        ++result.Records;
+    }
+    if (in.bad()) return fault("read error");
+    if (result.Records == 0) return fault("empty catalogue");
+    if (groupZ < ElementCount)
+        return fault("the catalogue ends after element " + ElementName(groupZ) + "; elements " +
+                     std::to_string(groupZ + 1) + " to 99 are missing");
+    result.Ok = true;
+    return result;
+}
+
+}  // namespace catalog_build

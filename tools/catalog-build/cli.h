@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace catalog_build {
+
+// catalog-build [--full] -o OUTPUT INPUT...  |  catalog-build --check FILE
+// args excludes the program name. Returns the exit code: 0 on success.
+int RunCatalogBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace catalog_build
