@@ -1,0 +1,14 @@
+#include "platform/system.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace platform {
+
+void ExitProcess(int code) {
+    // _Exit skips the stdio buffers, and a message already printed must not be lost.
+    std::fflush(nullptr);
+    std::_Exit(code);
+}
+
+}  // namespace platform
