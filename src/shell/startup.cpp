@@ -1,0 +1,63 @@
+#include "shell/startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <cstdlib>
+#include <exception>
+#include <iostream>
+
+#include "catalogue/record.h"
+#include "platform/qt_canvas.h"
+#include "platform/system.h"
+#include "shell/About.h"
+#include "shell/Main.h"
+#include "shell/Opcje.h"
+#include "shell/splash.h"
+#include "shell/texts.h"
+
+namespace shell {
+
+Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment) {
+    main_ = std::make_unique<TGlownaForma>(dialogs);
+    main_->SetCatalogPath(environment.CatalogPath);
+    main_->SetExitHandler(environment.Exit);
+    options_ = std::make_unique<TOpcjeForm>(store, dialogs);
+    about_ = std::make_unique<TOProgramie>();
+    main_->Attach(*options_, *about_);
+    splash_ = std::make_unique<TSplashForm>(*main_, *options_, dialogs, SplashEnvironment{environment.ScreenDepth,
+                                                                                         environment.Exit});
+}
+
+Program::~Program() = default;
+
+std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const char* display,
+                                                 const char* waylandDisplay, const std::string& programPath) {
+    const auto set = [](const char* value) { return value != nullptr && *value != '\0'; };
+    if (set(qpaPlatform) || set(display) || set(waylandDisplay)) return std::nullopt;
+    return "No display: run under X11, or try: xvfb-run -a " + programPath;
+}
+
+int RunProgram(int argc, char** argv) {
+    if (const auto message = MissingDisplayMessage(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                                   std::getenv("WAYLAND_DISPLAY"), argc > 0 ? argv[0] : "iridane")) {
+        std::cerr << *message << '\n';
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QTr(Text::ApplicationTitle, 0));
+    QApplication::setFont(platform::WindowFont());
+    platform::IniStore store;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const StartupEnvironment environment{catalogue::CatalogFileName, screen ? screen->depth() : 24,
+                                         [](int code) { platform::ExitProcess(code); }};
+    try {
+        Program program(store, platform::QtDialogs(), environment);
+        return application.exec();
+    } catch (const std::exception& error) {
+        QMessageBox::critical(nullptr, QTr(Text::ApplicationTitle, 0), QString::fromLocal8Bit(error.what()));
+        return 1;
+    }
+}
+
+}  // namespace shell
