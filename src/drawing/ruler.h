@@ -17,10 +17,8 @@ struct RulerInput {
     Geometry Layout;
 };
 
+// The strip under the band: cleared, the units suffix, the base line, then
+// the ticks and labels of the view (none when the view has no positive span).
 void DrawRuler(const RulerInput& input, Canvas& canvas);
-
-// The label text of a tick value: general format, up to 15 significant digits,
-// no trailing zeros, the given decimal separator.
-std::string FormatTickLabel(double value, char decimalSeparator);
 
 }  // namespace drawing

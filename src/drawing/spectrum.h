@@ -39,10 +39,16 @@ struct SpectrumInput {
     RulerInput Ruler;  // view, scale type, suffix, colour, separator, layout
 };
 
-enum class SpectrumOutcome { LinesShown, NoLines };
+enum class SpectrumOutcome {
+    LinesShown,
+    NoLines,
+    // The reader met a failure and gave it to the reporter; the pass stopped after the ruler.
+    ReadFailed,
+};
 
 // One complete pass: ruler, columns rebuilt from the catalogue, levels, the band drawn.
-// Catalogue failures go to the reporter (Draw reader).
+// Catalogue failures go to the reporter (Draw reader). A view without a positive
+// span gets the ruler's strip, suffix and base line only.
 SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canvas& canvas,
                              catalogue::FailureReporter& reporter);
 
@@ -54,6 +60,8 @@ struct StatusTexts {
     std::string StatusLine;
     std::string Description;  // RxLabel1
 };
+// The texts of a pass's outcome in the interface language (0 Polish, anything
+// else English); empty for ReadFailed, whose message the reporter has shown.
 StatusTexts SpectrumStatusTexts(SpectrumOutcome outcome, int language);
 
 }  // namespace drawing

@@ -1,0 +1,34 @@
+#include "drawing/rainbow.h"
+
+#include <algorithm>
+
+#include "view/axis.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr double WhiteLightBrightness = 100.0;
+
+}  // namespace
+
+void DrawRainbow(const RainbowInput& input, Canvas& canvas) {
+    const RulerInput& view = input.Ruler;
+    DrawRuler(view, canvas);
+
+    const view::Axis axis(view.ViewLeft, view.ViewRight, view.ScaleType, view.Layout.ClientWidth);
+    if (!axis.Valid()) return;
+
+    const ColorModel model;
+    const double unitToNm = input.ScaleUnits == view::UnitsNanometres ? 1.0 : view::AngstromToNm;
+    const double leftNm = view.ViewLeft * unitToNm, rightNm = view.ViewRight * unitToNm;
+    const int bandTop = view.Layout.BandTop(), bandEnd = view.Layout.BaseRow();
+    const int drawnColumns = std::min(view.Layout.ClientWidth, ColumnCount);
+    for (int x = 0; x < drawnColumns; ++x) {
+        canvas.SetPenColor(WavelengthColor(model, axis.ColumnToWavelength(x) * unitToNm, WhiteLightBrightness, leftNm,
+                                           rightNm, input.Switches));
+        canvas.VerticalLine(x, bandTop, bandEnd);
+    }
+}
+
+}  // namespace drawing

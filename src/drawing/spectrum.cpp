@@ -1,0 +1,143 @@
+#include "drawing/spectrum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "catalogue/reader.h"
+#include "view/axis.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr Rgb Black{0, 0, 0};
+constexpr double MinLineIntensity = 1.0;
+constexpr char FirstStage = '1';
+constexpr int StageCount = 5;
+
+struct TextPair {
+    const char* Polish;
+    const char* English;
+};
+
+struct OutcomeTexts {
+    TextPair StatusLine;
+    TextPair Description;
+};
+
+constexpr OutcomeTexts LinesShownTexts{
+    {"OK.", "OK."},
+    {"Najedź na jedną z widocznych linii spektralnych w celu uzyskania dalszych informacji",
+     "Move mouse over one of the visible spectral lines to get further information"},
+};
+constexpr OutcomeTexts NoLinesTexts{
+    {"Brak linii do wyświetlenia przy takim wyborze typu linii i zakresu spektrum.",
+     "No lines to display with such line type choice and spectrum range."},
+    {"Brak linii do wyświetlenia przy takim wyborze typu linii i zakresu spektrum.  Spróbuj zwiększyć zakres "
+     "(czyli zmniejszyć spektrum) lub wybrać więcej typów linii pierwiastka.",
+     "No lines to display with such line type choice and spectrum range. Try increasing the range (i.e. zoom out "
+     "of the spectrum) or choose more line types of the element."},
+};
+
+std::string Pick(const TextPair& pair, int language) { return language == 0 ? pair.Polish : pair.English; }
+
+bool StageTicked(char stage, const std::array<bool, 5>& stages) {
+    const int index = stage - FirstStage;
+    return index >= 0 && index < StageCount && stages[static_cast<std::size_t>(index)];
+}
+
+std::int32_t SaturatingSum(std::int32_t sum, double intensity) {
+    const double total = sum + intensity;
+    constexpr auto largest = std::numeric_limits<std::int32_t>::max();
+    if (total >= static_cast<double>(largest)) return largest;
+    return static_cast<std::int32_t>(total);
+}
+
+void Gather(TLinia& column, const catalogue::TCatalogRecord& record, double wavelength, double intensity) {
+    column.Medium = record.Medium();
+    column.Stage = record.Stage();
+    column.IntensitySum = SaturatingSum(column.IntensitySum, intensity);
+    column.Remarks.assign(&record.Bytes[catalogue::RemarksOffset], catalogue::RemarksWidth);
+    if (++column.LineCount == 1) column.FirstWavelength = wavelength;
+}
+
+}  // namespace
+
+std::int32_t MeanIntensity(const Columns& columns) {
+    std::int64_t sum = 1, count = 1;
+    for (const TLinia& column : columns) {
+        if (column.IntensitySum == 0) continue;
+        sum += column.IntensitySum;
+        ++count;
+    }
+    return static_cast<std::int32_t>(sum / count);
+}
+
+void ComputeLevels(Columns& columns, int exposure) {
+    const double a = (exposure + 100.0) / MeanIntensity(columns);
+    const double b = 1.2 * exposure;
+    for (TLinia& column : columns) {
+        if (column.IntensitySum == 0) continue;
+        column.Level = static_cast<std::int32_t>(std::log10((column.IntensitySum + 1.0) * a + 11.0) * b - exposure);
+    }
+}
+
+SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canvas& canvas,
+                             catalogue::FailureReporter& reporter) {
+    const RulerInput& view = input.Ruler;
+    DrawRuler(view, canvas);
+    for (TLinia& column : columns) column.Reset();
+
+    const view::Axis axis(view.ViewLeft, view.ViewRight, view.ScaleType, view.Layout.ClientWidth);
+    if (!axis.Valid() || input.Index == nullptr) return SpectrumOutcome::NoLines;
+
+    const bool inNanometres = input.ScaleUnits == view::UnitsNanometres;
+    const catalogue::ElementSlice slice = catalogue::SliceOf(*input.Index, input.CurrentZ);
+    const bool read = catalogue::ReadRecords(
+        input.CatalogPath, slice.FirstRecord, slice.ByteLimit, catalogue::ReaderKind::Draw, reporter,
+        [&](const catalogue::TCatalogRecord& record) {
+            if (!StageTicked(record.Stage(), input.Stages)) return;
+            double w = record.Wavelength();
+            if (inNanometres) w *= view::AngstromToNm;
+            if (!(view.ViewLeft < w && w < view.ViewRight)) return;
+            double intensity = record.Intensity();
+            if (!(intensity >= MinLineIntensity)) intensity = MinLineIntensity;
+            const auto c = static_cast<std::size_t>(axis.WavelengthToColumn(w));
+            if (c < columns.size()) Gather(columns[c], record, w, intensity);
+        });
+    if (!read) return SpectrumOutcome::ReadFailed;
+
+    const bool anyLines =
+        std::any_of(columns.begin(), columns.end(), [](const TLinia& column) { return column.IntensitySum != 0; });
+    ComputeLevels(columns, input.Exposure);
+
+    const ColorModel model;
+    const double unitToNm = inNanometres ? 1.0 : view::AngstromToNm;
+    const double leftNm = view.ViewLeft * unitToNm, rightNm = view.ViewRight * unitToNm;
+    const int bandTop = view.Layout.BandTop(), bandEnd = view.Layout.BaseRow();
+    const int drawnColumns = std::min(view.Layout.ClientWidth, ColumnCount);
+    for (int x = 0; x < drawnColumns; ++x) {
+        const std::int32_t level = columns[static_cast<std::size_t>(x)].Level;
+        const Rgb color = level == 0 ? Black
+                                     : WavelengthColor(model, axis.ColumnToWavelength(x) * unitToNm, level, leftNm,
+                                                       rightNm, input.Switches);
+        canvas.SetPenColor(color);
+        canvas.VerticalLine(x, bandTop, bandEnd);
+    }
+    return anyLines ? SpectrumOutcome::LinesShown : SpectrumOutcome::NoLines;
+}
+
+StatusTexts SpectrumStatusTexts(SpectrumOutcome outcome, int language) {
+    switch (outcome) {
+        case SpectrumOutcome::LinesShown:
+            return {Pick(LinesShownTexts.StatusLine, language), Pick(LinesShownTexts.Description, language)};
+        case SpectrumOutcome::NoLines:
+            return {Pick(NoLinesTexts.StatusLine, language), Pick(NoLinesTexts.Description, language)};
+        case SpectrumOutcome::ReadFailed:
+            break;
+    }
+    return {};
+}
+
+}  // namespace drawing
