@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "catalogue/reader.h"
+#include "catalogue/scan.h"
+#include "tools_fixture.h"
+
+namespace catalog_build {
+namespace {
+
+class FailOnReport : public catalogue::FailureReporter {
+public:
+    void Report(const catalogue::Failure& failure) override {
+        ADD_FAILURE() << "catalogue failure of kind " << static_cast<int>(failure.Kind) << " at record "
+                      << failure.RecordNumber;
+    }
+};
+
+// The default catalogues, built once from the real nist-lines folder by the
+// builder itself.
+class DefaultCatalogue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!std::filesystem::is_directory(IRIDANE_NIST_LINES_DIR)) return;
+        dir_ = new testing::TempDir;
+        const testing::RunResult plain =
+            testing::RunTool({"-o", (dir_->Path() / "catalog.dat").string(), IRIDANE_NIST_LINES_DIR});
+        const testing::RunResult full =
+            testing::RunTool({"--full", "-o", (dir_->Path() / "full.dat").string(), IRIDANE_NIST_LINES_DIR});
+        built_ = plain.ExitCode == 0 && full.ExitCode == 0;
+        buildErrors_ = plain.Err + full.Err;
+    }
+    static void TearDownTestSuite() {
+        delete dir_;
+        dir_ = nullptr;
+    }
+    void SetUp() override {
+        if (!dir_)
+            GTEST_SKIP() << "the NIST line lists are not at " << IRIDANE_NIST_LINES_DIR
+                         << " (set the CMake cache variable IRIDANE_NIST_LINES_DIR)";
+        ASSERT_TRUE(built_) << buildErrors_;
+    }
+
+    static std::string Plain() { return (dir_->Path() / "catalog.dat").string(); }
+    static std::string Full() { return (dir_->Path() / "full.dat").string(); }
+
+    static catalogue::ElementIndex Index(const std::string& path) {
+        FailOnReport reporter;
+        return catalogue::ScanCatalog(path, reporter, [] {});
+    }
+
+    static std::vector<catalogue::TCatalogRecord> RecordsOf(const std::string& path, int z) {
+        FailOnReport reporter;
+        const catalogue::ElementSlice slice = catalogue::SliceOf(Index(path), z);
+        std::vector<catalogue::TCatalogRecord> records;
+        catalogue::ReadRecords(path, slice.FirstRecord, slice.ByteLimit, catalogue::ReaderKind::Draw, reporter,
+                               [&](const catalogue::TCatalogRecord& r) { records.push_back(r); });
+        return records;
+    }
+
+    static inline testing::TempDir* dir_ = nullptr;
+    static inline bool built_ = false;
+    static inline std::string buildErrors_;
+};
+
+TEST_F(DefaultCatalogue, PassesItsOwnCheck) {
+    for (const std::string& path : {Plain(), Full()}) {
+        const testing::RunResult check = testing::RunTool({"--check", path});
+        EXPECT_EQ(check.ExitCode, 0) << check.Err;
+    }
+}
+
+TEST_F(DefaultCatalogue, NinetyNineGroupsEachWithAStageOneLine) {
+    for (const std::string& path : {Plain(), Full()}) {
+        SCOPED_TRACE(path);
+        const catalogue::ElementIndex index = Index(path);
+        EXPECT_EQ(index[99] * catalogue::RecordSize, std::filesystem::file_size(path));
+        for (int z = 1; z <= 99; ++z) {
+            const std::uint32_t first = z == 1 ? 0 : index[z - 1];
+            EXPECT_LT(first, index[z]) << "element " << z << " has a group of its own";
+            const auto records = RecordsOf(path, z);
+            EXPECT_TRUE(std::any_of(records.begin(), records.end(),
+                                    [&](const auto& r) {
+                                        return r.Stage() == '1' && r.AtomicNumberUnits() == '0' + z % 10;
+                                    }))
+                << "element " << z;
+        }
+    }
+}
+
+TEST_F(DefaultCatalogue, WellKnownLinesInAir) {
+    const struct {
+        const char* Name;
+        int Z;
+        char Stage;
+        double Nanometres;
+    } lines[] = {
+        {"H-alpha", 1, '1', 656.28},  {"H-beta", 1, '1', 486.13},  {"H-gamma", 1, '1', 434.05},
+        {"H-delta", 1, '1', 410.17},  {"Na D2", 11, '1', 588.995}, {"Na D1", 11, '1', 589.592},
+        {"Ca II K", 20, '2', 393.37}, {"Ca II H", 20, '2', 396.85}, {"Hg green", 80, '1', 546.07},
+        {"He yellow", 2, '1', 587.56},
+    };
+    for (const std::string& path : {Plain(), Full()}) {
+        for (const auto& line : lines) {
+            const auto records = RecordsOf(path, line.Z);
+            const bool found = std::any_of(records.begin(), records.end(), [&](const auto& r) {
+                return r.Stage() == line.Stage && r.InAir() &&
+                       std::fabs(r.Wavelength() * 0.1 - line.Nanometres) <= 0.01;
+            });
+            EXPECT_TRUE(found) << line.Name << " in " << path;
+        }
+    }
+}
+
+TEST_F(DefaultCatalogue, WithinAGroupWavelengthsAscend) {
+    const auto iron = RecordsOf(Plain(), 26);
+    ASSERT_FALSE(iron.empty());
+    EXPECT_TRUE(std::is_sorted(iron.begin(), iron.end(),
+                               [](const auto& a, const auto& b) { return a.Wavelength() < b.Wavelength(); }));
+}
+
+TEST_F(DefaultCatalogue, FullIsDenserAndTheSameOnEveryBuild) {
+    EXPECT_GT(std::filesystem::file_size(Full()), 2 * std::filesystem::file_size(Plain()));
+    const auto again = dir_->Path() / "again.dat";
+    ASSERT_EQ(testing::RunTool({"-o", again.string(), IRIDANE_NIST_LINES_DIR}).ExitCode, 0);
+    EXPECT_EQ(testing::ReadBytes(again), testing::ReadBytes(Plain()));
+}
+
+}  // namespace
+}  // namespace catalog_build
