@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+
+#include "drawing/canvas.h"
+
+namespace platform {
+
+// The family and pixel size of the main window's font.
+constexpr char WindowFontFamily[] = "DejaVu Sans";
+constexpr int WindowFontPixelSize = 11;
+
+QFont WindowFont();
+
+// The window canvas on a backing image, usable outside paintEvent. Lines are
+// written straight into the scan lines (an image not in Format_RGB32 is
+// converted on construction); the pen mode applies to lines, where Invert
+// flips the pixels under the pen (XOR with white). Texts and filled
+// rectangles go through QPainter. Everything is clipped to the image.
+class QtCanvas final : public drawing::Canvas {
+public:
+    explicit QtCanvas(QImage& image);
+
+    void SetPenColor(drawing::Rgb color) override;
+    void SetPenMode(drawing::PenMode mode) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void VerticalLine(int x, int y1, int y2) override;
+    void FillRect(int x1, int y1, int x2, int y2, drawing::Rgb color) override;
+    void TextOut(int x, int y, const std::string& text, drawing::Rgb color) override;
+    int TextWidth(const std::string& text) const override;
+
+private:
+    void Plot(int x, int y);
+
+    QImage& image_;
+    QFont font_;
+    QFontMetrics metrics_;
+    QRgb pen_ = 0xFF000000;
+    drawing::PenMode mode_ = drawing::PenMode::Copy;
+    int penX_ = 0, penY_ = 0;
+};
+
+}  // namespace platform
