@@ -1,6 +1,11 @@
 #include "platform/store.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QList>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -11,16 +16,112 @@ namespace {
 
 const QString SectionName = QStringLiteral("Settings");
 
-QString StatusText(QSettings::Status status) {
-    switch (status) {
-    case QSettings::AccessError:
-        return QStringLiteral("the file or its folder cannot be written");
-    case QSettings::FormatError:
-        return QStringLiteral("the file is not a valid settings file");
-    case QSettings::NoError:
-        break;
+// Escaped as QSettings' own INI writer does, so that its reader gives the text
+// back: quotes keep blanks and separators, backslashes escape, a leading @ is doubled.
+QByteArray EscapedValue(const std::string& value) {
+    QByteArray escaped;
+    bool quote = !value.empty() && (value.front() == ' ' || value.back() == ' ');
+    for (const char c : value) {
+        switch (c) {
+        case '"':
+            escaped += "\\\"";
+            break;
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case ',':
+        case ';':
+        case '=':
+        case '#':
+            quote = true;
+            escaped += c;
+            break;
+        default:
+            escaped += c;
+        }
     }
-    return {};
+    if (escaped.startsWith('@'))
+        escaped.prepend('@');
+    return quote ? '"' + escaped + '"' : escaped;
+}
+
+bool IsSectionHeader(const QByteArray& line) {
+    const QByteArray trimmed = line.trimmed();
+    return trimmed.startsWith('[') && trimmed.endsWith(']');
+}
+
+QByteArray KeyOf(const QByteArray& line) {
+    const qsizetype equals = line.indexOf('=');
+    return equals < 0 ? QByteArray() : line.left(equals).trimmed();
+}
+
+// The stored text with the values set in the Settings section; every other
+// line, of this section or of others, is kept as it was.
+QByteArray WithValues(const QByteArray& stored,
+                      const std::vector<std::pair<std::string, std::string>>& values) {
+    QList<QByteArray> lines = stored.split('\n');
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+    std::vector<bool> written(values.size(), false);
+    qsizetype sectionEnd = -1;
+    bool inSection = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (IsSectionHeader(line)) {
+            inSection = line.trimmed() == "[" + SectionName.toUtf8() + "]";
+            if (inSection)
+                sectionEnd = i + 1;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!line.trimmed().isEmpty())
+            sectionEnd = i + 1;
+        const QByteArray key = KeyOf(line);
+        for (std::size_t v = 0; v < values.size(); ++v) {
+            if (key == QByteArray::fromStdString(values[v].first)) {
+                lines[i] = key + '=' + EscapedValue(values[v].second);
+                written[v] = true;
+            }
+        }
+    }
+    QList<QByteArray> added;
+    for (std::size_t v = 0; v < values.size(); ++v) {
+        if (!written[v])
+            added.append(QByteArray::fromStdString(values[v].first) + '=' + EscapedValue(values[v].second));
+    }
+    if (sectionEnd < 0) {
+        if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
+            lines.append(QByteArray());
+        lines.append("[" + SectionName.toUtf8() + "]");
+        sectionEnd = lines.size();
+    }
+    for (qsizetype a = 0; a < added.size(); ++a)
+        lines.insert(sectionEnd + a, added[a]);
+    return lines.join('\n') + '\n';
+}
+
+// QSettings keeps what it read of a file for as long as the file's size and
+// modification time (to the millisecond) stay the same; a save within the same
+// millisecond must still look new to it.
+void KeepModificationTimeMoving(QSaveFile& file, const QFileInfo& previous) {
+    if (!previous.exists())
+        return;
+    const QDateTime before = previous.lastModified();
+    const QDateTime now = QFileInfo(file.fileName()).lastModified();
+    if (now.isValid() && now <= before)
+        file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
 }  // namespace
@@ -58,20 +159,38 @@ std::optional<std::string> IniStore::Value(const std::string& name) const {
 
 std::string IniStore::Write(const std::vector<std::pair<std::string, std::string>>& values) {
     const QString path = QString::fromStdString(path_);
-    // QSettings merges with what is on disk and replaces the file through a
-    // QSaveFile rename, so a write that fails or is cut short leaves the old file.
-    QSettings file(path, QSettings::IniFormat);
-    file.setAtomicSyncRequired(true);
-    file.beginGroup(SectionName);
-    for (const auto& [name, text] : values)
-        file.setValue(QString::fromStdString(name), QString::fromStdString(text));
-    file.endGroup();
-    file.sync();
-    if (file.status() == QSettings::NoError)
-        return {};
-    return QStringLiteral("Cannot save the settings to %1: %2.")
-        .arg(path, StatusText(file.status()))
-        .toStdString();
+    const QFileInfo previous(path);
+    const auto failure = [&path](const QString& reason) {
+        return QStringLiteral("Cannot save the settings to %1: %2.").arg(path, reason).toStdString();
+    };
+    QByteArray text;
+    if (previous.exists()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return failure(file.errorString());
+        text = file.readAll();
+    }
+    text = WithValues(text, values);
+
+    if (!QDir().mkpath(previous.absolutePath()))
+        return failure(QStringLiteral("the folder %1 cannot be created").arg(previous.absolutePath()));
+    // QSaveFile writes a temporary file and renames it over the old one, so a
+    // process killed half-way leaves the last complete save. Its own check
+    // misses a short write (a full disk, a file-size limit), hence the size check.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(file.errorString());
+    if (file.write(text) != text.size() || file.size() != text.size()) {
+        const QString reason = file.error() == QFileDevice::NoError
+                                   ? QStringLiteral("the file could not be written whole")
+                                   : file.errorString();
+        file.cancelWriting();
+        return failure(reason);
+    }
+    KeepModificationTimeMoving(file, previous);
+    if (!file.commit())
+        return failure(file.errorString());
+    return {};
 }
 
 }  // namespace platform

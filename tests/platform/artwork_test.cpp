@@ -1,0 +1,110 @@
+#include "platform/artwork.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+
+#include "qt_app.h"
+
+namespace {
+
+using platform::Glyph;
+
+int PaintedPixels(const QImage& image) {
+    int painted = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            painted += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    return painted;
+}
+
+bool AllGrey(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) > 0 && (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel)))
+                return false;
+        }
+    return true;
+}
+
+class ArtworkTest : public ::testing::Test {
+protected:
+    void SetUp() override { testing_support::QtApp(); }
+};
+
+TEST_F(ArtworkTest, EveryGlyphHasItsButtonsSizeAndIsDrawn) {
+    const struct {
+        Glyph glyph;
+        QSize size;
+    } glyphs[] = {
+        {Glyph::VisibleSpectrum, {51, 51}}, {Glyph::FullSpectrum, {51, 51}},
+        {Glyph::ColouringOn, {51, 51}},     {Glyph::ColouringOff, {51, 51}},
+        {Glyph::ZoomIn, {51, 51}},          {Glyph::ZoomOut, {51, 51}},
+        {Glyph::Options, {51, 51}},         {Glyph::About, {51, 51}},
+        {Glyph::Help, {51, 51}},            {Glyph::Exit, {27, 51}},
+        {Glyph::ScrollLeft, {25, 57}},      {Glyph::ScrollRight, {25, 57}},
+        {Glyph::Start, {121, 57}},
+    };
+    std::vector<QImage> seen;
+    for (const auto& [glyph, size] : glyphs) {
+        const QImage image = platform::GlyphPixmap(glyph).toImage();
+        SCOPED_TRACE(static_cast<int>(glyph));
+        EXPECT_EQ(image.size(), size);
+        EXPECT_TRUE(image.hasAlphaChannel());
+        EXPECT_GT(PaintedPixels(image), image.width() * image.height() / 10);
+        EXPECT_LT(PaintedPixels(image), image.width() * image.height()) << "the face must show through";
+        for (const auto& other : seen)
+            EXPECT_NE(image, other) << "two buttons with the same picture";
+        seen.push_back(image);
+    }
+}
+
+TEST_F(ArtworkTest, TheColouringSwitchShowsColourWhenOnAndGreyWhenOff) {
+    const QImage on = platform::GlyphPixmap(Glyph::ColouringOn).toImage();
+    const QImage off = platform::GlyphPixmap(Glyph::ColouringOff).toImage();
+    EXPECT_FALSE(AllGrey(on));
+    EXPECT_TRUE(AllGrey(off));
+    EXPECT_EQ(PaintedPixels(on), PaintedPixels(off));
+}
+
+TEST_F(ArtworkTest, TitleAndPanelPicturesHaveTheirPlacesSizes) {
+    const QImage title = platform::TitleArtwork().toImage();
+    const QImage panel = platform::PanelPicture().toImage();
+    EXPECT_EQ(title.size(), QSize(137, 25));
+    EXPECT_EQ(panel.size(), QSize(193, 40));
+    EXPECT_FALSE(AllGrey(title));
+    EXPECT_FALSE(AllGrey(panel));
+    EXPECT_EQ(PaintedPixels(panel), 193 * 40) << "the picture fills its frame";
+}
+
+TEST_F(ArtworkTest, TheRainbowIconHasTwelveDistinctFramesOnATransparentBackground) {
+    const std::vector<QPixmap> frames = platform::RainbowFrames();
+    ASSERT_EQ(frames.size(), 12u);
+    const QRgb background = qRgb(240, 251, 255);
+    std::vector<QImage> images;
+    for (const auto& frame : frames) {
+        const QImage image = frame.toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(image.size(), QSize(39, 39));
+        for (const QPoint corner : {QPoint(0, 0), QPoint(38, 0), QPoint(0, 38), QPoint(38, 38)})
+            EXPECT_EQ(qAlpha(image.pixel(corner)), 0);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_NE(image.pixel(x, y), background) << x << "," << y;
+        EXPECT_FALSE(AllGrey(image));
+        images.push_back(image);
+    }
+    for (std::size_t i = 1; i < images.size(); ++i)
+        EXPECT_NE(images[i], images[i - 1]) << "frame " << i << " does not move";
+    EXPECT_NE(images.front(), images.back());
+}
+
+TEST_F(ArtworkTest, ResourcesLieBesideTheExecutable) {
+    EXPECT_EQ(platform::ResourceDir(), QCoreApplication::applicationDirPath() + "/resources");
+    EXPECT_EQ(platform::SplashPicturePath(), platform::ResourceDir() + "/pictures/splash.jpg");
+    EXPECT_TRUE(QFileInfo(platform::SplashPicturePath()).isFile());
+}
+
+}  // namespace

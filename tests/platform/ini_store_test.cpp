@@ -1,0 +1,173 @@
+#include "platform/store.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using Values = std::vector<std::pair<std::string, std::string>>;
+
+std::string ReadText(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll().toStdString();
+}
+
+void WriteText(const QString& path, const std::string& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+class IniStoreTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir_;
+    QString path_ = dir_.filePath(QStringLiteral("Iridane/Iridane.ini"));
+    platform::IniStore store_{path_.toStdString()};
+};
+
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name))
+            old_ = old;
+        setenv(name, value.c_str(), 1);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(IniStorePath, FollowsXdgConfigHomeAndFallsBackToDotConfig) {
+    {
+        ScopedEnv config("XDG_CONFIG_HOME", "/tmp/iridane-config");
+        EXPECT_EQ(platform::IniStore::StorePath(), "/tmp/iridane-config/Iridane/Iridane.ini");
+        EXPECT_EQ(platform::IniStore().Path(), "/tmp/iridane-config/Iridane/Iridane.ini");
+    }
+    ScopedEnv home("HOME", "/tmp/iridane-home");
+    ScopedEnv config("XDG_CONFIG_HOME", "");
+    EXPECT_EQ(platform::IniStore::StorePath(), "/tmp/iridane-home/.config/Iridane/Iridane.ini");
+}
+
+TEST_F(IniStoreTest, SectionExistsOnlyWhenTheFileHoldsTheSettingsGroup) {
+    EXPECT_FALSE(store_.SectionExists());
+    EXPECT_FALSE(QFile::exists(path_)) << "asking must not create the file";
+    WriteText(path_, "[Other]\nRadioGroup2_ItemIndex=1\n");
+    EXPECT_FALSE(store_.SectionExists());
+    EXPECT_FALSE(store_.Value("RadioGroup2_ItemIndex").has_value());
+    WriteText(path_, "[Other]\nx=1\n[Settings]\nRadioGroup2_ItemIndex=1\n");
+    EXPECT_TRUE(store_.SectionExists());
+    EXPECT_EQ(store_.Value("RadioGroup2_ItemIndex"), "1");
+    EXPECT_FALSE(store_.Value("Panel1_Color").has_value());
+}
+
+TEST_F(IniStoreTest, WritesPlainTextsIntoTheSettingsGroup) {
+    ASSERT_EQ(store_.Write({{"FormVersion", "0"}, {"CheckBox1_Checked", "True"},
+                            {"Panel1_Color", "-16777201"}}),
+              "");
+    EXPECT_EQ(ReadText(path_),
+              "[Settings]\nFormVersion=0\nCheckBox1_Checked=True\nPanel1_Color=-16777201\n");
+}
+
+TEST_F(IniStoreTest, TextsComeBackExactlyAsWritten) {
+    const std::vector<std::string> texts = {" 1", "1 ", "", "a, b", "x;y=z", "-1", "\"quoted\"",
+                                            "@at", "@@", "zażółć", "back\\slash", "tab\there",
+                                            "two\nlines", "# hash", "[Settings]"};
+    for (const auto& text : texts) {
+        ASSERT_EQ(store_.Write({{"Value", text}}), "") << text;
+        EXPECT_EQ(store_.Value("Value"), text) << "written as " << ReadText(path_);
+    }
+}
+
+TEST_F(IniStoreTest, ReadsAHandWrittenListAsItsText) {
+    WriteText(path_, "[Settings]\nPanel1_Color=1, 2\nCheckBox1_Checked=  True  \n");
+    EXPECT_EQ(store_.Value("Panel1_Color"), "1, 2");
+    EXPECT_EQ(store_.Value("CheckBox1_Checked"), "True");
+}
+
+TEST_F(IniStoreTest, WriteKeepsValuesAndGroupsAlreadyStored) {
+    WriteText(path_, "[Before]\nkept=yes\n\n[Settings]\r\nFormVersion=5\r\nUnknown=stays\r\n\n[After]\nalso=kept\n");
+    ASSERT_EQ(store_.Write({{"FormVersion", "0"}, {"RadioGroup2_ItemIndex", "1"}}), "");
+    EXPECT_EQ(ReadText(path_), "[Before]\nkept=yes\n\n[Settings]\r\nFormVersion=0\nUnknown=stays\r\n"
+                               "RadioGroup2_ItemIndex=1\n\n[After]\nalso=kept\n");
+    EXPECT_EQ(store_.Value("Unknown"), "stays");
+    EXPECT_EQ(store_.Value("RadioGroup2_ItemIndex"), "1");
+}
+
+TEST(IniStoreFailure, AFolderBelowARegularFileReportsTheStore) {
+    QTemporaryDir dir;
+    WriteText(dir.filePath(QStringLiteral("file")), "not a folder");
+    const QString path = dir.filePath(QStringLiteral("file/config/Iridane/Iridane.ini"));
+    platform::IniStore store(path.toStdString());
+    const std::string error = store.Write({{"FormVersion", "0"}});
+    EXPECT_NE(error.find(path.toStdString()), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot be created"), std::string::npos) << error;
+    EXPECT_FALSE(store.SectionExists());
+}
+
+// Runs in a death-test child: the limit and the ignored signal end with it.
+[[noreturn]] void WriteBeyondTheFileSizeLimit(platform::IniStore& store, const Values& values) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{200, 200};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const std::string error = store.Write(values);
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::_Exit(error.empty() ? 2 : 0);
+}
+
+// Root may write anywhere, but not past its file-size limit: a write that
+// fails half-way must leave the previous file as it was.
+TEST_F(IniStoreTest, AFailedWriteLeavesThePreviousFileIntact) {
+    ASSERT_EQ(store_.Write({{"FormVersion", "0"}, {"RadioGroup2_ItemIndex", "1"}}), "");
+    const std::string before = ReadText(path_);
+    const Values tooBig{{"RadioGroup2_ItemIndex", "0"}, {"Long", std::string(300, 'x')}};
+    EXPECT_EXIT(WriteBeyondTheFileSizeLimit(store_, tooBig), ::testing::ExitedWithCode(0), "Cannot save the settings to .*Iridane.ini");
+    EXPECT_EQ(ReadText(path_), before);
+    EXPECT_EQ(store_.Value("RadioGroup2_ItemIndex"), "1");
+}
+
+// A writer killed at random moments: every time, the file holds one complete save.
+TEST_F(IniStoreTest, AKilledWriterLeavesTheLastCompleteSave) {
+    const std::string padding(20 * 1024, 'p');
+    ASSERT_EQ(store_.Write({{"First", "0"}, {"Padding", padding}, {"Last", "0"}}), "");
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int generation = 1;; ++generation) {
+                const std::string mark = std::to_string(generation);
+                store_.Write({{"First", mark}, {"Padding", padding}, {"Last", mark}});
+            }
+        }
+        usleep(static_cast<useconds_t>(3000 + round * 1700));
+        kill(writer, SIGKILL);
+        int status = 0;
+        waitpid(writer, &status, 0);
+        const auto first = store_.Value("First");
+        ASSERT_TRUE(first.has_value()) << ReadText(path_).substr(0, 200);
+        EXPECT_EQ(store_.Value("Last"), first);
+        EXPECT_EQ(store_.Value("Padding"), padding);
+    }
+}
+
+}  // namespace
