@@ -21,8 +21,10 @@ QFont WindowFont() {
     return font;
 }
 
-QtCanvas::QtCanvas(QImage& image) : image_(image), font_(WindowFont()), metrics_(font_) {
-    if (image_.format() != QImage::Format_RGB32) image_ = image_.convertToFormat(QImage::Format_RGB32);
+QtCanvas::QtCanvas(QImage& image) : image_(image), font_(WindowFont()), metrics_(font_) { EnsureRgb32(); }
+
+void QtCanvas::EnsureRgb32() {
+    if (image_.format() != QImage::Format_RGB32) image_.convertTo(QImage::Format_RGB32);
 }
 
 void QtCanvas::SetPenColor(drawing::Rgb color) { pen_ = qRgb(color.R, color.G, color.B); }
@@ -42,6 +44,7 @@ void QtCanvas::Plot(int x, int y) {
 
 // Bresenham from the pen position, the end point left out, as on a window canvas.
 void QtCanvas::LineTo(int x, int y) {
+    EnsureRgb32();
     int cx = penX_, cy = penY_;
     const int dx = std::abs(x - cx), dy = -std::abs(y - cy);
     const int sx = cx < x ? 1 : -1, sy = cy < y ? 1 : -1;
@@ -63,6 +66,7 @@ void QtCanvas::LineTo(int x, int y) {
 }
 
 void QtCanvas::VerticalLine(int x, int y1, int y2) {
+    EnsureRgb32();
     if (x < 0 || x >= image_.width()) return;
     const int top = std::max(y1, 0), end = std::min(y2, image_.height());
     if (top >= end) return;

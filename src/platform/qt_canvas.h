@@ -16,7 +16,7 @@ QFont WindowFont();
 
 // The window canvas on a backing image, usable outside paintEvent. Lines are
 // written straight into the scan lines (an image not in Format_RGB32 is
-// converted on construction); the pen mode applies to lines, where Invert
+// converted first); the pen mode applies to lines, where Invert
 // flips the pixels under the pen (XOR with white). Texts and filled
 // rectangles go through QPainter. Everything is clipped to the image.
 class QtCanvas final : public drawing::Canvas {
@@ -33,6 +33,8 @@ public:
     int TextWidth(const std::string& text) const override;
 
 private:
+    // The scan-line writes assume 32-bit pixels, whatever the owner has since assigned to the image.
+    void EnsureRgb32();
     void Plot(int x, int y);
 
     QImage& image_;

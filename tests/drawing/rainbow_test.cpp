@@ -52,8 +52,12 @@ TEST(DrawRainbow, DarkerBordersDarkenBelow420AndAbove700) {
     for (int x = 0; x < Layout.ClientWidth; ++x) {
         const double nm = 380.0 + x * 400.0 / 632.0;
         const Rgb c = Column(canvas, x);
-        if (nm < 420.0) EXPECT_LT(c.B, 255) << x;
-        if (nm > 700.0) EXPECT_LT(c.R, 255) << x;
+        if (nm < 420.0) {
+            EXPECT_LT(c.B, 255) << x;
+        }
+        if (nm > 700.0) {
+            EXPECT_LT(c.R, 255) << x;
+        }
     }
 
     const PixelCanvas zoomed = Draw(Input(true, true, 380.0, 400.0));

@@ -276,7 +276,9 @@ TEST(Levels, MeanIntensityAndExposure) {
         drawing::ComputeLevels(columns, c.Exposure);
         for (std::size_t i = 0; i < c.Sums.size(); ++i) EXPECT_EQ(columns[100 * i + 7].Level, c.Levels[i]) << i;
         for (std::size_t x = 0; x < columns.size(); ++x) {
-            if (x % 100 != 7 || x / 100 >= c.Sums.size()) ASSERT_EQ(columns[x].Level, 0) << x;
+            if (x % 100 != 7 || x / 100 >= c.Sums.size()) {
+                ASSERT_EQ(columns[x].Level, 0) << x;
+            }
         }
     }
 }

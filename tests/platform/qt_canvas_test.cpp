@@ -171,6 +171,12 @@ TEST_F(QtCanvasTest, OtherImageFormatsAreBroughtToRgb32) {
     canvas.SetPenColor({10, 20, 30});
     canvas.VerticalLine(1, 0, 10);
     EXPECT_EQ(argb.pixel(1, 9), qRgb(10, 20, 30));
+
+    argb = QImage(10, 10, QImage::Format_Grayscale8);  // assigned by the owner after construction
+    argb.fill(Qt::black);
+    canvas.VerticalLine(2, 0, 10);
+    EXPECT_EQ(argb.format(), QImage::Format_RGB32);
+    EXPECT_EQ(argb.pixel(2, 9), qRgb(10, 20, 30));
 }
 
 }  // namespace
