@@ -101,8 +101,11 @@ void OutlinedText(QPainter& painter, const QRectF& box, const QString& text, con
 void DrawPrism(QPainter& painter) {
     const QPolygonF prism{QPointF(25, 7), QPointF(7, 41), QPointF(43, 41)};
     // White light enters the left face and leaves the right face fanned out.
-    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(1, 31), QPointF(16, 25));
+    // Edged in grey so that the white beam shows on a light button face.
+    painter.setPen(QPen(QColor(90, 90, 90), 4.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(2, 31), QPointF(16, 25));
+    painter.setPen(QPen(Qt::white, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(2, 31), QPointF(16, 25));
     QLinearGradient glass(7, 7, 43, 41);
     glass.setColorAt(0, QColor(225, 240, 255, 230));
     glass.setColorAt(1, QColor(150, 185, 220, 230));
