@@ -85,6 +85,13 @@ QLabel* PlainLabel(QWidget* parent, QRect geometry) {
     return label;
 }
 
+// The layout's widths were measured for a narrower font: a caption may grow
+// into the free space up to the next control so that it is not clipped.
+void FitToText(QWidget* control, int rightLimit) {
+    const int wanted = std::min(control->sizeHint().width(), rightLimit - control->x());
+    if (wanted > control->width()) control->resize(wanted, control->height());
+}
+
 QCheckBox* StageBox(QWidget* parent, int top, int width) {
     auto* box = new QCheckBox(parent);
     box->setGeometry(16, top, width, 17);
@@ -212,6 +219,7 @@ void TGlownaForma::CreateControls() {
     Button1 = TextButton(Panel1, {208, 8, 121, 33});
     ProSpeedButton1 = TextButton(Panel1, {208, 40, 121, 25});
     BitBtn1 = PictureButton(Panel1, Glyph::Start, {208, 8, 121, 57});
+    BitBtn1->setAutoFillBackground(true);
     ScRightButton = PictureButton(Panel1, Glyph::ScrollRight, {328, 8, 25, 57});
     for (QToolButton* scroll : {ScLeftButton, ScRightButton}) {
         scroll->setAutoRepeat(true);
@@ -356,6 +364,11 @@ void TGlownaForma::ApplyTexts(int language) {
     GroupBox3->setTitle(QTr(Text::GroupBox3, language));
     Label4->setText(QTr(Text::Label4, language));
     RxLabel1->clear();
+    FitToText(Label1, ComboBox1->x());
+    FitToText(Label3, ComboBox2->x());
+    FitToText(Label2, Edit1->x());
+    for (QCheckBox* box : {CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5})
+        FitToText(box, GroupBox1->width() - 2);
 
     hints_.clear();
     const std::pair<QWidget*, Text> hints[] = {
@@ -796,8 +809,9 @@ bool TGlownaForma::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         if (watched == AnimatedImage1)
             AnimatedImage1MouseMove();
-        else if (watched == Panel1 || watched == Image2 || watched == GroupBox2 || watched == RxLabel1)
-            StopAnimation();
+        else if ((watched == Panel1 || watched == Image2 || watched == GroupBox2 || watched == RxLabel1) &&
+                 !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            StopAnimation();  // over the control itself, not over a child whose move bubbled up
         break;
     default:
         break;

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+#include <cerrno>
+#include <cstring>
+
+#include "catalogue/failure.h"
+#include "catalogue/scan.h"
+#include "shell/Main.h"
+#include "shell/Opcje.h"
+#include "shell/catalogue_reporter.h"
+#include "shell/splash.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shell_test::ProgramTest;
+using shell_test::ScriptedDialogs;
+
+class StartupTest : public ProgramTest {};
+
+TEST_F(StartupTest, FirstRunAsksTheLanguageThenScansBehindTheSplash) {
+    shell::Program& program = Start();
+    ASSERT_EQ(dialogs_.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.Boxes[0].Caption, "") << "the system's default caption";
+    EXPECT_EQ(dialogs_.Boxes[0].Buttons, platform::Buttons::OkCancel);
+    EXPECT_TRUE(exitCodes_.empty());
+
+    const std::uint64_t size = shell_test::FixtureCatalogue().size();
+    ASSERT_EQ(size, 103u * 60u);
+    // 104 reads, a step every sixth (6 x 60 bytes cover a twentieth), and one after the scan.
+    EXPECT_EQ(program.Splash().ProgressSteps(), 17 + 1);
+    EXPECT_EQ(program.Splash().ProgressBar1->value(), 90);
+    EXPECT_EQ(program.Splash().Label1->text(), "Skanowanie pliku z danymi...");
+    EXPECT_EQ(program.Splash().Label2->text(), "Build 1.0.5.141");
+    EXPECT_FALSE(program.Splash().isVisible());
+
+    shell::TGlownaForma& main = program.Main();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.StatusText(), "OK.");
+    EXPECT_EQ(main.Index()[1], 5u) << "hydrogen's five records come first";
+    EXPECT_EQ(main.Index()[99], size / 60);
+    EXPECT_TRUE(main.RxClock1->isVisible());
+    EXPECT_EQ(main.RxClock1->text().size(), 8) << "HH:MM:SS";
+}
+
+TEST_F(StartupTest, CancelOnTheFirstRunBringsTheWindowUpInEnglish) {
+    dialogs_.Answers = {platform::Answer::Cancel};
+    shell::Program& program = Start();
+    shell::TGlownaForma& main = program.Main();
+    EXPECT_EQ(program.Options().Current().InterfaceLanguage, 1);
+    EXPECT_EQ(store_->Value("RadioGroup2_ItemIndex"), "1");
+    EXPECT_EQ(program.Splash().Label1->text(), "Scanning data file...");
+    EXPECT_EQ(main.ComboBox1->currentText(), "Hydrogen");
+    EXPECT_FALSE(main.RxSpeedButton6->isEnabled());
+    EXPECT_TRUE(main.RxSpeedButton7->isEnabled());
+    EXPECT_EQ(main.RxLabel1->text(), "Choose an element, line type(s), and click 'Start'");
+    EXPECT_EQ(main.Button1->text(), "scale type: linear");
+    EXPECT_EQ(main.ProSpeedButton1->text(), "units: nanometers");
+}
+
+TEST_F(StartupTest, StoredSettingsShapeTheFirstView) {
+    ASSERT_EQ(store_->Write({{"RadioGroup2_ItemIndex", "0"},
+                             {"RadioGroup3_ItemIndex", "1"},
+                             {"CheckBox2_Checked", "True"},
+                             {"RadioGroup1_ItemIndex", "1"},
+                             {"CheckBox4_Checked", "False"}}),
+              "");
+    shell::TGlownaForma& main = Start().Main();
+    EXPECT_TRUE(dialogs_.Boxes.empty()) << "a valid stored language asks nothing";
+    EXPECT_EQ(main.ProSpeedButton1->text(), "jednostki: angstremy");
+    EXPECT_EQ(main.Button1->text(), "typ skali: ln");
+    EXPECT_DOUBLE_EQ(main.State().ViewLeft, 3800.0);
+    EXPECT_DOUBLE_EQ(main.State().ViewRight, 7800.0);
+    EXPECT_FALSE(main.RxClock1->isVisible());
+}
+
+TEST_F(StartupTest, APaletteDisplayAsksAfterTheLanguageAndNoEndsTheRun) {
+    dialogs_.Answers = {platform::Answer::Ok, platform::Answer::No};
+    shell::Program& program = Start(8);
+    ASSERT_EQ(dialogs_.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs_.Boxes[1].Buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(dialogs_.Boxes[1].Caption, "Uwaga!");
+    EXPECT_EQ(dialogs_.Boxes[1].Text.rfind("Twój komputer pracuje w trybie 256 lub 16 kolorów.", 0), 0u);
+    EXPECT_EQ(exitCodes_, std::vector<int>{1});
+    EXPECT_FALSE(program.Main().isVisible());
+    EXPECT_FALSE(program.Splash().isVisible());
+}
+
+TEST_F(StartupTest, APaletteDisplayAnsweredYesStartsAsUsual) {
+    dialogs_.Answers = {platform::Answer::Ok, platform::Answer::Yes};
+    shell::Program& program = Start(8);
+    EXPECT_TRUE(exitCodes_.empty());
+    EXPECT_TRUE(program.Main().isVisible());
+    EXPECT_EQ(Start(16).Main().isVisible(), true) << "16 bits are no palette mode";
+}
+
+TEST_F(StartupTest, AMissingCatalogueReportsTheSystemTextAndExitsWithOne) {
+    std::remove("catalog.dat");
+    dialogs_.Answers = {platform::Answer::Cancel};
+    Start();
+    ASSERT_GE(dialogs_.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs_.Boxes[1].Caption, "Error reading file 'catalog.dat'");
+    EXPECT_EQ(dialogs_.Boxes[1].Text, catalogue::SystemErrorText(ENOENT));
+    EXPECT_EQ(dialogs_.Boxes[1].Icon, platform::Icon::Warning);
+    ASSERT_FALSE(exitCodes_.empty());
+    EXPECT_EQ(exitCodes_.front(), 1);
+}
+
+TEST_F(StartupTest, AShiftedRecordReportsABadRecordAndExitsWithOne) {
+    std::string catalogue = shell_test::FixtureCatalogue();
+    catalogue.erase(70, 1);  // the second record is one byte short
+    WriteCatalogue(catalogue);
+    dialogs_.Answers = {platform::Answer::Cancel};
+    Start();
+    ASSERT_GE(dialogs_.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs_.Boxes[1].Text, "Error reading data from file 'catalog.dat'");
+    EXPECT_EQ(dialogs_.Boxes[1].Caption, "File error!");
+    ASSERT_FALSE(exitCodes_.empty());
+    EXPECT_EQ(exitCodes_.front(), 1);
+}
+
+TEST_F(StartupTest, TheOptionsDialogSavesTheSettingsWhenTheRunEnds) {
+    dialogs_.Answers = {platform::Answer::Ok};
+    Start().Options().SetScaleUnits(1);
+    program_.reset();
+    EXPECT_EQ(platform::IniStore(platform::IniStore::StorePath()).Value("RadioGroup3_ItemIndex"), "1");
+    EXPECT_EQ(platform::IniStore(platform::IniStore::StorePath()).Value("FormVersion"), "0");
+}
+
+TEST(CatalogueReporter, ShowsTheMessageThenTheStatusTextThenEndsFatalOnes) {
+    ScriptedDialogs dialogs;
+    int language = 0;
+    std::vector<std::string> statusTexts;
+    std::vector<int> exits;
+    shell::CatalogueReporter reporter(
+        dialogs, [&] { return language; }, [&](const std::string& text) { statusTexts.push_back(text); },
+        [&](int code) { exits.push_back(code); });
+
+    catalogue::Failure open;
+    open.Kind = catalogue::FailureKind::System;
+    open.Errno = ENOENT;
+    reporter.Report(open);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Caption, "Błąd Pliku 'catalog.dat'");
+    EXPECT_EQ(statusTexts, std::vector<std::string>{catalogue::SystemErrorText(ENOENT)});
+    EXPECT_EQ(exits, std::vector<int>{1});
+
+    language = 1;
+    catalogue::Failure other;
+    other.Kind = catalogue::FailureKind::Other;
+    other.Reader = catalogue::ReaderKind::Range;
+    reporter.Report(other);
+    ASSERT_EQ(dialogs.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs.Boxes[1].Caption, "File Error");
+    EXPECT_EQ(dialogs.Boxes[1].Icon, platform::Icon::Information);
+    EXPECT_EQ(exits.size(), 1u) << "the range computation goes on after its message";
+
+    other.Reader = catalogue::ReaderKind::Draw;
+    reporter.Report(other);
+    EXPECT_EQ(dialogs.Boxes[2].Buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(exits.size(), 2u);
+}
+
+TEST(MissingDisplayMessage, OnlyWhenNothingNamesADisplay) {
+    struct Case {
+        const char *Platform, *Display, *Wayland;
+        bool Missing;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, true}, {"", "", "", true},          {"offscreen", nullptr, nullptr, false},
+        {nullptr, ":1", nullptr, false},   {nullptr, "", "wayland-0", false},
+    };
+    for (const Case& c : cases) {
+        const auto message = shell::MissingDisplayMessage(c.Platform, c.Display, c.Wayland, "/opt/bin/iridane");
+        EXPECT_EQ(message.has_value(), c.Missing);
+        if (message) EXPECT_EQ(*message, "No display: run under X11, or try: xvfb-run -a /opt/bin/iridane");
+    }
+}
+
+}  // namespace
