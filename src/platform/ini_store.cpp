@@ -10,11 +10,16 @@
 #include <QStandardPaths>
 #include <QStringList>
 
+#include <algorithm>
+
+#include <sys/stat.h>
+
 namespace platform {
 
 namespace {
 
 const QString SectionName = QStringLiteral("Settings");
+const QByteArray SectionHeader = "[Settings]";
 
 // Escaped as QSettings' own INI writer does, so that its reader gives the text
 // back: quotes keep blanks and separators, backslashes escape, a leading @ is doubled.
@@ -79,7 +84,7 @@ QByteArray WithValues(const QByteArray& stored,
         if (line.endsWith('\r'))
             line.chop(1);
         if (IsSectionHeader(line)) {
-            inSection = line.trimmed() == "[" + SectionName.toUtf8() + "]";
+            inSection = line.trimmed() == SectionHeader;
             if (inSection)
                 sectionEnd = i + 1;
             continue;
@@ -104,7 +109,7 @@ QByteArray WithValues(const QByteArray& stored,
     if (sectionEnd < 0) {
         if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
             lines.append(QByteArray());
-        lines.append("[" + SectionName.toUtf8() + "]");
+        lines.append(SectionHeader);
         sectionEnd = lines.size();
     }
     for (qsizetype a = 0; a < added.size(); ++a)
@@ -119,8 +124,12 @@ void KeepModificationTimeMoving(QSaveFile& file, const QFileInfo& previous) {
     if (!previous.exists())
         return;
     const QDateTime before = previous.lastModified();
-    const QDateTime now = QFileInfo(file.fileName()).lastModified();
-    if (now.isValid() && now <= before)
+    struct stat written {};
+    if (fstat(file.handle(), &written) != 0)
+        return;
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(
+        static_cast<qint64>(written.st_mtim.tv_sec) * 1000 + written.st_mtim.tv_nsec / 1000000);
+    if (now <= before)
         file.setFileTime(before.addMSecs(1), QFileDevice::FileModificationTime);
 }
 
@@ -136,12 +145,15 @@ std::string IniStore::StorePath() {
         .toStdString();
 }
 
+// Looks for the header itself: a section without values still exists, as an
+// empty registry key does.
 bool IniStore::SectionExists() const {
-    const QString path = QString::fromStdString(path_);
-    if (!QFileInfo(path).isFile())
+    QFile file(QString::fromStdString(path_));
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    QSettings file(path, QSettings::IniFormat);
-    return file.childGroups().contains(SectionName);
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QByteArray& line) { return line.trimmed() == SectionHeader; });
 }
 
 std::optional<std::string> IniStore::Value(const std::string& name) const {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QThread>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,6 +77,9 @@ TEST_F(IniStoreTest, SectionExistsOnlyWhenTheFileHoldsTheSettingsGroup) {
     WriteText(path_, "[Other]\nRadioGroup2_ItemIndex=1\n");
     EXPECT_FALSE(store_.SectionExists());
     EXPECT_FALSE(store_.Value("RadioGroup2_ItemIndex").has_value());
+    WriteText(path_, "[Other]\nx=1\n  [Settings]\r\n");
+    EXPECT_TRUE(store_.SectionExists()) << "a section without values";
+    EXPECT_FALSE(store_.Value("RadioGroup2_ItemIndex").has_value());
     WriteText(path_, "[Other]\nx=1\n[Settings]\nRadioGroup2_ItemIndex=1\n");
     EXPECT_TRUE(store_.SectionExists());
     EXPECT_EQ(store_.Value("RadioGroup2_ItemIndex"), "1");
@@ -97,6 +102,20 @@ TEST_F(IniStoreTest, TextsComeBackExactlyAsWritten) {
         ASSERT_EQ(store_.Write({{"Value", text}}), "") << text;
         EXPECT_EQ(store_.Value("Value"), text) << "written as " << ReadText(path_);
     }
+}
+
+// QSettings rereads a file only when its size or modification time changed:
+// saves of the same size within one millisecond must still be read back.
+TEST_F(IniStoreTest, QuickSavesOfTheSameSizeAreReadBack) {
+    for (int i = 0; i < 50; ++i) {
+        const std::string language = i % 2 == 0 ? "0" : "1";
+        ASSERT_EQ(store_.Write({{"RadioGroup2_ItemIndex", language}}), "");
+        ASSERT_EQ(store_.Value("RadioGroup2_ItemIndex"), language) << "save " << i;
+    }
+    QThread::msleep(200);
+    ASSERT_EQ(store_.Write({{"RadioGroup2_ItemIndex", "0"}}), "");
+    EXPECT_LT(std::abs(QFileInfo(path_).lastModified().msecsTo(QDateTime::currentDateTime())), 100)
+        << "a save after a pause has the time of the clock";
 }
 
 TEST_F(IniStoreTest, ReadsAHandWrittenListAsItsText) {
