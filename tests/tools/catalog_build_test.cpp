@@ -47,8 +47,9 @@ TEST(CatalogBuild, BuildsAReadableCatalogueFromAFolder) {
     EXPECT_EQ(index[99], 101u);
     const catalogue::ElementSlice iron = catalogue::SliceOf(index, 26);
     std::vector<std::string> records;
-    catalogue::ReadRecords(output, iron.FirstRecord, iron.ByteLimit, catalogue::ReaderKind::Draw, reporter,
-                           [&](const catalogue::TCatalogRecord& r) { records.emplace_back(r.Bytes.data(), 58); });
+    catalogue::ReadRecords(
+        output, iron.FirstRecord, iron.ByteLimit, catalogue::ReaderKind::Draw, reporter,
+        [&](const catalogue::TCatalogRecord& r) { records.emplace_back(r.Bytes.data(), 58); });
     // The ASD stage II line gives way to the strong stage II; the repeat and the
     // line without intensity are gone.
     const std::vector<std::string> expected = {
@@ -96,6 +97,19 @@ TEST(CatalogBuild, MissingElementsFailNamingThem) {
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
+TEST(CatalogBuild, WarnsOfElementsWithoutAStageOneLine) {
+    TempDir dir;
+    std::string strong = testing::StrongLinesForAllElements();
+    strong.erase(strong.find("Fe,"), strong.find('\n', strong.find("Fe,")) - strong.find("Fe,") + 1);
+    dir.Write("lines/strong/All_I.csv", strong);
+    dir.Write("lines/asd/Fe_III.csv", std::string(AsdHeader) + "Fe,1895.456,500,,3,nist,L1,A\n");
+    const auto output = dir.Path() / "catalog.dat";
+    const testing::RunResult run = RunTool({"-o", output.string(), (dir.Path() / "lines").string()});
+    EXPECT_EQ(run.ExitCode, 0) << run.Err;
+    EXPECT_EQ(run.Err, "catalog-build: warning: no stage I line for Fe (26)\n");
+    EXPECT_TRUE(CheckCatalog(output).Ok);
+}
+
 TEST(CatalogBuild, NistExportAddsASpectrum) {
     TempDir dir;
     WriteSmallFolder(dir);
@@ -104,7 +118,8 @@ TEST(CatalogBuild, NistExportAddsASpectrum) {
                                     "Fe,4,\"=\"\"1532.5\"\"\",\"30bl\"\n"
                                     "Fe,4,1533.25,\"12d\"\n");
     const auto output = dir.Path() / "catalog.dat";
-    ASSERT_EQ(RunTool({"-o", output.string(), (dir.Path() / "lines").string(), download.string()}).ExitCode, 0);
+    ASSERT_EQ(RunTool({"-o", output.string(), (dir.Path() / "lines").string(), download.string()}).ExitCode,
+              0);
     const std::string bytes = testing::ReadBytes(output);
     EXPECT_NE(bytes.find("26  4     30     1532.50000 V"), std::string::npos);
     EXPECT_NE(bytes.find("26  4     12 D   1533.25000 V"), std::string::npos);
@@ -112,8 +127,14 @@ TEST(CatalogBuild, NistExportAddsASpectrum) {
 
 TEST(CatalogBuild, CommandLineMistakes) {
     const std::vector<std::vector<std::string>> cases = {
-        {}, {"-o"}, {"-o", "out.dat"}, {"in.csv"}, {"--check"}, {"--check", "a", "b"},
-        {"--check", "a", "--full"}, {"--frobnicate", "-o", "x", "y"},
+        {},
+        {"-o"},
+        {"-o", "out.dat"},
+        {"in.csv"},
+        {"--check"},
+        {"--check", "a", "b"},
+        {"--check", "a", "--full"},
+        {"--frobnicate", "-o", "x", "y"},
     };
     for (const auto& args : cases) {
         const testing::RunResult run = RunTool(args);
@@ -121,7 +142,8 @@ TEST(CatalogBuild, CommandLineMistakes) {
         EXPECT_NE(run.Err.find("usage: catalog-build"), std::string::npos);
     }
     TempDir dir;
-    const testing::RunResult missing = RunTool({"-o", (dir.Path() / "x.dat").string(), (dir.Path() / "no").string()});
+    const testing::RunResult missing =
+        RunTool({"-o", (dir.Path() / "x.dat").string(), (dir.Path() / "no").string()});
     EXPECT_EQ(missing.ExitCode, 1);
     EXPECT_NE(missing.Err.find("no such file or directory"), std::string::npos);
 }

@@ -23,9 +23,9 @@ TEST(FormatWavelength, TenCharactersWithAsManyDecimalsAsFit) {
         double Angstroms;
         const char* Text;
     } cases[] = {
-        {5.5, "5.50000000"},          {34.973, "34.9730000"},         {1215.66824, "1215.66824"},
-        {6562.8518, "6562.85180"},    {9999.999999, "10000.0000"},    {123720.5778, "123720.578"},
-        {252450.0, "252450.000"},     {123456789.4, " 123456789"},
+        {5.5, "5.50000000"},       {34.973, "34.9730000"},      {1215.66824, "1215.66824"},
+        {6562.8518, "6562.85180"}, {9999.999999, "10000.0000"}, {123720.5778, "123720.578"},
+        {252450.0, "252450.000"},  {123456789.4, " 123456789"},
     };
     for (const auto& c : cases) {
         const std::string text = FormatWavelength(c.Angstroms);
@@ -67,11 +67,14 @@ TEST(FormatRecord, FieldsInTheirBytesAndBlanksElsewhere) {
     EXPECT_EQ(hydrogen.substr(catalogue::IntensityOffset, catalogue::IntensityWidth), "      ");
 }
 
-LineFile FileOf(Source kind, std::vector<Line> lines) { return {kind, std::move(lines)}; }
+LineFile FileOf(Source kind, std::vector<Line> lines) {
+    return {kind, std::move(lines)};
+}
 
 std::vector<Line> LinesOf(const std::vector<Line>& lines, int z) {
     std::vector<Line> found;
-    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found), [z](const Line& l) { return l.Z == z; });
+    std::copy_if(lines.begin(), lines.end(), std::back_inserter(found),
+                 [z](const Line& l) { return l.Z == z; });
     return found;
 }
 
@@ -88,11 +91,11 @@ TEST(AssembleCatalog, OneSourcePerStage) {
         testing::AllElementsFile(),  // iron stage I from the strong lines, at 1026
         FileOf(Source::Asd,
                {
-                   {Iron, 1, 4000.0, true, 50.0, ""},   // hidden: stage I comes from the strong lines
-                   {Iron, 2, 3000.0, true, 20.0, ""},   // kept: no strong stage II for iron
-                   {Iron, 2, 3001.0, true, 0.0, ""},    // dropped: ASD lines need an intensity
-                   {Iron, 3, 1000.0, false, 5.0, ""},   // kept
-                   {Iron, 3, 1001.0, false, 0.0, ""},   // dropped
+                   {Iron, 1, 4000.0, true, 50.0, ""},  // hidden: stage I comes from the strong lines
+                   {Iron, 2, 3000.0, true, 20.0, ""},  // kept: no strong stage II for iron
+                   {Iron, 2, 3001.0, true, 0.0, ""},   // dropped: ASD lines need an intensity
+                   {Iron, 3, 1000.0, false, 5.0, ""},  // kept
+                   {Iron, 3, 1001.0, false, 0.0, ""},  // dropped
                }),
     };
     const std::vector<Line> lines = AssembleCatalog(files, false);
@@ -103,9 +106,9 @@ TEST(AssembleCatalog, NistExportReplacesTheFolderForItsStages) {
     const std::vector<LineFile> files = {
         testing::AllElementsFile(),
         FileOf(Source::Asd, {{Iron, 3, 1000.0, false, 5.0, ""}, {Iron, 4, 900.0, false, 5.0, ""}}),
-        FileOf(Source::NistExport,
-               {{Iron, 1, 3719.935, true, 1000.0, "H"}, {Iron, 3, 1100.0, false, 7.0, ""},
-                {Iron, 3, 1200.0, false, 0.0, ""}}),
+        FileOf(Source::NistExport, {{Iron, 1, 3719.935, true, 1000.0, "H"},
+                                    {Iron, 3, 1100.0, false, 7.0, ""},
+                                    {Iron, 3, 1200.0, false, 0.0, ""}}),
     };
     const std::vector<Line> lines = AssembleCatalog(files, false);
     EXPECT_EQ(Wavelengths(LinesOf(lines, Iron)), (std::vector<double>{900.0, 1100.0, 3719.935}));
@@ -128,9 +131,10 @@ TEST(AssembleCatalog, GroupsAscendInAtomicNumberAndLinesInWavelength) {
 TEST(AssembleCatalog, DropsExactRepeatsKeepingTheStrongest) {
     const std::vector<LineFile> files = {
         testing::AllElementsFile(),
-        FileOf(Source::Asd,
-               {{Iron, 3, 1825.4609, false, 0.0, ""}, {Iron, 3, 1825.4609, false, 5300.0, ""},
-                {Iron, 3, 1825.4609, false, 5300.0, ""}, {Iron, 4, 1825.4609, false, 10.0, ""}}),
+        FileOf(Source::Asd, {{Iron, 3, 1825.4609, false, 0.0, ""},
+                             {Iron, 3, 1825.4609, false, 5300.0, ""},
+                             {Iron, 3, 1825.4609, false, 5300.0, ""},
+                             {Iron, 4, 1825.4609, false, 10.0, ""}}),
         FileOf(Source::Asd, {{Iron, 3, 1825.4609, false, 400.0, ""}}),
     };
     const std::vector<Line> iron = LinesOf(AssembleCatalog(files, false), Iron);
@@ -167,7 +171,8 @@ TEST(AssembleCatalog, NamesTheElementsLeftWithoutLines) {
         EXPECT_NE(std::string(e.what()).find("Tc (43), Es (99)"), std::string::npos) << e.what();
     }
     // ASD lines without intensity do not keep an element in the catalogue.
-    const LineFile faint = FileOf(Source::Asd, {{43, 3, 900.0, false, 0.0, ""}, {99, 3, 900.0, false, 1.0, ""}});
+    const LineFile faint =
+        FileOf(Source::Asd, {{43, 3, 900.0, false, 0.0, ""}, {99, 3, 900.0, false, 1.0, ""}});
     try {
         AssembleCatalog({most, faint}, false);
         FAIL() << "no error";

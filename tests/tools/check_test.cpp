@@ -29,7 +29,9 @@ std::string Join(const std::vector<std::string>& records) {
     return bytes;
 }
 
-std::size_t FirstOf(int z) { return 2 * static_cast<std::size_t>(z - 1); }
+std::size_t FirstOf(int z) {
+    return 2 * static_cast<std::size_t>(z - 1);
+}
 
 TEST(CheckCatalog, AcceptsAWellFormedCatalogue) {
     testing::TempDir dir;
@@ -124,7 +126,9 @@ TEST(CheckCatalog, ReportsTheFirstFaultWithItsRecordNumber) {
          },
          FirstOf(13) + 1, "atomic number 23 inside the group of element 13"},
         {"a group after element 99",
-         [](Records& r) { return Join(r) + FormatRecord({1, 1, 5000.0, true, 1.0, ""}); },
+         [](Records& r) {
+             return Join(r) + FormatRecord({1, 1, 5000.0, true, 1.0, ""});
+         },
          198, "a group after element 99"},
         {"the last elements missing",
          [](Records& r) {
@@ -161,7 +165,7 @@ TEST(CheckCommand, PrintsOkOrTheFirstFault) {
 
     const testing::RunResult missing = testing::RunTool({"--check", (dir.Path() / "none.dat").string()});
     EXPECT_NE(missing.ExitCode, 0);
-    EXPECT_NE(missing.Err.find("cannot open"), std::string::npos);
+    EXPECT_EQ(missing.Err, (dir.Path() / "none.dat").string() + ": cannot open: No such file or directory\n");
 }
 
 }  // namespace

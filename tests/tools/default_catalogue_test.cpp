@@ -55,8 +55,8 @@ protected:
         FailOnReport reporter;
         const catalogue::ElementSlice slice = catalogue::SliceOf(Index(path), z);
         std::vector<catalogue::TCatalogRecord> records;
-        catalogue::ReadRecords(path, slice.FirstRecord, slice.ByteLimit, catalogue::ReaderKind::Draw, reporter,
-                               [&](const catalogue::TCatalogRecord& r) { records.push_back(r); });
+        catalogue::ReadRecords(path, slice.FirstRecord, slice.ByteLimit, catalogue::ReaderKind::Draw,
+                               reporter, [&](const catalogue::TCatalogRecord& r) { records.push_back(r); });
         return records;
     }
 
@@ -81,10 +81,9 @@ TEST_F(DefaultCatalogue, NinetyNineGroupsEachWithAStageOneLine) {
             const std::uint32_t first = z == 1 ? 0 : index[z - 1];
             EXPECT_LT(first, index[z]) << "element " << z << " has a group of its own";
             const auto records = RecordsOf(path, z);
-            EXPECT_TRUE(std::any_of(records.begin(), records.end(),
-                                    [&](const auto& r) {
-                                        return r.Stage() == '1' && r.AtomicNumberUnits() == '0' + z % 10;
-                                    }))
+            EXPECT_TRUE(std::any_of(
+                records.begin(), records.end(),
+                [&](const auto& r) { return r.Stage() == '1' && r.AtomicNumberUnits() == '0' + z % 10; }))
                 << "element " << z;
         }
     }
@@ -97,9 +96,9 @@ TEST_F(DefaultCatalogue, WellKnownLinesInAir) {
         char Stage;
         double Nanometres;
     } lines[] = {
-        {"H-alpha", 1, '1', 656.28},  {"H-beta", 1, '1', 486.13},  {"H-gamma", 1, '1', 434.05},
-        {"H-delta", 1, '1', 410.17},  {"Na D2", 11, '1', 588.995}, {"Na D1", 11, '1', 589.592},
-        {"Ca II K", 20, '2', 393.37}, {"Ca II H", 20, '2', 396.85}, {"Hg green", 80, '1', 546.07},
+        {"H-alpha", 1, '1', 656.28},   {"H-beta", 1, '1', 486.13},   {"H-gamma", 1, '1', 434.05},
+        {"H-delta", 1, '1', 410.17},   {"Na D2", 11, '1', 588.995},  {"Na D1", 11, '1', 589.592},
+        {"Ca II K", 20, '2', 393.37},  {"Ca II H", 20, '2', 396.85}, {"Hg green", 80, '1', 546.07},
         {"He yellow", 2, '1', 587.56},
     };
     for (const std::string& path : {Plain(), Full()}) {

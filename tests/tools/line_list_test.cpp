@@ -100,9 +100,8 @@ TEST(Remarks, HandbookNotes) {
         const char* Note;
         const char* Remarks;
     } cases[] = {
-        {"", ""},     {"P", ""},     {"Pr", "R"},   {"cP", "C"},   {"bs", "BS"}, {"hl", "HL"},
-        {"H", "H"},   {"hH", "H"},    {"d", "D"},    {"w", "W"},    {"u", ""},    {"Pcw", "CW"},
-        {"cwl", "CW"},
+        {"", ""},    {"P", ""},  {"Pr", "R"}, {"cP", "C"}, {"bs", "BS"},  {"hl", "HL"},  {"H", "H"},
+        {"hH", "H"}, {"d", "D"}, {"w", "W"},  {"u", ""},   {"Pcw", "CW"}, {"cwl", "CW"},
     };
     for (const auto& c : cases) EXPECT_EQ(RemarksFromNote(c.Note), c.Remarks) << "note '" << c.Note << "'";
 }
@@ -144,7 +143,8 @@ TEST(ParseLineList, BadInputNamesFileAndLine) {
         {"stage 0", asd + "Fe,2500,10,,0,nist,L1,A\n", "bad.csv:2: stage '0' outside 1..5"},
         {"stage 6", asd + "Fe,2500,10,,6,nist,L1,A\n", "bad.csv:2: stage '6' outside 1..5"},
         {"stage text", asd + "Fe,2500,10,,II,nist,L1,A\n", "bad.csv:2: stage 'II' outside 1..5"},
-        {"wavelength text", asd + "Fe,25OO,10,,2,nist,L1,A\n", "bad.csv:2: wavelength '25OO' is not a number"},
+        {"wavelength text", asd + "Fe,25OO,10,,2,nist,L1,A\n",
+         "bad.csv:2: wavelength '25OO' is not a number"},
         {"wavelength empty", asd + "Fe,,10,,2,nist,L1,A\n", "bad.csv:2: wavelength '' is not a number"},
         {"wavelength nan", asd + "Fe,nan,10,,2,nist,L1,A\n", "bad.csv:2: wavelength 'nan' is not a number"},
         {"wavelength zero", asd + "Fe,0,10,,2,nist,L1,A\n", "bad.csv:2: wavelength '0' is not above 0"},
@@ -175,8 +175,9 @@ TEST(CollectInputFiles, WalksDirectoriesForCsvFilesInNameOrder) {
     dir.Write("data/README.md", "");
     const auto single = dir.Write("extra.txt", "");
     const auto files = CollectInputFiles({(dir.Path() / "data").string(), single.string()});
-    const std::vector<std::filesystem::path> expected = {
-        dir.Path() / "data/asd/a.csv", dir.Path() / "data/asd/z.csv", dir.Path() / "data/strong/b.csv", single};
+    const std::vector<std::filesystem::path> expected = {dir.Path() / "data/asd/a.csv",
+                                                         dir.Path() / "data/asd/z.csv",
+                                                         dir.Path() / "data/strong/b.csv", single};
     EXPECT_EQ(files, expected);
     EXPECT_THROW(CollectInputFiles({(dir.Path() / "missing").string()}), BuildError);
 }

@@ -1,15 +1,16 @@
 #include "catalog.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <map>
 #include <tuple>
-#include <unistd.h>
 
 #include "catalogue/record.h"
 #include "element_symbols.h"
@@ -26,16 +27,18 @@ struct StageLines {
     std::vector<Line> Export, Strong, Asd;
 };
 
-bool HasIntensity(const Line& line) { return line.Intensity > 0.0; }
+bool HasIntensity(const Line& line) {
+    return line.Intensity > 0.0;
+}
 
 void AppendWithIntensity(std::vector<Line>& out, const std::vector<Line>& lines) {
     std::copy_if(lines.begin(), lines.end(), std::back_inserter(out), HasIntensity);
 }
 
 bool NearStrongLine(const Line& line, const std::vector<Line>& strongSorted) {
-    const auto it = std::lower_bound(strongSorted.begin(), strongSorted.end(),
-                                     line.Wavelength - StrongLineTolerance,
-                                     [](const Line& s, double w) { return s.Wavelength < w; });
+    const auto it =
+        std::lower_bound(strongSorted.begin(), strongSorted.end(), line.Wavelength - StrongLineTolerance,
+                         [](const Line& s, double w) { return s.Wavelength < w; });
     for (auto s = it; s != strongSorted.end() && s->Wavelength <= line.Wavelength + StrongLineTolerance; ++s)
         if (s->InAir == line.InAir) return true;
     return false;
@@ -66,6 +69,15 @@ auto RecordOrder(const Line& l) {
     return std::make_tuple(l.Z, l.Wavelength, l.Stage, l.InAir, -l.Intensity, l.Remarks);
 }
 
+std::string ElementList(const std::vector<int>& zs) {
+    std::string list;
+    for (const int z : zs) {
+        if (!list.empty()) list += ", ";
+        list += std::string(SymbolOf(z)) + " (" + std::to_string(z) + ")";
+    }
+    return list;
+}
+
 bool SameLine(const Line& a, const Line& b) {
     return a.Z == b.Z && a.Wavelength == b.Wavelength && a.Stage == b.Stage && a.InAir == b.InAir;
 }
@@ -90,24 +102,30 @@ std::vector<Line> AssembleCatalog(const std::vector<LineFile>& files, bool full)
               [](const Line& a, const Line& b) { return RecordOrder(a) < RecordOrder(b); });
     lines.erase(std::unique(lines.begin(), lines.end(), SameLine), lines.end());
 
-    std::string missing;
-    std::size_t next = 0;
-    for (int z = 1; z <= ElementCount; ++z) {
-        if (next < lines.size() && lines[next].Z == z) {
-            while (next < lines.size() && lines[next].Z == z) ++next;
-        } else {
-            missing += (missing.empty() ? "" : ", ") + std::string(SymbolOf(z)) + " (" + std::to_string(z) + ")";
-        }
-    }
-    if (!missing.empty()) throw BuildError("no lines for element(s): " + missing);
+    std::vector<bool> present(ElementCount + 1, false);
+    for (const Line& line : lines) present[line.Z] = true;
+    std::vector<int> missing;
+    for (int z = 1; z <= ElementCount; ++z)
+        if (!present[z]) missing.push_back(z);
+    if (!missing.empty()) throw BuildError("no lines for element(s): " + ElementList(missing));
     return lines;
+}
+
+std::string ElementsWithoutNeutralLines(const std::vector<Line>& lines) {
+    std::vector<bool> neutral(ElementCount + 1, false);
+    for (const Line& line : lines)
+        if (line.Stage == 1) neutral[line.Z] = true;
+    std::vector<int> without;
+    for (int z = 1; z <= ElementCount; ++z)
+        if (!neutral[z]) without.push_back(z);
+    return ElementList(without);
 }
 
 std::string FormatWavelength(double angstroms) {
     char text[64];
     for (int decimals = MaxDecimals; decimals >= 0; --decimals) {
-        const int length = std::snprintf(text, sizeof text, "%*.*f", static_cast<int>(catalogue::WavelengthWidth),
-                                         decimals, angstroms);
+        const int length = std::snprintf(text, sizeof text, "%*.*f",
+                                         static_cast<int>(catalogue::WavelengthWidth), decimals, angstroms);
         if (length == static_cast<int>(catalogue::WavelengthWidth)) return text;
     }
     throw BuildError("wavelength " + std::string(text) + " does not fit in the record");
@@ -130,7 +148,8 @@ std::string FormatRecord(const Line& line) {
     // The remark letters go to the second and third characters of the field.
     for (std::size_t i = 0; i < line.Remarks.size() && i < 2; ++i)
         record[catalogue::RemarksOffset + 1 + i] = line.Remarks[i];
-    record.replace(catalogue::WavelengthOffset, catalogue::WavelengthWidth, FormatWavelength(line.Wavelength));
+    record.replace(catalogue::WavelengthOffset, catalogue::WavelengthWidth,
+                   FormatWavelength(line.Wavelength));
     record[catalogue::MediumByte] = line.InAir ? 'A' : 'V';
     record[catalogue::CrByte] = '\r';
     record[catalogue::LfByte] = '\n';
@@ -148,7 +167,8 @@ void WriteCatalog(const std::filesystem::path& output, const std::vector<Line>& 
     hidden += ".XXXXXX";
     std::string temp = (directory / hidden).string();
     const int fd = mkstemp(temp.data());
-    if (fd < 0) throw BuildError(output.string() + ": cannot create a temporary file: " + std::strerror(errno));
+    if (fd < 0)
+        throw BuildError(output.string() + ": cannot create a temporary file: " + std::strerror(errno));
     const auto fail = [&](const char* what) {
         const int error = errno;
         ::close(fd);

@@ -20,6 +20,11 @@ constexpr double StrongLineTolerance = 0.05;  // Angstroms
 // dropped. Throws BuildError naming the elements left without a line.
 std::vector<Line> AssembleCatalog(const std::vector<LineFile>& files, bool full);
 
+// The elements without a stage-I line, as "Fe (26), ..."; empty when none.
+// The classroom set has one for every element, so a gap means the inputs are
+// incomplete, though the catalogue still works.
+std::string ElementsWithoutNeutralLines(const std::vector<Line>& lines);
+
 // One 60-byte record, CR LF included.
 std::string FormatRecord(const Line& line);
 

@@ -1,8 +1,11 @@
 #include "check.h"
 
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 
 #include "catalogue/record.h"
@@ -14,7 +17,9 @@ namespace {
 
 using catalogue::RecordSize;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::string Printable(std::string_view bytes) {
     std::string text;
@@ -78,7 +83,8 @@ CheckResult CheckCatalog(const std::filesystem::path& path) {
     CheckResult result;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        result.Fault = "cannot open";
+        result.AtRecord = false;
+        result.Fault = std::string("cannot open: ") + std::strerror(errno);
         return result;
     }
     const auto fault = [&](std::string what) {

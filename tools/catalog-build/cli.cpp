@@ -57,6 +57,10 @@ bool ParseOptions(const std::vector<std::string>& args, Options& options, std::s
 
 int Check(const std::string& path, std::ostream& out, std::ostream& err) {
     const CheckResult result = CheckCatalog(path);
+    if (!result.Ok && !result.AtRecord) {
+        err << path << ": " << result.Fault << "\n";
+        return ExitFailure;
+    }
     if (!result.Ok) {
         err << path << ": record " << result.FaultRecord << " (line " << result.FaultRecord + 1
             << "): " << result.Fault << "\n";
@@ -66,11 +70,13 @@ int Check(const std::string& path, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int Build(const Options& options, std::ostream& out) {
+int Build(const Options& options, std::ostream& out, std::ostream& err) {
     std::vector<LineFile> files;
     for (const auto& path : CollectInputFiles(options.Inputs)) files.push_back(ReadLineList(path));
     const std::vector<Line> lines = AssembleCatalog(files, options.Full);
     WriteCatalog(options.Output, lines);
+    if (const std::string without = ElementsWithoutNeutralLines(lines); !without.empty())
+        err << "catalog-build: warning: no stage I line for " << without << "\n";
     out << options.Output << ": " << lines.size() << " records, 99 elements\n";
     return 0;
 }
@@ -86,7 +92,7 @@ int RunCatalogBuild(const std::vector<std::string>& args, std::ostream& out, std
     }
     if (!options.Check.empty()) return Check(options.Check, out, err);
     try {
-        return Build(options, out);
+        return Build(options, out, err);
     } catch (const std::exception& e) {
         err << "catalog-build: " << e.what() << "\n";
     }

@@ -177,7 +177,8 @@ Line ReadRow(const Columns& c, const std::vector<std::string>& f, const RowReade
         return line;
     }
     const double angstroms = row.Wavelength(f[c.Wavelength]) * row.UnitScale(f[c.Unit]);
-    const PlacedWavelength placed = c.Kind == Source::Strong ? PlaceStrong(angstroms) : PlaceVacuum(angstroms);
+    const PlacedWavelength placed =
+        c.Kind == Source::Strong ? PlaceStrong(angstroms) : PlaceVacuum(angstroms);
     line.Wavelength = placed.Angstroms;
     line.InAir = placed.InAir;
     line.Intensity = row.Intensity(f[c.Intensity]);
@@ -194,18 +195,28 @@ void AddRemark(std::string& remarks, char letter) {
 
 char RemarkLetter(char code) {
     switch (code) {
-        case 'b': return 'B';
-        case 'c': return 'C';
+        case 'b':
+            return 'B';
+        case 'c':
+            return 'C';
         case 'd':
-        case 'D': return 'D';
+        case 'D':
+            return 'D';
         case 'h':
-        case 'H': return 'H';
-        case 'l': return 'L';
-        case 'p': return 'P';
-        case 'r': return 'R';
-        case 's': return 'S';
-        case 'w': return 'W';
-        default: return 0;
+        case 'H':
+            return 'H';
+        case 'l':
+            return 'L';
+        case 'p':
+            return 'P';
+        case 'r':
+            return 'R';
+        case 's':
+            return 'S';
+        case 'w':
+            return 'W';
+        default:
+            return 0;
     }
 }
 
@@ -220,7 +231,8 @@ ExportIntensity ParseExportIntensity(std::string_view text) {
     const auto digits = text.find_first_of("0123456789");
     if (digits != std::string_view::npos) {
         const auto end = text.find_first_not_of("0123456789.", digits);
-        const std::string_view number = text.substr(digits, end == std::string_view::npos ? end : end - digits);
+        const std::string_view number =
+            text.substr(digits, end == std::string_view::npos ? end : end - digits);
         if (const auto value = ParseNumber(number)) result.Value = *value;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {

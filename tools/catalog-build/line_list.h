@@ -29,8 +29,8 @@ struct Line {
     int Stage = 0;
     double Wavelength = 0.0;  // Angstroms
     bool InAir = false;
-    double Intensity = 0.0;   // 0: the source gives none
-    std::string Remarks;      // at most two of the record's remark letters
+    double Intensity = 0.0;  // 0: the source gives none
+    std::string Remarks;     // at most two of the record's remark letters
 };
 
 struct LineFile {

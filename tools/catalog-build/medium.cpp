@@ -14,12 +14,13 @@ double EdlenIndex(double airAngstroms) {
 
 }  // namespace
 
-bool InAirRange(double angstroms) { return angstroms >= AirRangeLow && angstroms <= AirRangeHigh; }
+bool InAirRange(double angstroms) {
+    return angstroms >= AirRangeLow && angstroms <= AirRangeHigh;
+}
 
 double VacuumToAir(double vacuumAngstroms) {
     const double sigma2 = (1e4 / vacuumAngstroms) * (1e4 / vacuumAngstroms);
-    const double n =
-        1.0 + 1e-8 * (8060.51 + 2480990.0 / (132.274 - sigma2) + 17455.7 / (39.32957 - sigma2));
+    const double n = 1.0 + 1e-8 * (8060.51 + 2480990.0 / (132.274 - sigma2) + 17455.7 / (39.32957 - sigma2));
     return vacuumAngstroms / n;
 }
 
@@ -43,6 +44,8 @@ PlacedWavelength PlaceStrong(double storedAngstroms) {
     return {storedAngstroms, false};
 }
 
-PlacedWavelength PlaceExportAir(double angstroms) { return {angstroms, InAirRange(angstroms)}; }
+PlacedWavelength PlaceExportAir(double angstroms) {
+    return {angstroms, InAirRange(angstroms)};
+}
 
 }  // namespace catalog_build
