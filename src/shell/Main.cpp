@@ -194,6 +194,7 @@ void TGlownaForma::CreateControls() {
     TrackBar2->setTickInterval(5);
     TrackBar2->setTickPosition(QSlider::TicksBelow);
     TrackBar2->setFocusPolicy(Qt::NoFocus);
+    TrackBar2->setAutoFillBackground(true);  // it covers Label4 once shown
     TrackBar2->hide();
     SpeedButton3 = PictureButton(SpeedBar, Glyph::Options, {432, 8, 51, 51});
     SpeedButton2 = PictureButton(SpeedBar, Glyph::About, {488, 8, 51, 51});
