@@ -1,11 +1,13 @@
 #include "shell/About.h"
 
+#include <algorithm>
+
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QKeyEvent>
 
 #include "platform/artwork.h"
 #include "platform/jpeg_image.h"
@@ -19,6 +21,8 @@ constexpr int ClientHeight = 200;
 constexpr int TextShadowOffset = 1;
 constexpr int LinkShadowOffset = 2;
 constexpr int BuildLabelRightEdge = 300;
+constexpr int FontPixelSize = 11;
+constexpr int LinkDesignWidth = 95;
 const QColor BackgroundGrey(0xC0, 0xC0, 0xC0);
 const QColor TextYellow(0xFF, 0xFF, 0x00);
 const QColor LinkAqua(0x00, 0xFF, 0xFF);
@@ -46,6 +50,12 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 }  // namespace
 
 ShadowLabel::ShadowLabel(int shadowOffset, QWidget* parent) : QLabel(parent), shadowOffset_(shadowOffset) {
+    // Crisp glyphs keep the shadow a clean offset copy of the text; the condensed
+    // face lets the texts fit the design-time boxes, which were sized for a narrower font.
+    QFont crisp = font();
+    crisp.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    crisp.setStyleStrategy(QFont::NoAntialias);
+    setFont(crisp);
     setWordWrap(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setAutoFillBackground(false);
@@ -55,7 +65,8 @@ void ShadowLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect area = contentsRect().adjusted(0, 0, -shadowOffset_, -shadowOffset_);
+    // The text keeps the whole box; a shadow past its edge is clipped, as the design allows.
+    const QRect area = contentsRect();
     painter.setPen(Qt::black);
     painter.drawText(area.translated(shadowOffset_, shadowOffset_), flags, text());
     painter.setPen(palette().color(QPalette::WindowText));
@@ -83,6 +94,9 @@ void MailLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 TOProgramie::TOProgramie(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(ClientWidth, ClientHeight);
+    QFont small = font();
+    small.setPixelSize(FontPixelSize);
+    setFont(small);
     setModal(true);
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -104,8 +118,10 @@ TOProgramie::TOProgramie(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     ProLabel1->setText(QString::fromUtf8(DesignTimeText));
 
     ProUrlLabel1 = new MailLinkLabel(this);
-    ProUrlLabel1->setGeometry(88, 160, 95, 13);
     ProUrlLabel1->setText(AuthorEmail());
+    // The address is a build setting: widen the link past its design width rather than cut it.
+    const int linkWidth = ProUrlLabel1->fontMetrics().horizontalAdvance(AuthorEmail()) + LinkShadowOffset;
+    ProUrlLabel1->setGeometry(88, 160, std::max(LinkDesignWidth, linkWidth), 13);
 
     Label1 = new QLabel(this);
     Label1->setAttribute(Qt::WA_TranslucentBackground);

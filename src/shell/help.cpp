@@ -35,7 +35,6 @@ QTextBrowser& WindowFor(QWidget* parent) {
     if (!helpWindow) {
         helpWindow = new QTextBrowser(parent);
         helpWindow->setWindowFlag(Qt::Window);
-        helpWindow->setOpenExternalLinks(true);
         helpWindow->resize(WindowWidth, WindowHeight);
     } else if (helpWindow->parentWidget() != parent) {
         helpWindow->setParent(parent, Qt::Window);
@@ -43,11 +42,12 @@ QTextBrowser& WindowFor(QWidget* parent) {
     return *helpWindow;
 }
 
-void OpenAt(int language, const QString& anchor, QWidget* parent) {
+}  // namespace
+
+void OpenHelpPage(int language, const QString& path, const QString& anchor, QWidget* parent) {
     QTextBrowser& window = WindowFor(parent);
     const HelpTexts& texts = TextsFor(language);
     window.setWindowTitle(QString::fromUtf8(texts.Caption));
-    const QString path = HelpFilePath(language);
     if (QFileInfo(path).isFile()) {
         QUrl page = QUrl::fromLocalFile(path);
         page.setFragment(anchor);
@@ -62,8 +62,6 @@ void OpenAt(int language, const QString& anchor, QWidget* parent) {
     window.activateWindow();
 }
 
-}  // namespace
-
 QString HelpFileName(int language) {
     return QString::fromLatin1(TextsFor(language).FileName);
 }
@@ -74,11 +72,11 @@ QString HelpFilePath(int language) {
 }
 
 void HelpContents(int language, QWidget* parent) {
-    OpenAt(language, QString::fromLatin1(ContentsAnchor), parent);
+    OpenHelpPage(language, HelpFilePath(language), QString::fromLatin1(ContentsAnchor), parent);
 }
 
 void HelpTopic(int language, int topic, QWidget* parent) {
-    OpenAt(language, QStringLiteral("topic%1").arg(topic), parent);
+    OpenHelpPage(language, HelpFilePath(language), QStringLiteral("topic%1").arg(topic), parent);
 }
 
 QTextBrowser* HelpBrowser() {

@@ -20,6 +20,10 @@ QString HelpFilePath(int language);
 void HelpContents(int language, QWidget* parent);
 void HelpTopic(int language, int topic, QWidget* parent);
 
+// What both call: the page at path (its fallback message when the file is missing)
+// at the given anchor.
+void OpenHelpPage(int language, const QString& path, const QString& anchor, QWidget* parent);
+
 // The browser of the help window, null before the first opening.
 QTextBrowser* HelpBrowser();
 

@@ -1,0 +1,223 @@
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "shell/About.h"
+#include "shell/help.h"
+
+namespace shell {
+namespace {
+
+int CountPixels(const QImage& image, bool (*match)(QColor)) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match(image.pixelColor(x, y))) ++count;
+    return count;
+}
+
+bool IsYellow(QColor c) { return c.red() > 200 && c.green() > 200 && c.blue() < 60; }
+bool IsAqua(QColor c) { return c.red() < 60 && c.green() > 200 && c.blue() > 200; }
+bool IsBlack(QColor c) { return c.alpha() == 255 && c.red() < 40 && c.green() < 40 && c.blue() < 40; }
+
+// Every text pixel has its black shadow offset pixels down and to the right, unless
+// another text pixel covers that place.
+bool ShadowedDownRight(const QImage& image, bool (*text)(QColor), int offset) {
+    int shadowed = 0, textPixels = 0;
+    for (int y = 0; y + offset < image.height(); ++y)
+        for (int x = 0; x + offset < image.width(); ++x) {
+            if (!text(image.pixelColor(x, y))) continue;
+            ++textPixels;
+            const QColor below = image.pixelColor(x + offset, y + offset);
+            if (IsBlack(below) || text(below)) ++shadowed;
+        }
+    return textPixels > 0 && shadowed == textPixels;
+}
+
+TEST(AboutBox, LayoutAndDesignTimeTexts) {
+    TOProgramie about;
+    EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(about.size(), QSize(320, 200));
+    EXPECT_EQ(about.Label1->text(), "Build 1.0.5.141");
+    EXPECT_EQ(about.Label1->geometry().right() + 1, 300);
+    EXPECT_EQ(about.Image1->geometry(), QRect(0, 0, 320, 200));
+    EXPECT_EQ(about.ProLabel1->geometry(), QRect(88, 132, 161, 33));
+    const QRect link = about.ProUrlLabel1->geometry();
+    EXPECT_EQ(link.topLeft(), QPoint(88, 160));
+    EXPECT_EQ(link.height(), 13);
+    EXPECT_GE(link.width(), 95);
+    EXPECT_GE(link.width(), about.ProUrlLabel1->fontMetrics().horizontalAdvance(AuthorEmail()));
+    EXPECT_EQ(about.BitBtn1->geometry(), QRect(248, 144, 57, 33));
+    EXPECT_EQ(about.BitBtn1->text(), "OK");
+    EXPECT_EQ(about.ProLabel1->text(), QString::fromUtf8("Pytania? Sugestie? Uwagi?  Wyślij pocztę autorowi na adres:"));
+    EXPECT_EQ(about.windowTitle(), "O programie...");
+}
+
+TEST(AboutBox, LanguageSwitchSetsTheTextAndCaption) {
+    TOProgramie about;
+    about.SetLanguage(1);
+    EXPECT_EQ(about.ProLabel1->text(), "Questions? Suggestions?       Send the author an e-mail:");
+    EXPECT_EQ(about.windowTitle(), "About the program...");
+    about.SetLanguage(0);
+    EXPECT_EQ(about.ProLabel1->text(), QString::fromUtf8("Pytania? Sugestie? Uwagi?   Wyślij pocztę autorowi na adres:"));
+    EXPECT_EQ(about.windowTitle(), "O programie...");
+    EXPECT_EQ(about.Label1->text(), "Build 1.0.5.141");
+}
+
+TEST(AboutBox, LinkShowsTheBuildAddressAndOpensItsMailLink) {
+    TOProgramie about;
+    const QString address = AuthorEmail();
+    EXPECT_TRUE(address.contains('@'));
+    EXPECT_EQ(about.ProUrlLabel1->text(), address);
+    EXPECT_TRUE(about.ProUrlLabel1->font().underline());
+
+    const auto* link = qobject_cast<MailLinkLabel*>(about.ProUrlLabel1);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->Link(), QUrl("mailto:" + address));
+    EXPECT_EQ(link->Link().scheme(), "mailto");
+    EXPECT_EQ(link->Link().path(), address);
+}
+
+TEST(AboutBox, TextsAreDrawnWithTheirShadows) {
+    TOProgramie about;
+    about.SetLanguage(1);
+    // Over the plain grey background a shadow pixel can only come from the label.
+    about.Image1->clear();
+    const QImage box = about.grab().toImage();
+    EXPECT_EQ(box.pixelColor(4, 196), QColor(0xC0, 0xC0, 0xC0));
+    const QImage text = box.copy(about.ProLabel1->geometry());
+    EXPECT_GT(CountPixels(text, IsYellow), 0);
+    EXPECT_TRUE(ShadowedDownRight(text, IsYellow, 1));
+
+    const QImage link = box.copy(about.ProUrlLabel1->geometry());
+    EXPECT_GT(CountPixels(link, IsAqua), 0);
+    EXPECT_TRUE(ShadowedDownRight(link, IsAqua, 2));
+}
+
+TEST(AboutBox, ClosesOnlyWithOk) {
+    TOProgramie about;
+    about.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&about, &escape);
+    EXPECT_TRUE(about.isVisible());
+    about.BitBtn1->click();
+    EXPECT_FALSE(about.isVisible());
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST(Help, FileNamesFollowTheLanguage) {
+    EXPECT_EQ(HelpFileName(0), "iridane");
+    EXPECT_EQ(HelpFileName(1), "irid_eng");
+    EXPECT_TRUE(HelpFilePath(0).endsWith("/help/iridane.html"));
+    EXPECT_TRUE(HelpFilePath(1).endsWith("/help/irid_eng.html"));
+}
+
+struct PageCase {
+    int language;
+    const char* fileName;
+    const char* title;
+    const char* optionsHeading;
+};
+
+// Whether the heading's line lies inside the visible part of the page.
+bool HeadingVisible(QTextBrowser* browser, const QString& heading) {
+    const QTextCursor found = browser->document()->find(heading);
+    if (found.isNull()) return false;
+    return browser->viewport()->rect().contains(browser->cursorRect(found));
+}
+
+TEST(Help, OpensEachLanguagesPageAtItsContentsAndAtTheOptions) {
+    const PageCase cases[] = {
+        {0, "iridane.html", "Iridane 1.0: Pomoc", "7. Opcje"},
+        {1, "irid_eng.html", "Iridane 1.0: Help", "7. Options"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        HelpContents(c.language, nullptr);
+        QTextBrowser* browser = HelpBrowser();
+        ASSERT_NE(browser, nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(browser->isWindow());
+        EXPECT_TRUE(browser->isVisible());
+        EXPECT_EQ(browser->source().fileName(), c.fileName);
+        EXPECT_EQ(browser->source().fragment(), "contents");
+        EXPECT_TRUE(HeadingVisible(browser, QString::fromUtf8(c.title)));
+        EXPECT_FALSE(HeadingVisible(browser, QString::fromUtf8(c.optionsHeading)));
+
+        HelpTopic(c.language, OptionsHelpTopic, nullptr);
+        EXPECT_EQ(HelpBrowser(), browser);
+        EXPECT_EQ(browser->source().fileName(), c.fileName);
+        EXPECT_EQ(browser->source().fragment(), "topic7");
+        QCoreApplication::processEvents();
+        // The options section lies far down the page; the view must have moved to it.
+        EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+        EXPECT_TRUE(HeadingVisible(browser, QString::fromUtf8(c.optionsHeading)));
+        EXPECT_FALSE(HeadingVisible(browser, QString::fromUtf8(c.title)));
+    }
+    HelpBrowser()->close();
+}
+
+TEST(Help, PagesExplainEveryControl) {
+    const struct {
+        int language;
+        const char* words[12];
+    } cases[] = {
+        {0, {"Spektrum widzialne", "Pełne spektrum", "Kolorowanie spektrum", "Powiększ", "Pomniejsz",
+             "Natężenie widma", "typ skali", "jednostki", "powietrzu", "próżni", "Tęcza", "Język"}},
+        {1, {"Visible spectrum", "Full spectrum", "Spectrum coloring", "Zoom in", "Zoom out",
+             "Spectrum intensity", "scale type", "units", "air", "vacuum", "rainbow", "Language"}},
+    };
+    for (const auto& c : cases) {
+        HelpContents(c.language, nullptr);
+        const QString text = HelpBrowser()->toPlainText();
+        for (const char* word : c.words) EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    }
+    HelpBrowser()->close();
+}
+
+TEST(Help, AMissingFileShowsAMessageAndTheNextOpeningLoadsThePageAgain) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("help/irid_eng.html");
+    OpenHelpPage(1, missing, "contents", nullptr);
+    QTextBrowser* browser = HelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains("The help file was not found"));
+    EXPECT_TRUE(browser->toPlainText().contains(missing));
+
+    OpenHelpPage(0, dir.filePath("iridane.html"), "contents", nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains(QString::fromUtf8("Nie znaleziono pliku pomocy")));
+
+    HelpContents(1, nullptr);
+    EXPECT_TRUE(browser->toPlainText().contains("Contents"));
+    browser->close();
+}
+
+TEST(Help, TheWindowFollowsItsParentAndOutlivesNoParent) {
+    auto options = std::make_unique<QWidget>();
+    HelpTopic(1, OptionsHelpTopic, options.get());
+    QTextBrowser* browser = HelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(browser->parentWidget(), options.get());
+    EXPECT_TRUE(browser->isWindow());
+    EXPECT_TRUE(browser->isVisible());
+
+    options.reset();
+    EXPECT_EQ(HelpBrowser(), nullptr);
+    HelpContents(0, nullptr);
+    ASSERT_NE(HelpBrowser(), nullptr);
+    EXPECT_EQ(HelpBrowser()->parentWidget(), nullptr);
+    HelpBrowser()->close();
+}
+
+}  // namespace
+}  // namespace shell
