@@ -44,7 +44,7 @@ void BM_PlainRead(benchmark::State& state) {
         std::FILE* f = std::fopen(LargeCatalogue().c_str(), "rb");
         std::setvbuf(f, nullptr, _IOFBF, 1 << 16);
         std::size_t total = 0;
-        while (std::fread(buffer, 1, sizeof buffer, f) == sizeof buffer) total += buffer[1];
+        while (fread_unlocked(buffer, 1, sizeof buffer, f) == sizeof buffer) total += buffer[1];
         std::fclose(f);
         benchmark::DoNotOptimize(total);
     }

@@ -35,7 +35,7 @@ bool ReadRecords(const std::string& path, std::uint64_t firstRecord, std::uint64
         std::uint64_t taken = 0;
         std::uint64_t number = firstRecord;
         while (taken < byteLimit) {
-            const std::size_t got = std::fread(record.Bytes.data(), 1, RecordSize, file.get());
+            const std::size_t got = fread_unlocked(record.Bytes.data(), 1, RecordSize, file.get());
             if (got < RecordSize) {
                 if (std::ferror(file.get())) {
                     reporter.Report({FailureKind::System, reader, errno, number});

@@ -62,7 +62,7 @@ ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
                 progress = 0;
                 stepProgress();
             }
-            const std::size_t got = std::fread(record.Bytes.data(), 1, RecordSize, file.get());
+            const std::size_t got = fread_unlocked(record.Bytes.data(), 1, RecordSize, file.get());
             if (got < RecordSize) {
                 if (std::ferror(file.get())) {
                     reporter.Report({FailureKind::System, ReaderKind::Scan, errno, p / RecordSize});

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 #include "catalogue/record.h"
@@ -17,9 +18,21 @@ TEST(NumberField, ReadsAsStrtodInTheCLocale) {
         {"      ", 0.0},       {"  12.5", 12.5},       {"7e1   ", 70.0},     {"-3.25 ", -3.25},
         {"+4    ", 4.0},       {"abc   ", 0.0},        {"12x4  ", 12.0},     {"1.5.2 ", 1.5},
         {"\t 9   ", 9.0},      {"inf   ", 0.0},        {"nan   ", 0.0},      {"1e999 ", 0.0},
-        {"-inf  ", 0.0},       {"0x10  ", 16.0},       {"1,5   ", 1.0},
+        {"-inf  ", 0.0},       {"0x10  ", 16.0},       {"1,5   ", 1.0},      {"-.5   ", -0.5},
+        {"5.    ", 5.0},       {".     ", 0.0},        {"-     ", 0.0},      {"1e    ", 1.0},
+        {"2.5E-1", 0.25},      {"0.0001", 0.0001},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(ReadNumberField(c.Field, 6), c.Expected) << '"' << c.Field << '"';
+}
+
+TEST(NumberField, AgreesWithStrtodToTheLastBit) {
+    // Catalogue-style wavelengths, long fractions and more digits than a double holds.
+    const char* fields[] = {"  6562.852", "4861.27860", "0.30000001", " 123456789", "1234567890123456",
+                            "0.1234567890123456789", "  99999.999", "1999.35000"};
+    for (const char* f : fields) {
+        const std::size_t width = std::char_traits<char>::length(f);
+        EXPECT_EQ(ReadNumberField(f, width), std::strtod(f, nullptr)) << f;
+    }
 }
 
 TEST(NumberField, NeverRunsOnIntoTheNextField) {

@@ -18,7 +18,9 @@ TEST(LogWarps, ReferenceValues) {
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(LogTransform(c.In, c.Type), c.Forward, 1e-6);
-        if (c.Inverse >= 0) EXPECT_NEAR(InverseLogTransform(c.In, c.Type), c.Inverse, 1e-6);
+        if (c.Inverse >= 0) {
+            EXPECT_NEAR(InverseLogTransform(c.In, c.Type), c.Inverse, 1e-6);
+        }
     }
     for (int type : {ScaleLog10, ScaleLn, 7}) {
         EXPECT_DOUBLE_EQ(LogTransform(0, type), 0.0);
