@@ -16,7 +16,7 @@ struct NullReporter : catalogue::FailureReporter {
 };
 
 std::string Record(int z, int i) {
-    char line[61];
+    char line[128];  // the formats give 60 bytes; room to spare for the compiler's worst case
     std::snprintf(line, sizeof line, "%2d  %c %6d     %10.4f A%29s\r\n", z, '1' + i % 5, 1 + i % 1000,
                   2000.0 + i * 0.37, "");
     return line;
