@@ -28,6 +28,8 @@
 #include "shell/About.h"
 #include "shell/Opcje.h"
 #include "shell/help.h"
+#include "shell/language.h"
+#include "shell/splash.h"
 #include "view/navigation.h"
 
 namespace shell {
@@ -327,7 +329,10 @@ void TGlownaForma::CreateControls() {
 void TGlownaForma::Attach(TOpcjeForm& options, TOProgramie& about) {
     options_ = &options;
     about_ = &about;
+    options.SetMainWindow(*this);
 }
+
+void TGlownaForma::AttachSplash(TSplashForm& splash) { splash_ = &splash; }
 
 void TGlownaForma::SetHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
 void TGlownaForma::SetCatalogPath(std::string path) { catalogPath_ = std::move(path); }
@@ -416,7 +421,7 @@ void TGlownaForma::SwitchLanguage(int language) {
         options_->SetInterfaceLanguage(language);
         options_->Save();
     }
-    ApplyTexts(language);
+    ApplyInterfaceTexts({*this, options_, about_, splash_}, language);
     Repaint();
 }
 
@@ -449,11 +454,7 @@ void TGlownaForma::showEvent(QShowEvent* event) {
 
 void TGlownaForma::FormShow() {
     const Settings settings = CurrentSettings();
-    if (settings.ShowClock) {
-        RxClock1->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-        RxClock1->show();
-        clockTimer_->start();
-    }
+    if (settings.ShowClock) SetClockVisible(true);
     view::ChangeScaleUnits(state_, settings.ScaleUnits);
     ProSpeedButton1->setText(FromStd(view::ScaleUnitsCaption(settings.ScaleUnits, settings.InterfaceLanguage)));
     view::ApplyScaleSettings(state_, settings.LogScale, settings.LogType);
@@ -741,10 +742,28 @@ void TGlownaForma::HelpAbout() {
     if (about_) about_->exec();
 }
 
+// The language and the clock were applied as the dialog closed.
 void TGlownaForma::OpcjeClick() {
-    if (!options_) return;
-    options_->exec();
-    RxClock1->setVisible(options_->Current().ShowClock);
+    if (!options_ || options_->exec() != QDialog::Accepted) return;
+    const Settings settings = CurrentSettings();
+    if (view::ChangeScaleUnits(state_, settings.ScaleUnits)) {
+        ProSpeedButton1->setText(FromStd(view::ScaleUnitsCaption(settings.ScaleUnits, settings.InterfaceLanguage)));
+        LoadElementRange();
+        UpdateScrollButtons();
+    }
+    view::ApplyScaleSettings(state_, settings.LogScale, settings.LogType);
+    Button1->setText(FromStd(view::ScaleTypeCaption(state_.ScaleType(), settings.InterfaceLanguage)));
+    Repaint();
+}
+
+void TGlownaForma::SetClockVisible(bool visible) {
+    if (visible) {
+        RxClock1->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+        clockTimer_->start();
+    } else {
+        clockTimer_->stop();
+    }
+    RxClock1->setVisible(visible);
 }
 
 int TGlownaForma::SelectionRow() const { return Panel1->y() - view::SelectionRowOffset; }

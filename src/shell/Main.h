@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -36,6 +37,7 @@ namespace shell {
 
 class TOpcjeForm;
 class TOProgramie;
+class TSplashForm;
 
 // The rainbow icon: 12 frames, one every 100 ms while active, frame 0 at rest.
 class AnimatedImage : public QLabel {
@@ -72,6 +74,8 @@ public:
 
     // The windows created after this one; both live for the whole run.
     void Attach(TOpcjeForm& options, TOProgramie& about);
+    // The splash, whose texts the language switch sets too.
+    void AttachSplash(TSplashForm& splash);
     void SetHelpOpener(HelpOpener opener);
     void SetCatalogPath(std::string path);
     // Ends the process after a fatal catalogue failure; tests replace it.
@@ -119,6 +123,7 @@ public:
     void HelpContents();
     void HelpAbout();
     void OpcjeClick();
+    void SetClockVisible(bool visible);
     void ShowHint(const QString& longHint);
 
     QFrame* SpeedBar;
@@ -194,6 +199,7 @@ private:
     platform::Dialogs& dialogs_;
     TOpcjeForm* options_ = nullptr;
     TOProgramie* about_ = nullptr;
+    QPointer<TSplashForm> splash_;
     HelpOpener helpOpener_;
     std::string catalogPath_ = catalogue::CatalogFileName;
     CatalogueReporter::ExitHandler exitHandler_;

@@ -59,6 +59,7 @@ TSplashForm::TSplashForm(TGlownaForma& main, TOpcjeForm& options, platform::Dial
     ProgressBar1->setRange(0, ProgressMaximum);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
+    main.AttachSplash(*this);
     Run(main, options, dialogs);
 }
 
@@ -74,9 +75,8 @@ void TSplashForm::Run(TGlownaForma& main, TOpcjeForm& options, platform::Dialogs
             return;
         }
     }
-    setWindowTitle(QTr(Text::SplashCaption, language));
+    SetLanguage(language);
     Label2->setText(QTr(Text::BuildLabel, language));
-    Label1->setText(QTr(Text::Scanning, language));
     main.SetStatusText(QTr(Text::Scanning, language));
 
     if (QScreen* display = main.screen()) move(display->geometry().center() - rect().center());
@@ -95,6 +95,11 @@ void TSplashForm::Run(TGlownaForma& main, TOpcjeForm& options, platform::Dialogs
     main.show();
     main.raise();
     main.activateWindow();
+}
+
+void TSplashForm::SetLanguage(int language) {
+    setWindowTitle(QTr(Text::SplashCaption, language));
+    Label1->setText(QTr(Text::Scanning, language));
 }
 
 void TSplashForm::StepProgress() {

@@ -30,6 +30,8 @@ public:
     TSplashForm(TGlownaForma& main, TOpcjeForm& options, platform::Dialogs& dialogs, SplashEnvironment environment);
 
     int ProgressSteps() const { return progressSteps_; }
+    // The texts that the language switch sets (Label1, caption).
+    void SetLanguage(int language);
 
     QLabel* Image1;
     QLabel* Label1;

@@ -1,0 +1,24 @@
+#pragma once
+
+namespace shell {
+
+class TGlownaForma;
+class TOpcjeForm;
+class TOProgramie;
+class TSplashForm;
+
+// The four windows whose control texts follow the interface language; any but
+// the main window may be missing (not created yet, or gone at the end of the run).
+struct InterfaceWindows {
+    TGlownaForma& Main;
+    TOpcjeForm* Options = nullptr;
+    TOProgramie* About = nullptr;
+    TSplashForm* Splash = nullptr;
+};
+
+// The texts half of a language switch: every caption, hint, item and title of
+// the four windows and the application's title, in the language given
+// (0 Polish, any other English). The name list keeps the current element.
+void ApplyInterfaceTexts(const InterfaceWindows& windows, int language);
+
+}  // namespace shell
