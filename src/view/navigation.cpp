@@ -8,8 +8,8 @@ namespace view {
 
 namespace {
 
-// Zoom out widens by half the span on each side, zoom in narrows by a quarter;
-// both are fractions of ZoomFactor so that the factor stays the one knob.
+// With ZoomFactor 2 zoom out adds half the span on each side and zoom in takes a
+// quarter off each side: the span doubles or halves.
 constexpr double ZoomOutMarginFraction = 0.25;
 constexpr double ZoomInMarginFraction = 0.125;
 
