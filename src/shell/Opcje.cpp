@@ -11,6 +11,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <utility>
 
@@ -24,6 +26,10 @@ namespace {
 constexpr int ClientWidth = 265;
 constexpr int ClientHeight = 166;
 constexpr int PanelBevelWidth = 2;
+// The layout was sized for a narrower font: controls whose texts would be cut
+// reach to this x of their page instead.
+constexpr int PageRightEdge = 260;
+constexpr char DialogFontFamily[] = "DejaVu Sans Condensed";
 
 struct TextPair {
     const char* Polish;
@@ -75,6 +81,29 @@ std::optional<std::int32_t> PickWithQColorDialog(std::int32_t preset, QWidget* p
     return FromQColor(chosen);
 }
 
+// Tabs as wide as their texts, so that the four fit the dialog without scroll arrows.
+class CompactTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setWidth(fontMetrics().horizontalAdvance(tabText(index)) +
+                      style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this));
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+class PageControl : public QTabWidget {
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new CompactTabBar(this));
+        setUsesScrollButtons(false);
+    }
+};
+
 QCheckBox* CheckBox(QWidget* page, QRect geometry, bool ticked) {
     auto* box = new QCheckBox(page);
     box->setGeometry(geometry);
@@ -87,7 +116,7 @@ QCheckBox* CheckBox(QWidget* page, QRect geometry, bool ticked) {
 RadioGroup::RadioGroup(int itemCount, int columns, QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(8, 2, 8, 2);
+    grid->setContentsMargins(6, 2, 6, 2);
     grid->setSpacing(0);
     const int rows = (itemCount + columns - 1) / columns;
     for (int i = 0; i < itemCount; ++i) {
@@ -138,7 +167,9 @@ TOpcjeForm::TOpcjeForm(platform::KeyValueStore& store, platform::Dialogs& dialog
       dialogs_(dialogs),
       colourPicker_(PickWithQColorDialog),
       helpOpener_([](int language, int topic, QWidget* owner) { HelpTopic(language, topic, owner); }) {
-    setFont(platform::WindowFont());
+    QFont condensed = platform::WindowFont();
+    condensed.setFamily(QString::fromLatin1(DialogFontFamily));
+    setFont(condensed);
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
     CreateControls();
@@ -157,13 +188,13 @@ TOpcjeForm::~TOpcjeForm() {
 }
 
 void TOpcjeForm::CreateControls() {
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setGeometry(0, 0, ClientWidth, 169);
 
     Rysowanie = new QWidget;
     PageControl1->addTab(Rysowanie, QString());
-    CheckBox1 = CheckBox(Rysowanie, {16, 16, 233, 17}, true);
-    CheckBox4 = CheckBox(Rysowanie, {16, 48, 233, 17}, true);
+    CheckBox1 = CheckBox(Rysowanie, {16, 16, PageRightEdge - 16, 17}, true);
+    CheckBox4 = CheckBox(Rysowanie, {16, 48, PageRightEdge - 16, 17}, true);
 
     Podzialka = new QWidget;
     PageControl1->addTab(Podzialka, QString());
@@ -171,15 +202,15 @@ void TOpcjeForm::CreateControls() {
     RadioGroup3->setGeometry(16, 8, 113, 73);
     RadioGroup3->SetItemIndex(0);
     Label1 = new QLabel(Podzialka);
-    Label1->setGeometry(160, 8, 73, 13);
+    Label1->setGeometry(160, 8, PageRightEdge - 160, 13);
     Panel1 = new ColourField(Podzialka);
     Panel1->setGeometry(160, 32, 73, 41);
 
     Skala = new QWidget;
     PageControl1->addTab(Skala, QString());
-    CheckBox2 = CheckBox(Skala, {16, 8, 121, 17}, false);
+    CheckBox2 = CheckBox(Skala, {16, 8, PageRightEdge - 16, 17}, false);
     RadioGroup1 = new RadioGroup(2, 2, Skala);
-    RadioGroup1->setGeometry(16, 32, 225, 49);
+    RadioGroup1->setGeometry(16, 32, PageRightEdge - 16, 49);
     RadioGroup1->SetItemIndex(0);
     RadioGroup1->setEnabled(false);
 
