@@ -3,7 +3,7 @@
 # Idempotent: packages already present are left alone.
 set -eu
 PACKAGES="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev \
-libbenchmark-dev xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev fonts-dejavu-core \
+libbenchmark-dev xvfb xdotool imagemagick x11-utils clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra \
 hyperfine"
 missing=""
 for p in $PACKAGES; do
