@@ -1,29 +1,18 @@
 #include "element_symbols.h"
 
-#include <array>
+#include "elements/elements.h"
 
 namespace catalog_build {
 
-namespace {
-
-constexpr std::array<std::string_view, ElementCount> Symbols = {
-    "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",  "Cl",
-    "Ar", "K",  "Ca", "Sc", "Ti", "V",  "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Ga", "Ge", "As", "Se",
-    "Br", "Kr", "Rb", "Sr", "Y",  "Zr", "Nb", "Mo", "Tc", "Ru", "Rh", "Pd", "Ag", "Cd", "In", "Sn", "Sb",
-    "Te", "I",  "Xe", "Cs", "Ba", "La", "Ce", "Pr", "Nd", "Pm", "Sm", "Eu", "Gd", "Tb", "Dy", "Ho", "Er",
-    "Tm", "Yb", "Lu", "Hf", "Ta", "W",  "Re", "Os", "Ir", "Pt", "Au", "Hg", "Tl", "Pb", "Bi", "Po", "At",
-    "Rn", "Fr", "Ra", "Ac", "Th", "Pa", "U",  "Np", "Pu", "Am", "Cm", "Bk", "Cf", "Es",
-};
-
-}  // namespace
+static_assert(ElementCount == elements::ElementCount);
 
 std::string_view SymbolOf(int z) {
-    return z >= 1 && z <= ElementCount ? Symbols[z - 1] : std::string_view{};
+    return z >= 1 && z <= ElementCount ? elements::ElementTable[z - 1].Symbol : std::string_view{};
 }
 
 int AtomicNumberOf(std::string_view symbol) {
-    for (int z = 1; z <= ElementCount; ++z)
-        if (Symbols[z - 1] == symbol) return z;
+    for (const auto& row : elements::ElementTable)
+        if (row.Symbol == symbol) return row.Z;
     return 0;
 }
 
