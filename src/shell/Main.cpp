@@ -43,6 +43,7 @@ constexpr int ScrollRepeatDelayMs = 400;
 constexpr int ScrollRepeatIntervalMs = 100;
 constexpr int MaxAtomicNumber = 99;
 const QColor Label4Colour(147, 126, 115);
+constexpr char CondensedFontFamily[] = "DejaVu Sans Condensed";
 const drawing::Rgb SelectionPen{128, 0, 128};
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -87,11 +88,19 @@ QLabel* PlainLabel(QWidget* parent, QRect geometry) {
     return label;
 }
 
-// The layout's widths were measured for a narrower font: a caption may grow
-// into the free space up to the next control so that it is not clipped.
+// The layout's widths were measured for a narrower font: a caption grows into
+// the free space up to the next control, and takes the condensed face of the
+// same family where even that is too narrow.
 void FitToText(QWidget* control, int rightLimit) {
-    const int wanted = std::min(control->sizeHint().width(), rightLimit - control->x());
-    if (wanted > control->width()) control->resize(wanted, control->height());
+    const int room = rightLimit - control->x();
+    QFont font = platform::WindowFont();
+    control->setFont(font);
+    if (control->sizeHint().width() > room) {
+        font.setFamily(QString::fromLatin1(CondensedFontFamily));
+        control->setFont(font);
+    }
+    const int wanted = std::min(control->sizeHint().width(), room);
+    control->resize(std::max(wanted, control->width()), control->height());
 }
 
 QCheckBox* StageBox(QWidget* parent, int top, int width) {
