@@ -143,6 +143,18 @@ APP_PID=""
 [ $status -eq 0 ] || fail "exit through the question ended with $status"
 grep -q 'RadioGroup3_ItemIndex' "$XDG_CONFIG_HOME/Iridane/Iridane.ini" || fail "settings not saved at the end"
 
+# --- a copy of the program without its resources: no splash picture, a message on stderr, still a window
+mkdir -p "$WORK/bare"
+cp "$PROGRAM" "$WORK/bare/iridane"
+"$WORK/bare/iridane" > "$WORK/program.log" 2>&1 &
+APP_PID=$!
+xdotool search --sync --onlyvisible --name '^Iridane 1\.0$' >/dev/null
+grep -qi 'picture' "$WORK/program.log" || fail "a missing splash picture was not reported on stderr"
+kill -0 "$APP_PID" || fail "the program without resources did not stay up"
+kill "$APP_PID"
+wait "$APP_PID" 2>/dev/null || true
+APP_PID=""
+
 # --- a malformed catalogue: the message, then exit code 1
 head -c 70 "$WORK/run/catalog.dat" > "$WORK/run/bad.dat"
 tail -c +72 "$WORK/run/catalog.dat" >> "$WORK/run/bad.dat"
