@@ -1,0 +1,131 @@
+#!/bin/sh
+# End-to-end run of Iridane under Xvfb: a start in Polish, then a start in
+# English from the stored setting, told apart by screenshots and window names,
+# and the English options dialog. Usage: language_e2e.sh <path to the iridane executable>
+set -eu
+
+PROGRAM=$(readlink -f "$1")
+CONVERT=/usr/bin/convert  # ImageMagick's own, not a wrapper earlier on PATH
+for tool in Xvfb xdotool import "$CONVERT"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "${TMPDIR:-/tmp}/iridane-language-e2e-failure.png" &&
+        echo "last screenshot: ${TMPDIR:-/tmp}/iridane-language-e2e-failure.png" >&2
+    exit 1
+}
+
+# One 60-byte CR LF record: atomic number, stage, intensity, remarks, wavelength (Angstroms), medium.
+record() {
+    printf '%02d  %s %6d%-4s %10.4f %s%29s\r\n' "$1" "$2" "$3" "$4" "$5" "$6" ""
+}
+
+mkdir -p "$WORK/run" "$WORK/config/Iridane"
+z=1
+while [ $z -le 99 ]; do
+    record $z 1 100 "" $((4000 + 30 * z)) A
+    z=$((z + 1))
+done > "$WORK/run/catalog.dat"
+
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$WORK/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+i=0
+while [ ! -s "$WORK/display" ]; do
+    i=$((i + 1)); [ $i -le 100 ] || fail "Xvfb did not start"; sleep 0.1
+done
+export DISPLAY=":$(cat "$WORK/display")"
+export XDG_CONFIG_HOME="$WORK/config"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+STORE="$XDG_CONFIG_HOME/Iridane/Iridane.ini"
+
+WX=0 WY=0
+shot() { import -window root "$WORK/shot.png"; }
+# A signature of the pixels of a client-area rectangle: width height x y.
+region() { "$CONVERT" "$WORK/shot.png" -crop "$1x$2+$(($3 + WX))+$(($4 + WY))" -format '%#' info:; }
+click() { xdotool mousemove $(($1 + WX)) $(($2 + WY)) click 1; sleep 0.5; }
+find_window() {  # the first visible window whose name matches, waiting up to 10 s
+    i=0
+    while :; do
+        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) || true
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        i=$((i + 1)); [ $i -le 100 ] || return 1; sleep 0.1
+    done
+}
+answer() {  # wait for a message box with this title to be mapped, then press Return in it
+    box=$(find_window "$1") || fail "no message box '$1'"
+    sleep 0.3
+    xdotool windowfocus "$box" 2>/dev/null || true
+    sleep 0.2
+    xdotool key Return
+}
+start() {  # the program with the stored language $1; sets WX, WY to its client area
+    printf '[Settings]\nFormVersion=0\nRadioGroup2_ItemIndex=%s\n' "$1" > "$STORE"
+    cd "$WORK/run"
+    "$PROGRAM" > "$WORK/program.log" 2>&1 &
+    APP_PID=$!
+    MAIN=$(find_window '^Iridane 1\.0$') || fail "the main window did not come up (language $1)"
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+    WX=$X WY=$Y
+    xdotool mousemove $((WX + 10)) $((WY + 100))  # away from every hint
+    sleep 0.3
+    shot
+}
+quit() {  # the exit button and its question, answered with OK
+    click 613 33
+    answer "$1"
+    i=0
+    while kill -0 "$APP_PID" 2>/dev/null; do i=$((i + 1)); [ $i -le 50 ] || fail "the program did not end"; sleep 0.1; done
+    wait "$APP_PID" && status=0 || status=$?
+    APP_PID=""
+    [ $status -eq 0 ] || fail "exit ended with $status"
+}
+
+# The captions of the line-type box and the element box, and the EN and PL buttons.
+CAPTIONS="169 16 8 229"
+ELEMENTS="169 16 184 293"
+LANGUAGE_BUTTONS="25 41 360 373"
+
+# --- Polish start: no question, the design-time texts
+start 0
+POLISH_CAPTIONS=$(region $CAPTIONS)
+POLISH_ELEMENTS=$(region $ELEMENTS)
+POLISH_BUTTONS=$(region $LANGUAGE_BUTTONS)
+quit 'Nie uciekaj'
+
+# --- English start from the stored setting: the main window is switched when first shown
+start 1
+[ "$(region $CAPTIONS)" != "$POLISH_CAPTIONS" ] || fail "the line-type caption is the Polish one"
+[ "$(region $ELEMENTS)" != "$POLISH_ELEMENTS" ] || fail "the element box caption is the Polish one"
+[ "$(region $LANGUAGE_BUTTONS)" != "$POLISH_BUTTONS" ] || fail "EN and PL are enabled as in Polish"
+
+# --- the options dialog comes up in English; Esc leaves it open, Cancel closes it
+click 457 33
+DIALOG=$(find_window '^Options$') || fail "no options dialog named 'Options'"
+[ "$(xdotool getwindowname "$DIALOG")" = "Options" ] || fail "the dialog's caption is not 'Options'"
+eval "$(xdotool getwindowgeometry --shell "$DIALOG")"
+[ "$WIDTH" -eq 265 ] && [ "$HEIGHT" -eq 166 ] || fail "the dialog is ${WIDTH}x${HEIGHT}, not 265x166"
+xdotool windowfocus "$DIALOG" 2>/dev/null || true
+xdotool key Escape
+sleep 0.5
+xdotool search --onlyvisible --name '^Options$' >/dev/null || fail "Esc closed the options dialog"
+xdotool mousemove $((X + 168)) $((Y + 136)) click 1
+sleep 0.5
+! xdotool search --onlyvisible --name '^Options$' >/dev/null 2>&1 || fail "Cancel did not close the dialog"
+
+quit "Don't run away"
+grep -q '^RadioGroup2_ItemIndex=1' "$STORE" || fail "the store lost the English setting"
+
+echo "e2e: 1 passed, 0 failed"
