@@ -175,17 +175,22 @@ TOpcjeForm::TOpcjeForm(platform::KeyValueStore& store, platform::Dialogs& dialog
     CreateControls();
     ApplyTexts(0);
     RadioGroup1->SetItemText(1, QString::fromUtf8(DesignTimeNaturalLog));
-    // FormCreate
-    RestoreFromStore();
-    PageControl1->setCurrentIndex(0);
+    FormCreate();
 }
 
 // The store's own save at the end of the run, when nothing was saved since the
 // last restore, then FormDestroy's.
 TOpcjeForm::~TOpcjeForm() {
     if (!savedSinceRestore_) Save();
-    Save();
+    FormDestroy();
 }
+
+void TOpcjeForm::FormCreate() {
+    RestoreFromStore();
+    PageControl1->setCurrentIndex(0);
+}
+
+void TOpcjeForm::FormDestroy() { Save(); }
 
 void TOpcjeForm::CreateControls() {
     PageControl1 = new PageControl(this);
@@ -363,8 +368,6 @@ void TOpcjeForm::FormClose(bool cancelled) {
     main_->SetClockVisible(settings.ShowClock);
 }
 
-// Every way of closing, the close box included (it rejects), passes here
-// while the dialog is still on screen.
 void TOpcjeForm::done(int result) {
     Save();
     FormClose(result != QDialog::Accepted);

@@ -3,7 +3,6 @@
 #include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -17,7 +16,6 @@ class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QRadioButton;
 class QTabWidget;
 
 namespace shell {
@@ -106,10 +104,15 @@ public:
     std::int32_t ColorDialogPreset() const { return colorDialogPreset_; }
 
     // Handlers, named as the events.
+    void FormCreate();
     void FormActivate();
     void CheckBox2Click();
     void Panel1Click();
     void FormClose(bool cancelled);
+    void FormDestroy();
+    // Every way of closing, the close box included (it rejects): the store's
+    // save, then FormClose, while the dialog is still on screen.
+    void done(int result) override;
 
     QTabWidget* PageControl1;
     QWidget* Rysowanie;
@@ -126,8 +129,6 @@ public:
     RadioGroup* RadioGroup2;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
-
-    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
