@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <algorithm>
@@ -34,6 +35,33 @@ QLabel* OverlayLabel(QWidget* parent, QRect geometry, const QColor& colour) {
     return label;
 }
 
+// The style's progress bar costs about half a millisecond a repaint, and the
+// scan repaints it twenty times before the main window can show: a flat bar
+// painted in one pass keeps start-up quick.
+class FlatProgressBar : public QProgressBar {
+public:
+    explicit FlatProgressBar(QWidget* parent) : QProgressBar(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setTextVisible(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QRect frame = rect();
+        painter.fillRect(frame, palette().color(QPalette::Base));
+        const int span = maximum() - minimum();
+        const int filled = span > 0 ? (frame.width() - 4) * (value() - minimum()) / span : 0;
+        painter.fillRect(QRect(2, 2, filled, frame.height() - 4), palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawLine(frame.topLeft(), frame.topRight());
+        painter.drawLine(frame.topLeft(), frame.bottomLeft());
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawLine(frame.bottomLeft(), frame.bottomRight());
+        painter.drawLine(frame.topRight(), frame.bottomRight());
+    }
+};
+
 }  // namespace
 
 TSplashForm::TSplashForm(TGlownaForma& main, TOpcjeForm& options, platform::Dialogs& dialogs,
@@ -54,11 +82,10 @@ TSplashForm::TSplashForm(TGlownaForma& main, TOpcjeForm& options, platform::Dial
     Label1 = OverlayLabel(this, {96, 164, 273, 20}, Qt::cyan);
     Label2 = OverlayLabel(this, {100, 82, 200, 14}, Qt::red);
     Label2->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1 = new FlatProgressBar(this);
     ProgressBar1->setGeometry(96, 136, 201, 17);
     ProgressBar1->setRange(0, ProgressMaximum);
     ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
     main.AttachSplash(*this);
     Run(main, options, dialogs);
 }
