@@ -3,33 +3,8 @@
 # screenshots. Usage: program_e2e.sh <path to the iridane executable>
 set -eu
 
-PROGRAM=$(readlink -f "$1")
-CONVERT=/usr/bin/convert  # ImageMagick's own, not a wrapper earlier on PATH
-for tool in Xvfb xdotool import "$CONVERT"; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-WORK=$(mktemp -d)
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -f "$WORK/shot.png" ] && cp "$WORK/shot.png" "${TMPDIR:-/tmp}/iridane-e2e-failure.png" &&
-        echo "last screenshot: ${TMPDIR:-/tmp}/iridane-e2e-failure.png" >&2
-    exit 1
-}
-
-# One 60-byte CR LF record: atomic number, stage, intensity, remarks, wavelength (Angstroms), medium.
-record() {
-    printf '%02d  %s %6d%-4s %10.4f %s%29s\r\n' "$1" "$2" "$3" "$4" "$5" "$6" ""
-}
+E2E_NAME=e2e
+. "$(dirname "$0")/e2e_lib.sh"
 
 # Hydrogen's two visible lines plus two outside the visible range; one line for every other element.
 fixture() {
@@ -48,33 +23,14 @@ mkdir -p "$WORK/run" "$WORK/config"
 fixture > "$WORK/run/catalog.dat"
 [ "$(wc -c < "$WORK/run/catalog.dat")" -eq $((102 * 60)) ] || fail "fixture catalogue has the wrong size"
 
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$WORK/display" >/dev/null 2>&1 &
-XVFB_PID=$!
-i=0
-while [ ! -s "$WORK/display" ]; do
-    i=$((i + 1)); [ $i -le 100 ] || fail "Xvfb did not start"; sleep 0.1
-done
-export DISPLAY=":$(cat "$WORK/display")"
-export XDG_CONFIG_HOME="$WORK/config"
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+start_xvfb
 
-# x and y of the main window's client area on the screen
-WX=0 WY=0
-shot() { import -window root "$WORK/shot.png"; }
 pixel() { "$CONVERT" "$WORK/shot.png" -format "%[pixel:p{$(($1 + WX)),$(($2 + WY))}]" info:; }
 is_black() { case "$(pixel "$1" "$2")" in black|"srgb(0,0,0)"|"gray(0)") return 0;; esac; return 1; }
 lit_near() {  # some column within 2 of $1 is not black on row $2
     c=$(($1 - 2))
     while [ $c -le $(($1 + 2)) ]; do is_black $c "$2" || return 0; c=$((c + 1)); done
     return 1
-}
-click() { xdotool mousemove $(($1 + WX)) $(($2 + WY)) click 1; sleep 0.5; }
-answer() {  # wait for a message box with this title to be mapped, then press Return in it
-    box=$(xdotool search --sync --onlyvisible --name "$1" | head -1)
-    sleep 0.3
-    xdotool windowfocus "$box" 2>/dev/null || true
-    sleep 0.2
-    xdotool key Return
 }
 
 BAND=120      # a row of the spectrum band
