@@ -21,6 +21,12 @@ QFont WindowFont() {
     return font;
 }
 
+QFont CondensedWindowFont() {
+    QFont font(CondensedFontFamily);
+    font.setPixelSize(WindowFontPixelSize);
+    return font;
+}
+
 QtCanvas::QtCanvas(QImage& image) : image_(image), font_(WindowFont()), metrics_(font_) { EnsureRgb32(); }
 
 void QtCanvas::EnsureRgb32() {

@@ -11,8 +11,12 @@ namespace platform {
 // The family and pixel size of the main window's font.
 constexpr char WindowFontFamily[] = "DejaVu Sans";
 constexpr int WindowFontPixelSize = 11;
+constexpr char CondensedFontFamily[] = "DejaVu Sans Condensed";
 
 QFont WindowFont();
+// The same size in the family's condensed face, for texts whose room was
+// measured for a narrower font.
+QFont CondensedWindowFont();
 
 // The window canvas on a backing image, usable outside paintEvent. Lines are
 // written straight into the scan lines (an image not in Format_RGB32 is

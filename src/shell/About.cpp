@@ -11,6 +11,7 @@
 
 #include "platform/artwork.h"
 #include "platform/jpeg_image.h"
+#include "platform/qt_canvas.h"
 
 namespace shell {
 
@@ -21,7 +22,6 @@ constexpr int ClientHeight = 200;
 constexpr int TextShadowOffset = 1;
 constexpr int LinkShadowOffset = 2;
 constexpr int BuildLabelRightEdge = 300;
-constexpr int FontPixelSize = 11;
 constexpr int LinkDesignWidth = 95;
 const QColor BackgroundGrey(0xC0, 0xC0, 0xC0);
 const QColor TextYellow(0xFF, 0xFF, 0x00);
@@ -52,8 +52,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 ShadowLabel::ShadowLabel(int shadowOffset, QWidget* parent) : QLabel(parent), shadowOffset_(shadowOffset) {
     // Crisp glyphs keep the shadow a clean offset copy of the text; the condensed
     // face lets the texts fit the design-time boxes, which were sized for a narrower font.
-    QFont crisp = font();
-    crisp.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    QFont crisp = platform::CondensedWindowFont();
     crisp.setStyleStrategy(QFont::NoAntialias);
     setFont(crisp);
     setWordWrap(true);
@@ -94,9 +93,7 @@ void MailLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 TOProgramie::TOProgramie(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setFixedSize(ClientWidth, ClientHeight);
-    QFont small = font();
-    small.setPixelSize(FontPixelSize);
-    setFont(small);
+    setFont(platform::WindowFont());
     setModal(true);
     setAutoFillBackground(true);
     QPalette background = palette();

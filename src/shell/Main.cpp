@@ -42,7 +42,6 @@ constexpr int ScrollRepeatDelayMs = 400;
 constexpr int ScrollRepeatIntervalMs = 100;
 constexpr int MaxAtomicNumber = 99;
 const QColor Label4Colour(147, 126, 115);
-constexpr char CondensedFontFamily[] = "DejaVu Sans Condensed";
 const drawing::Rgb SelectionPen{128, 0, 128};
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
@@ -92,12 +91,8 @@ QLabel* PlainLabel(QWidget* parent, QRect geometry) {
 // same family where even that is too narrow.
 void FitToText(QWidget* control, int rightLimit) {
     const int room = rightLimit - control->x();
-    QFont font = platform::WindowFont();
-    control->setFont(font);
-    if (control->sizeHint().width() > room) {
-        font.setFamily(QString::fromLatin1(CondensedFontFamily));
-        control->setFont(font);
-    }
+    control->setFont(platform::WindowFont());
+    if (control->sizeHint().width() > room) control->setFont(platform::CondensedWindowFont());
     const int wanted = std::min(control->sizeHint().width(), room);
     control->resize(std::max(wanted, control->width()), control->height());
 }

@@ -29,7 +29,6 @@ constexpr int PanelBevelWidth = 2;
 // The layout was sized for a narrower font: controls whose texts would be cut
 // reach to this x of their page instead.
 constexpr int PageRightEdge = 260;
-constexpr char DialogFontFamily[] = "DejaVu Sans Condensed";
 
 struct TextPair {
     const char* Polish;
@@ -167,9 +166,7 @@ TOpcjeForm::TOpcjeForm(platform::KeyValueStore& store, platform::Dialogs& dialog
       dialogs_(dialogs),
       colourPicker_(PickWithQColorDialog),
       helpOpener_([](int language, int topic, QWidget* owner) { HelpTopic(language, topic, owner); }) {
-    QFont condensed = platform::WindowFont();
-    condensed.setFamily(QString::fromLatin1(DialogFontFamily));
-    setFont(condensed);
+    setFont(platform::CondensedWindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
     CreateControls();
