@@ -60,3 +60,12 @@ answer() {  # wait for a message box with this title to be mapped, then press Re
     sleep 0.2
     xdotool key Return
 }
+quit() {  # the exit button and its question (title $1), answered with OK: the program ends with 0
+    click 613 33
+    answer "$1"
+    i=0
+    while kill -0 "$APP_PID" 2>/dev/null; do i=$((i + 1)); [ $i -le 50 ] || fail "the program did not end"; sleep 0.1; done
+    wait "$APP_PID" && status=0 || status=$?
+    APP_PID=""
+    [ $status -eq 0 ] || fail "exit through the question ended with $status"
+}

@@ -32,15 +32,6 @@ start() {  # the program with the stored language $1; sets WX, WY to its client 
     sleep 0.3
     shot
 }
-quit() {  # the exit button and its question, answered with OK
-    click 613 33
-    answer "$1"
-    i=0
-    while kill -0 "$APP_PID" 2>/dev/null; do i=$((i + 1)); [ $i -le 50 ] || fail "the program did not end"; sleep 0.1; done
-    wait "$APP_PID" && status=0 || status=$?
-    APP_PID=""
-    [ $status -eq 0 ] || fail "exit ended with $status"
-}
 
 # The captions of the line-type box and the element box, and the EN and PL buttons.
 CAPTIONS="169 16 8 229"

@@ -90,13 +90,7 @@ RIGHT_AFTER=$("$CONVERT" "$WORK/shot.png" -crop "25x57+$((WX + 328))+$((WY + 229
 [ "$RIGHT_BEFORE" != "$RIGHT_AFTER" ] || fail "the right scroll button did not turn disabled"
 
 # --- the exit button asks; OK ends the program normally
-click 613 33
-answer 'Nie uciekaj'
-i=0
-while kill -0 "$APP_PID" 2>/dev/null; do i=$((i + 1)); [ $i -le 50 ] || fail "the program did not end"; sleep 0.1; done
-wait "$APP_PID" && status=0 || status=$?
-APP_PID=""
-[ $status -eq 0 ] || fail "exit through the question ended with $status"
+quit 'Nie uciekaj'
 grep -q 'RadioGroup3_ItemIndex' "$XDG_CONFIG_HOME/Iridane/Iridane.ini" || fail "settings not saved at the end"
 
 # --- a copy of the program without its resources: no splash picture, a message on stderr, still a window
