@@ -2,31 +2,22 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <sys/types.h>
 
+#include "catalogue/file.h"
+
 namespace catalogue {
-
-namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-}  // namespace
 
 bool ReadRecords(const std::string& path, std::uint64_t firstRecord, std::uint64_t byteLimit,
                  ReaderKind reader, FailureReporter& reporter,
                  const std::function<void(const TCatalogRecord&)>& onRecord) {
     try {
         errno = 0;
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+        const CatalogFile file = OpenForReading(path);
         if (!file) {
             reporter.Report({FailureKind::System, reader, errno, 0});
             return false;
         }
-        // A larger stdio buffer keeps the 60-byte reads cheap.
-        std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 16);
         if (fseeko(file.get(), static_cast<off_t>(firstRecord * RecordSize), SEEK_SET) != 0) {
             reporter.Report({FailureKind::System, reader, errno, firstRecord});
             return false;

@@ -3,19 +3,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <limits>
-#include <memory>
 #include <sys/stat.h>
 
+#include "catalogue/file.h"
 #include "catalogue/reader.h"
 #include "catalogue/record.h"
 
 namespace catalogue {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 constexpr char NoRecordByte = 1;  // no record holds it in byte 1
 constexpr int ProgressParts = 20;
@@ -28,7 +24,7 @@ ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
     std::uint64_t size = 0;
     try {
         errno = 0;
-        std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+        const CatalogFile file = OpenForReading(path);
         if (!file) {
             reporter.Report({FailureKind::System, ReaderKind::Scan, errno, 0});
             return index;
@@ -44,7 +40,6 @@ ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
             index[ElementCount] = 0;
             return index;
         }
-        std::setvbuf(file.get(), nullptr, _IOFBF, 1 << 16);
         if (fseeko(file.get(), 0, SEEK_SET) != 0) {
             reporter.Report({FailureKind::System, ReaderKind::Scan, errno, 0});
             return index;
