@@ -7,8 +7,8 @@
 #include <fstream>
 #include <string>
 
-#include "catalogue/element_lines.h"
-#include "catalogue/scan.h"
+#include "core/catalogue/element_lines.h"
+#include "core/catalogue/scan.h"
 
 namespace {
 

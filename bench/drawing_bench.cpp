@@ -11,12 +11,12 @@
 #include <fstream>
 #include <string>
 
-#include "catalogue/element_lines.h"
-#include "catalogue/scan.h"
-#include "drawing/rainbow.h"
-#include "drawing/spectrum.h"
+#include "core/catalogue/element_lines.h"
+#include "core/catalogue/scan.h"
+#include "core/drawing/rainbow.h"
+#include "core/drawing/spectrum.h"
 #include "platform/qt_canvas.h"
-#include "view/axis.h"
+#include "core/view/axis.h"
 
 namespace {
 

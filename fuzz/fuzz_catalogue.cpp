@@ -6,10 +6,10 @@
 #include <string>
 #include <unistd.h>
 
-#include "catalogue/element_lines.h"
-#include "catalogue/reader.h"
-#include "catalogue/record.h"
-#include "catalogue/scan.h"
+#include "core/catalogue/element_lines.h"
+#include "core/catalogue/reader.h"
+#include "core/catalogue/record.h"
+#include "core/catalogue/scan.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "catalogue/record.h"
+#include "core/catalogue/record.h"
 
 namespace platform {
 

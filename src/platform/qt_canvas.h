@@ -7,7 +7,7 @@
 #include <QString>
 #include <utility>
 
-#include "drawing/canvas.h"
+#include "core/drawing/canvas.h"
 
 namespace platform {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "catalogue/reader.h"
-#include "catalogue/record.h"
-#include "catalogue/scan.h"
+#include "core/catalogue/reader.h"
+#include "core/catalogue/record.h"
+#include "core/catalogue/scan.h"
 #include "check.h"
 #include "tools_fixture.h"
 

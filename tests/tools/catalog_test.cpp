@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "catalogue/record.h"
+#include "core/catalogue/record.h"
 #include "tools_fixture.h"
 
 namespace catalog_build {

@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "catalog.h"
-#include "catalogue/record.h"
+#include "core/catalogue/record.h"
 #include "tools_fixture.h"
 
 namespace catalog_build {

@@ -5,11 +5,11 @@
 #include <optional>
 #include <sstream>
 
-#include "catalogue/reader.h"
-#include "catalogue/scan.h"
-#include "drawing/lamp_colour.h"
+#include "core/catalogue/reader.h"
+#include "core/catalogue/scan.h"
+#include "core/drawing/lamp_colour.h"
 #include "tools_fixture.h"
-#include "view/axis.h"
+#include "core/view/axis.h"
 
 namespace catalog_build {
 namespace {

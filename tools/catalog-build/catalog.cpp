@@ -12,7 +12,7 @@
 #include <map>
 #include <tuple>
 
-#include "catalogue/record.h"
+#include "core/catalogue/record.h"
 #include "element_symbols.h"
 
 namespace catalog_build {

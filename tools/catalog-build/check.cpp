@@ -8,7 +8,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "catalogue/record.h"
+#include "core/catalogue/record.h"
 #include "element_symbols.h"
 
 namespace catalog_build {

@@ -1,6 +1,6 @@
 #include "element_symbols.h"
 
-#include "elements/elements.h"
+#include "core/elements/elements.h"
 
 namespace catalog_build {
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "catalog.h"
-#include "catalogue/record.h"
+#include "core/catalogue/record.h"
 #include "element_symbols.h"
 #include "medium.h"
 

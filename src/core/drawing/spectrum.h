@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "core/catalogue/element_lines.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/color_model.h"
+#include "core/drawing/geometry.h"
+#include "core/drawing/ruler.h"
+
+namespace drawing {
+
+// The accumulator of one pixel column.
+struct SpectrumColumn {
+    std::int32_t LineCount = 0;
+    std::int32_t IntensitySum = 0;  // saturates at the largest 32-bit value
+    std::int32_t Level = 0;
+    double FirstWavelength = 0.0;
+    std::string Remarks;
+    char Medium = ' ';
+    char Stage = ' ';
+
+    void Reset() { *this = SpectrumColumn{}; }
+};
+
+using Columns = std::array<SpectrumColumn, ColumnCount>;
+
+struct SpectrumInput {
+    std::span<const catalogue::SpectralLine> Lines;  // the element's, in file order
+    std::array<bool, 5> Stages{true, false, false, false, false};  // the ticked stages, neutral first
+    int Exposure = 50;  // the exposure slider, 0..100
+    int ScaleUnits = 0;
+    ColorSwitches Switches;
+    RulerInput Ruler;  // view, scale type, suffix, colour, separator, layout
+};
+
+// Whether the stage field ('1' neutral .. '5') names a ticked stage (neutral first).
+bool StageTicked(char stage, const std::array<bool, 5>& stages);
+// A line's wavelength in the given units (0 nanometres, 1 Angstroms).
+double LineWavelengthIn(const catalogue::SpectralLine& line, int scaleUnits);
+// Whether a pass over the view (ViewLeft..ViewRight, exclusive, in those units) draws the line.
+bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
+               double viewRight, int scaleUnits);
+
+enum class SpectrumOutcome { LinesShown, NoLines };
+
+// One complete pass: ruler, columns rebuilt from the element's lines, levels,
+// the band drawn. A view without a positive span gets the ruler's strip,
+// suffix and base line only.
+SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canvas& canvas);
+
+// The mean and level arithmetic of a pass, over columns already gathered.
+std::int32_t MeanIntensity(const Columns& columns);
+void ComputeLevels(Columns& columns, int exposure);
+
+struct StatusTexts {
+    std::string StatusLine;
+    std::string Description;  // for the description label
+};
+// The texts of a pass's outcome in the interface language (0 Polish, anything
+// else English).
+StatusTexts SpectrumStatusTexts(SpectrumOutcome outcome, int language);
+
+}  // namespace drawing

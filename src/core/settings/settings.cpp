@@ -1,0 +1,206 @@
+#include "core/settings/settings.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "platform/system.h"
+
+namespace shell {
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+
+const std::string FormVersionName = "FormVersion";
+const std::string LanguageName = "RadioGroup2_ItemIndex";
+const std::string ErrorCaption = "Iridane";
+
+const std::string FirstRunQuestion =
+    "Registry language settings not available - resetting to Polish. Press Cancel to switch to "
+    "English. \n\r"
+    "Niedostępne ustawienia języka w rejestrze. Resetowanie języka na polski. Kliknij Anuluj by "
+    "przełączyć na angielski.";
+const std::string BadLanguageQuestion =
+    "Error reading language from registry - resetting to Polish. Press Cancel to switch to "
+    "English. \n\r"
+    "Błąd odczytu języka z rejestru. Resetowanie języka na polski. Kliknij Anuluj by przełączyć "
+    "na angielski.";
+const std::string UnwritableStoreText =
+    "Unable to write to the registry. Program terminated. Constact your system administrator. "
+    "\r\n"
+    "Błąd przy zapisie do rejestru. Program zakończony. Skontaktuj się z administratorem "
+    "systemu. ";
+const std::string UnwritableStoreCaption = "Error writing to HKEY_CURRENT_USER/Software/Iridane/";
+
+// One stored value: its name and the field it binds, in the order saves and
+// restores walk them.
+struct BoolField {
+    const char* name;
+    bool Settings::*field;
+};
+struct IndexField {
+    const char* name;
+    int Settings::*field;
+};
+
+constexpr BoolField BoolFields[] = {
+    {"CheckBox1_Checked", &Settings::DarkerBorderColors},
+    {"CheckBox2_Checked", &Settings::LogScale},
+    {"CheckBox4_Checked", &Settings::ShowClock},
+};
+constexpr IndexField IndexFields[] = {
+    {"RadioGroup1_ItemIndex", &Settings::LogType},
+    {"RadioGroup2_ItemIndex", &Settings::InterfaceLanguage},
+    {"RadioGroup3_ItemIndex", &Settings::ScaleUnits},
+};
+constexpr const char* ColorName = "Panel1_Color";
+// Values added after the first eight, written after them.
+constexpr BoolField AddedBoolFields[] = {
+    {"AbsorptionView", &Settings::AbsorptionView},
+};
+
+// The comparison window's values: "Compare_Rows", then "Compare1_Element" (an
+// atomic number) and "Compare1_Stages" (five 0/1 digits, neutral first) per row.
+constexpr const char* CompareRowsName = "Compare_Rows";
+constexpr int MaxAtomicNumber = 99;
+
+std::string CompareName(int row, const char* what) { return "Compare" + std::to_string(row + 1) + "_" + what; }
+
+std::string StagesText(const std::array<bool, 5>& stages) {
+    std::string text;
+    for (bool ticked : stages) text += ticked ? '1' : '0';
+    return text;
+}
+
+std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+bool EqualNoCase(const std::string& text, const std::string& word) {
+    return std::equal(text.begin(), text.end(), word.begin(), word.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+// Blanks and control characters around a value do not count.
+std::string Trimmed(const std::string& text) {
+    const auto kept = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+    const auto first = std::find_if(text.begin(), text.end(), kept);
+    const auto last = std::find_if(text.rbegin(), text.rend(), kept).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+// A whole 32-bit number, or 0 for any other text.
+std::int32_t WholeNumber(const std::string& text) {
+    std::int32_t number = 0;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    const auto [stop, error] = std::from_chars(begin, end, number);
+    return error == std::errc() && stop == end ? number : 0;
+}
+
+// Radio groups have two items; a stored value outside them reads as the first
+// (below) or the last (above).
+int RadioIndex(std::int32_t stored) { return stored < 0 ? 0 : std::min(stored, 1); }
+
+std::string StoredText(const platform::KeyValueStore& store, const std::string& name,
+                       const std::string& current) {
+    return Trimmed(store.Value(name).value_or(current));
+}
+
+std::string WriteLanguage(Settings& settings, platform::KeyValueStore& store,
+                          platform::Dialogs& dialogs, Answer answer) {
+    const std::string language = answer == Answer::Ok ? "0" : "1";
+    if (!store.Write({{LanguageName, language}}).empty()) {
+        dialogs.MessageBox(UnwritableStoreText, UnwritableStoreCaption, Icon::Warning, Buttons::Ok);
+        platform::ExitProcess(1);
+    }
+    settings.InterfaceLanguage = language == "0" ? 0 : 1;
+    return language;
+}
+
+bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values, platform::KeyValueStore& store,
+                 platform::Dialogs& dialogs) {
+    const std::string error = store.Write(values);
+    if (error.empty())
+        return true;
+    dialogs.MessageBox(error, ErrorCaption, Icon::Warning, Buttons::Ok);
+    return false;
+}
+
+}  // namespace
+
+void RestoreSettings(Settings& settings, const platform::KeyValueStore& store) {
+    if (WholeNumber(StoredText(store, FormVersionName, "0")) < 0)
+        return;
+    const auto restoreBool = [&](const BoolField& stored) {
+        const std::string text = StoredText(store, stored.name, BoolText(settings.*stored.field));
+        if (EqualNoCase(text, "False"))
+            settings.*stored.field = false;
+        else if (EqualNoCase(text, "True"))
+            settings.*stored.field = true;
+    };
+    for (const BoolField& stored : BoolFields) restoreBool(stored);
+    for (const auto& [name, field] : IndexFields)
+        settings.*field = RadioIndex(WholeNumber(StoredText(store, name, std::to_string(settings.*field))));
+    settings.RulerColor = WholeNumber(StoredText(store, ColorName, std::to_string(settings.RulerColor)));
+    for (const BoolField& stored : AddedBoolFields) restoreBool(stored);
+}
+
+bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs) {
+    std::vector<std::pair<std::string, std::string>> values{{FormVersionName, "0"}};
+    for (const auto& [name, field] : BoolFields)
+        values.emplace_back(name, BoolText(settings.*field));
+    for (const auto& [name, field] : IndexFields)
+        values.emplace_back(name, std::to_string(settings.*field));
+    values.emplace_back(ColorName, std::to_string(settings.RulerColor));
+    for (const auto& [name, field] : AddedBoolFields)
+        values.emplace_back(name, BoolText(settings.*field));
+    return WriteOrWarn(values, store, dialogs);
+}
+
+ComparisonSettings RestoreComparison(const platform::KeyValueStore& store) {
+    ComparisonSettings settings;
+    const std::int32_t rows = WholeNumber(StoredText(store, CompareRowsName, ""));
+    if (rows >= ComparisonSettings::MinRows && rows <= ComparisonSettings::MaxRows) settings.RowCount = rows;
+    for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
+        ComparisonSettings::Row& row = settings.Rows[static_cast<std::size_t>(i)];
+        const std::int32_t z = WholeNumber(StoredText(store, CompareName(i, "Element"), ""));
+        if (z >= 1 && z <= MaxAtomicNumber) row.Z = z;
+        const std::string stages = StoredText(store, CompareName(i, "Stages"), "");
+        if (stages.size() == row.Stages.size() && stages.find_first_not_of("01") == std::string::npos)
+            for (std::size_t s = 0; s < row.Stages.size(); ++s) row.Stages[s] = stages[s] == '1';
+    }
+    return settings;
+}
+
+bool SaveComparison(const ComparisonSettings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs) {
+    std::vector<std::pair<std::string, std::string>> values{{CompareRowsName, std::to_string(settings.RowCount)}};
+    for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
+        const ComparisonSettings::Row& row = settings.Rows[static_cast<std::size_t>(i)];
+        values.emplace_back(CompareName(i, "Element"), std::to_string(row.Z));
+        values.emplace_back(CompareName(i, "Stages"), StagesText(row.Stages));
+    }
+    return WriteOrWarn(values, store, dialogs);
+}
+
+std::string ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs) {
+    if (!store.SectionExists()) {
+        const Answer answer = dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel);
+        WriteLanguage(settings, store, dialogs, answer);
+    }
+    std::string language = store.Value(LanguageName).value_or("");
+    if (language != "0" && language != "1") {
+        const Answer answer = dialogs.MessageBox(BadLanguageQuestion, "", Icon::Warning, Buttons::OkCancel);
+        language = WriteLanguage(settings, store, dialogs, answer);
+    }
+    return language;
+}
+
+}  // namespace shell

@@ -1,3 +1,0 @@
-#include "shell/startup.h"
-
-int main(int argc, char** argv) { return shell::RunProgram(argc, argv); }

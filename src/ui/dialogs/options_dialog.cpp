@@ -1,0 +1,390 @@
+#include "ui/dialogs/options_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <utility>
+
+#include "platform/qt_canvas.h"
+#include "platform/stored_colour.h"
+#include "ui/main_window/main_window.h"
+#include "ui/dialogs/help.h"
+
+namespace shell {
+namespace {
+
+constexpr int ClientWidth = 265;
+constexpr int ClientHeight = 166;
+constexpr int PanelBevelWidth = 2;
+// The layout was sized for a narrower font: controls whose texts would be cut
+// reach to this x of their page instead.
+constexpr int PageRightEdge = 260;
+
+struct TextPair {
+    const char* Polish;
+    const char* English;
+};
+
+// The texts a language switch sets on the dialog.
+struct OptionsTexts {
+    TextPair Caption{"Opcje", "Options"};
+    TextPair DrawingPage{"Rysowanie", "Drawing"};
+    TextPair DarkerBorders{"Ciemniejsze kolory na granicach widzialności", "Darker colors on visibility borderline"};
+    TextPair Clock{"Pokazuj zegarek w prawym dolnym rogu", "Show clock in lower right hand corner"};
+    TextPair Absorption{"Widmo absorpcyjne", "Absorption spectrum"};
+    TextPair RulerPage{"Podziałka", "Scale"};
+    TextPair Units{"Jednostki podziałki", "Scale units"};
+    TextPair Nanometres{"nanometry", "nanometers"};
+    TextPair Angstroms{"angstremy", "Angstroms"};
+    TextPair RulerColour{"Kolor podziałki:", "Scale color:"};
+    TextPair ScaleTypePage{"Skala", "Scale type"};
+    TextPair LogScale{"Skala logarytmiczna", "Logarithmic scale"};
+    TextPair LogType{"Typ logarytmu", "Logarithm type"};
+    TextPair CommonLog{"dziesiętny (log10)", "common (log10)"};
+    TextPair NaturalLog{"naturalna (ln)", "natural (ln)"};
+    TextPair LanguagePage{"Język", "Language"};
+    TextPair Language{"Wybór języka programu", "Program language selection"};
+    TextPair Polish{"Polski", "Polish"};
+    TextPair English{"Angielski", "English"};
+    TextPair Cancel{"Anuluj", "Cancel"};
+};
+constexpr OptionsTexts Texts;
+
+// The design-time item differs from the one the switch to Polish sets.
+constexpr char DesignTimeNaturalLog[] = "naturalny (ln)";
+
+QString Pick(const TextPair& pair, int language) {
+    return QString::fromUtf8(language == 0 ? pair.Polish : pair.English);
+}
+
+std::int32_t FromQColor(const QColor& colour) {
+    return colour.red() | colour.green() << 8 | colour.blue() << 16;
+}
+
+std::optional<std::int32_t> PickWithQColorDialog(std::int32_t preset, QWidget* parent) {
+    const QColor chosen = QColorDialog::getColor(platform::StoredColour(preset), parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return FromQColor(chosen);
+}
+
+// Tabs as wide as their texts, so that the four fit the dialog without scroll arrows.
+class CompactTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+
+protected:
+    QSize tabSizeHint(int index) const override {
+        QSize size = QTabBar::tabSizeHint(index);
+        size.setWidth(fontMetrics().horizontalAdvance(tabText(index)) +
+                      style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, this));
+        return size;
+    }
+    QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
+};
+
+class PageControl : public QTabWidget {
+public:
+    explicit PageControl(QWidget* parent) : QTabWidget(parent) {
+        setTabBar(new CompactTabBar(this));
+        setUsesScrollButtons(false);
+    }
+};
+
+QCheckBox* CheckBox(QWidget* page, QRect geometry, bool ticked) {
+    auto* box = new QCheckBox(page);
+    box->setGeometry(geometry);
+    box->setChecked(ticked);
+    return box;
+}
+
+}  // namespace
+
+RadioGroup::RadioGroup(int itemCount, int columns, QWidget* parent)
+    : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setSpacing(0);
+    const int rows = (itemCount + columns - 1) / columns;
+    for (int i = 0; i < itemCount; ++i) {
+        auto* item = new QRadioButton(this);
+        buttons_->addButton(item, i);
+        grid->addWidget(item, i % rows, i / rows);
+    }
+    for (int row = 0; row < rows; ++row) grid->setRowStretch(row, 1);
+}
+
+int RadioGroup::itemIndex() const { return buttons_->checkedId(); }
+
+void RadioGroup::setItemIndex(int index) {
+    if (QAbstractButton* item = buttons_->button(index)) item->setChecked(true);
+}
+
+void RadioGroup::setItemText(int index, const QString& text) {
+    if (QAbstractButton* item = buttons_->button(index)) item->setText(text);
+}
+
+QString RadioGroup::itemText(int index) const {
+    const QAbstractButton* item = buttons_->button(index);
+    return item ? item->text() : QString();
+}
+
+ColourField::ColourField(QWidget* parent) : QFrame(parent) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(PanelBevelWidth);
+    setCursor(Qt::PointingHandCursor);
+    setAutoFillBackground(true);
+    setColour(Yellow);
+}
+
+void ColourField::setColour(std::int32_t colour) {
+    colour_ = colour;
+    QPalette shown = palette();
+    shown.setColor(QPalette::Window, platform::StoredColour(colour));
+    setPalette(shown);
+}
+
+void ColourField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+}
+
+OptionsDialog::OptionsDialog(platform::KeyValueStore& store, platform::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(store),
+      dialogs_(dialogs),
+      colourPicker_(PickWithQColorDialog),
+      helpOpener_([](int language, int topic, QWidget* owner) { HelpTopic(language, topic, owner); }) {
+    setFont(platform::CondensedWindowFont());
+    setFixedSize(ClientWidth, ClientHeight);
+    setModal(true);
+    createControls();
+    applyTexts(0);
+    logTypeGroup_->setItemText(1, QString::fromUtf8(DesignTimeNaturalLog));
+    restoreFromStore();
+    pages_->setCurrentIndex(0);
+}
+
+// The store's own save at the end of the run, when nothing was saved since the
+// last restore, then the dialog's own save as it goes.
+OptionsDialog::~OptionsDialog() {
+    if (!savedSinceRestore_) save();
+    save();
+}
+
+void OptionsDialog::createControls() {
+    pages_ = new PageControl(this);
+    pages_->setGeometry(0, 0, ClientWidth, 169);
+
+    drawingPage_ = new QWidget;
+    pages_->addTab(drawingPage_, QString());
+    darkerBordersBox_ = CheckBox(drawingPage_, {16, 16, PageRightEdge - 16, 17}, true);
+    clockBox_ = CheckBox(drawingPage_, {16, 48, PageRightEdge - 16, 17}, true);
+    absorptionBox_ = CheckBox(drawingPage_, {16, 80, PageRightEdge - 16, 17}, false);
+
+    rulerPage_ = new QWidget;
+    pages_->addTab(rulerPage_, QString());
+    unitsGroup_ = new RadioGroup(2, 1, rulerPage_);
+    unitsGroup_->setGeometry(16, 8, 113, 73);
+    unitsGroup_->setItemIndex(0);
+    rulerColourLabel_ = new QLabel(rulerPage_);
+    rulerColourLabel_->setGeometry(160, 8, PageRightEdge - 160, 13);
+    rulerColourField_ = new ColourField(rulerPage_);
+    rulerColourField_->setGeometry(160, 32, 73, 41);
+
+    scaleTypePage_ = new QWidget;
+    pages_->addTab(scaleTypePage_, QString());
+    logScaleBox_ = CheckBox(scaleTypePage_, {16, 8, PageRightEdge - 16, 17}, false);
+    logTypeGroup_ = new RadioGroup(2, 2, scaleTypePage_);
+    logTypeGroup_->setGeometry(16, 32, PageRightEdge - 16, 49);
+    logTypeGroup_->setItemIndex(0);
+    logTypeGroup_->setEnabled(false);
+
+    languagePage_ = new QWidget;
+    pages_->addTab(languagePage_, QString());
+    languageGroup_ = new RadioGroup(2, 1, languagePage_);
+    languageGroup_->setGeometry(16, 8, 225, 73);
+    languageGroup_->setItemIndex(0);
+
+    okButton_ = new QPushButton(QStringLiteral("OK"), this);
+    okButton_->setGeometry(64, 120, 65, 33);
+    cancelButton_ = new QPushButton(this);
+    cancelButton_->setGeometry(136, 120, 65, 33);
+    // Neither is a default button: Enter presses only the focused one (keyPressEvent).
+    for (QPushButton* button : {okButton_, cancelButton_}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->raise();
+    }
+
+    connect(logScaleBox_, &QCheckBox::toggled, this, &OptionsDialog::enableLogType);
+    connect(rulerColourField_, &ColourField::clicked, this, &OptionsDialog::pickRulerColour);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OptionsDialog::applyTexts(int language) {
+    textsLanguage_ = language;
+    setWindowTitle(Pick(Texts.Caption, language));
+    pages_->setTabText(pages_->indexOf(drawingPage_), Pick(Texts.DrawingPage, language));
+    pages_->setTabText(pages_->indexOf(rulerPage_), Pick(Texts.RulerPage, language));
+    pages_->setTabText(pages_->indexOf(scaleTypePage_), Pick(Texts.ScaleTypePage, language));
+    pages_->setTabText(pages_->indexOf(languagePage_), Pick(Texts.LanguagePage, language));
+    darkerBordersBox_->setText(Pick(Texts.DarkerBorders, language));
+    clockBox_->setText(Pick(Texts.Clock, language));
+    absorptionBox_->setText(Pick(Texts.Absorption, language));
+    unitsGroup_->setTitle(Pick(Texts.Units, language));
+    unitsGroup_->setItemText(0, Pick(Texts.Nanometres, language));
+    unitsGroup_->setItemText(1, Pick(Texts.Angstroms, language));
+    rulerColourLabel_->setText(Pick(Texts.RulerColour, language));
+    logScaleBox_->setText(Pick(Texts.LogScale, language));
+    logTypeGroup_->setTitle(Pick(Texts.LogType, language));
+    logTypeGroup_->setItemText(0, Pick(Texts.CommonLog, language));
+    logTypeGroup_->setItemText(1, Pick(Texts.NaturalLog, language));
+    languageGroup_->setTitle(Pick(Texts.Language, language));
+    languageGroup_->setItemText(0, Pick(Texts.Polish, language));
+    languageGroup_->setItemText(1, Pick(Texts.English, language));
+    cancelButton_->setText(Pick(Texts.Cancel, language));
+}
+
+void OptionsDialog::setMainWindow(MainWindow& main) { main_ = &main; }
+void OptionsDialog::setColourPicker(ColourPicker picker) { colourPicker_ = std::move(picker); }
+void OptionsDialog::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
+
+Settings OptionsDialog::current() const {
+    Settings settings;
+    settings.DarkerBorderColors = darkerBordersBox_->isChecked();
+    settings.LogScale = logScaleBox_->isChecked();
+    settings.ShowClock = clockBox_->isChecked();
+    settings.LogType = logTypeGroup_->itemIndex();
+    settings.InterfaceLanguage = languageGroup_->itemIndex();
+    settings.ScaleUnits = unitsGroup_->itemIndex();
+    settings.RulerColor = rulerColourField_->colour();
+    settings.AbsorptionView = absorptionBox_->isChecked();
+    return settings;
+}
+
+void OptionsDialog::apply(const Settings& settings) {
+    darkerBordersBox_->setChecked(settings.DarkerBorderColors);
+    logScaleBox_->setChecked(settings.LogScale);
+    clockBox_->setChecked(settings.ShowClock);
+    logTypeGroup_->setItemIndex(settings.LogType);
+    languageGroup_->setItemIndex(settings.InterfaceLanguage);
+    unitsGroup_->setItemIndex(settings.ScaleUnits);
+    rulerColourField_->setColour(settings.RulerColor);
+    absorptionBox_->setChecked(settings.AbsorptionView);
+}
+
+void OptionsDialog::setLogScale(bool on) { logScaleBox_->setChecked(on); }
+void OptionsDialog::setLogType(int type) { logTypeGroup_->setItemIndex(type); }
+void OptionsDialog::setScaleUnits(int units) { unitsGroup_->setItemIndex(units); }
+void OptionsDialog::setInterfaceLanguage(int language) { languageGroup_->setItemIndex(language); }
+void OptionsDialog::setAbsorptionView(bool on) { absorptionBox_->setChecked(on); }
+void OptionsDialog::setDarkerBordersEnabled(bool enabled) { darkerBordersBox_->setEnabled(enabled); }
+bool OptionsDialog::darkerBordersEnabled() const { return darkerBordersBox_->isEnabledTo(this); }
+
+void OptionsDialog::restoreFromStore() {
+    Settings settings = current();
+    RestoreSettings(settings, store_);
+    apply(settings);
+    savedSinceRestore_ = false;
+}
+
+void OptionsDialog::save() {
+    if (SaveSettings(current(), store_, dialogs_)) savedSinceRestore_ = true;
+}
+
+std::string OptionsDialog::readStoredLanguage() {
+    Settings settings = current();
+    const std::string language = shell::ReadStoredLanguage(settings, store_, dialogs_);
+    setInterfaceLanguage(settings.InterfaceLanguage);
+    return language;
+}
+
+
+void OptionsDialog::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        restoreFromStore();
+        if (const QScreen* display = screen()) move(display->availableGeometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) takeSnapshot();
+}
+
+void OptionsDialog::takeSnapshot() {
+    const Settings settings = current();
+    snapshot_ = {settings.DarkerBorderColors, settings.LogScale, settings.LogType, settings.ScaleUnits != 0,
+                 settings.RulerColor,         settings.ShowClock, settings.InterfaceLanguage != 0,
+                 settings.AbsorptionView};
+    logTypeGroup_->setEnabled(logScaleBox_->isChecked());
+}
+
+void OptionsDialog::enableLogType() { logTypeGroup_->setEnabled(logScaleBox_->isChecked()); }
+
+void OptionsDialog::pickRulerColour() {
+    const std::optional<std::int32_t> chosen = colourPicker_(colourDialogPreset_, this);
+    if (!chosen) return;
+    colourDialogPreset_ = *chosen;  // the picker keeps the last colour picked
+    rulerColourField_->setColour(*chosen);
+}
+
+// The store has saved the values as they are in the dialog before this runs.
+void OptionsDialog::finishClosing(bool cancelled) {
+    if (cancelled) {
+        darkerBordersBox_->setChecked(snapshot_.DarkerBorderColors);
+        unitsGroup_->setItemIndex(snapshot_.Angstroms ? 1 : 0);
+        colourDialogPreset_ = snapshot_.RulerColor;
+        rulerColourField_->setColour(snapshot_.RulerColor);
+        logScaleBox_->setChecked(snapshot_.LogScale);
+        logTypeGroup_->setItemIndex(snapshot_.LogType);
+        clockBox_->setChecked(snapshot_.ShowClock);
+        languageGroup_->setItemIndex(snapshot_.English ? 1 : 0);
+        absorptionBox_->setChecked(snapshot_.AbsorptionView);
+        save();
+    }
+    if (!main_) return;
+    const Settings settings = current();
+    if ((settings.InterfaceLanguage != 0) != snapshot_.English) {
+        if (settings.InterfaceLanguage != 0)
+            main_->switchToEnglish();
+        else
+            main_->switchToPolish();
+    }
+    main_->setClockVisible(settings.ShowClock);
+}
+
+void OptionsDialog::done(int result) {
+    save();
+    finishClosing(result != QDialog::Accepted);
+    QDialog::done(result);
+}
+
+void OptionsDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) button->click();
+        event->accept();
+        return;
+    case Qt::Key_F1:
+        helpOpener_(textsLanguage_, OptionsHelpTopic, this);
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+}  // namespace shell

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QDialog>
+#include <QFrame>
+#include <QGroupBox>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/dialogs.h"
+#include "platform/store.h"
+#include "core/settings/settings.h"
+
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace shell {
+
+class MainWindow;
+
+// A group box of radio buttons with one item index, -1 when none is chosen.
+class RadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    RadioGroup(int itemCount, int columns, QWidget* parent);
+    int itemIndex() const;
+    void setItemIndex(int index);
+    void setItemText(int index, const QString& text);
+    QString itemText(int index) const;
+
+private:
+    QButtonGroup* buttons_;
+};
+
+// The clickable colour field; its colour is a 32-bit value with red in the
+// lowest byte, then green, then blue.
+class ColourField : public QFrame {
+    Q_OBJECT
+public:
+    explicit ColourField(QWidget* parent);
+    std::int32_t colour() const { return colour_; }
+    void setColour(std::int32_t colour);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    std::int32_t colour_ = Yellow;
+};
+
+// The settings as they were when the dialog was activated.
+struct OptionsSnapshot {
+    bool DarkerBorderColors = true;
+    bool LogScale = false;
+    int LogType = 0;
+    bool Angstroms = false;
+    std::int32_t RulerColor = Yellow;
+    bool ShowClock = true;
+    bool English = false;
+    bool AbsorptionView = false;
+};
+
+// The options dialog: its controls are the settings record for the whole run.
+// Each showing restores the record from the store and takes the snapshot;
+// each closing saves, puts the snapshot back on Cancel (the close box counts
+// as Cancel) and saves again, then applies the language and the clock.
+class OptionsDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The colour picker: the preset in, the confirmed colour out, nothing when cancelled.
+    using ColourPicker = std::function<std::optional<std::int32_t>(std::int32_t preset, QWidget* parent)>;
+    using HelpOpener = std::function<void(int language, int topic, QWidget* parent)>;
+
+    OptionsDialog(platform::KeyValueStore& store, platform::Dialogs& dialogs, QWidget* parent = nullptr);
+    ~OptionsDialog() override;
+
+    // The window whose language switch and clock the closing dialog drives.
+    void setMainWindow(MainWindow& main);
+    void setColourPicker(ColourPicker picker);
+    void setHelpOpener(HelpOpener opener);
+
+    Settings current() const;
+    void setLogScale(bool on);
+    void setLogType(int type);
+    void setScaleUnits(int units);
+    void setInterfaceLanguage(int language);
+    void setDarkerBordersEnabled(bool enabled);
+    bool darkerBordersEnabled() const;
+    void save();
+    std::string readStoredLanguage();
+
+    // The dialog's half of the language switch: every caption, item and tab text.
+    void applyTexts(int language);
+
+    const OptionsSnapshot& snapshot() const { return snapshot_; }
+    std::int32_t colourDialogPreset() const { return colourDialogPreset_; }
+
+    // Handlers, named after what they do.
+    void takeSnapshot();
+    void enableLogType();
+    void pickRulerColour();
+    void finishClosing(bool cancelled);
+    // Every way of closing, the close box included (it rejects): the store's
+    // save, then finishClosing, while the dialog is still on screen.
+    void done(int result) override;
+
+    QTabWidget* pages() const { return pages_; }
+    QCheckBox* darkerBordersBox() const { return darkerBordersBox_; }
+    QCheckBox* clockBox() const { return clockBox_; }
+    QCheckBox* absorptionBox() const { return absorptionBox_; }
+    void setAbsorptionView(bool on);
+    RadioGroup* unitsGroup() const { return unitsGroup_; }
+    QLabel* rulerColourLabel() const { return rulerColourLabel_; }
+    ColourField* rulerColourField() const { return rulerColourField_; }
+    QCheckBox* logScaleBox() const { return logScaleBox_; }
+    RadioGroup* logTypeGroup() const { return logTypeGroup_; }
+    RadioGroup* languageGroup() const { return languageGroup_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void restoreFromStore();
+    void apply(const Settings& settings);
+
+    QTabWidget* pages_;
+    QWidget* drawingPage_;
+    QCheckBox* darkerBordersBox_;
+    QCheckBox* clockBox_;
+    QCheckBox* absorptionBox_;
+    QWidget* rulerPage_;
+    RadioGroup* unitsGroup_;
+    QLabel* rulerColourLabel_;
+    ColourField* rulerColourField_;
+    QWidget* scaleTypePage_;
+    QCheckBox* logScaleBox_;
+    RadioGroup* logTypeGroup_;
+    QWidget* languagePage_;
+    RadioGroup* languageGroup_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+
+    platform::KeyValueStore& store_;
+    platform::Dialogs& dialogs_;
+    MainWindow* main_ = nullptr;
+    ColourPicker colourPicker_;
+    HelpOpener helpOpener_;
+    OptionsSnapshot snapshot_;
+    std::int32_t colourDialogPreset_ = Yellow;
+    bool savedSinceRestore_ = false;
+    int textsLanguage_ = 0;  // the language in force, whose help file F1 opens
+};
+
+}  // namespace shell

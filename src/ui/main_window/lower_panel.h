@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QFont>
+#include <QFrame>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "ui/texts.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace shell {
+
+class RainbowIcon;
+
+// The panel below the spectrum strip: the line types (stages) to draw, the
+// scroll, scale, units and start buttons, the element selection, the line
+// description, the language buttons, the picture and the rainbow icon. The
+// icon stops animating when the mouse moves on over the panel itself, the
+// picture, the element box or the description.
+class LowerPanel : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int StageCount = 5;
+
+    explicit LowerPanel(QWidget* window);
+
+    // The texts, the language buttons' hint, the name list in that language with
+    // the given entry current.
+    void applyTexts(int language);
+    std::vector<std::pair<QWidget*, Text>> hints(int language);
+    void fillNameBox(int language, int currentIndex);
+    std::array<bool, StageCount> tickedStages() const;
+
+    QGroupBox* stagesBox() const { return stagesBox_; }
+    const std::array<QCheckBox*, StageCount>& stageBoxes() const { return stageBoxes_; }
+    QToolButton* scrollLeftButton() const { return scrollLeftButton_; }
+    QToolButton* scaleTypeButton() const { return scaleTypeButton_; }
+    QToolButton* unitsButton() const { return unitsButton_; }
+    QToolButton* startButton() const { return startButton_; }
+    QToolButton* scrollRightButton() const { return scrollRightButton_; }
+    QGroupBox* elementBox() const { return elementBox_; }
+    QLabel* nameLabel() const { return nameLabel_; }
+    QComboBox* nameBox() const { return nameBox_; }
+    QLabel* symbolLabel() const { return symbolLabel_; }
+    QComboBox* symbolBox() const { return symbolBox_; }
+    QLabel* atomicNumberLabel() const { return atomicNumberLabel_; }
+    QLineEdit* atomicNumberEdit() const { return atomicNumberEdit_; }
+    QToolButton* atomicNumberUp() const { return atomicNumberUp_; }
+    QToolButton* atomicNumberDown() const { return atomicNumberDown_; }
+    QGroupBox* descriptionBox() const { return descriptionBox_; }
+    QLabel* descriptionLabel() const { return descriptionLabel_; }
+    QToolButton* englishButton() const { return englishButton_; }
+    QToolButton* polishButton() const { return polishButton_; }
+    QLabel* panelPicture() const { return panelPicture_; }
+    RainbowIcon* rainbowIcon() const { return rainbowIcon_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createStageControls();
+    void createElementControls();
+    void createDescriptionControls();
+    // The width the closed name box has for its text.
+    int nameRoom() const;
+    void fitCurrentName();
+
+    QGroupBox* stagesBox_;
+    std::array<QCheckBox*, StageCount> stageBoxes_{};
+    QToolButton* scrollLeftButton_;
+    QToolButton* scaleTypeButton_;
+    QToolButton* unitsButton_;
+    QToolButton* startButton_;
+    QToolButton* scrollRightButton_;
+    QGroupBox* elementBox_;
+    QLabel* nameLabel_;
+    QComboBox* nameBox_;
+    QLabel* symbolLabel_;
+    QComboBox* symbolBox_;
+    QLabel* atomicNumberLabel_;
+    QLineEdit* atomicNumberEdit_;
+    QToolButton* atomicNumberUp_;
+    QToolButton* atomicNumberDown_;
+    QGroupBox* descriptionBox_;
+    QLabel* descriptionLabel_;
+    QToolButton* englishButton_;
+    QToolButton* polishButton_;
+    QFrame* pictureFrame_;
+    QLabel* panelPicture_;
+    RainbowIcon* rainbowIcon_;
+    QFont nameFace_;  // the element group's face
+};
+
+}  // namespace shell

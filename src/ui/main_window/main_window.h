@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QKeySequence>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "core/catalogue/element_lines.h"
+#include "core/catalogue/record.h"
+#include "core/catalogue/scan.h"
+#include "core/drawing/color_model.h"
+#include "core/drawing/ruler.h"
+#include "core/drawing/spectrum.h"
+#include "core/elements/elements.h"
+#include "platform/dialogs.h"
+#include "session/catalogue_reporter.h"
+#include "ui/windows/lines_window.h"
+#include "export/picture.h"
+#include "core/settings/settings.h"
+#include "ui/texts.h"
+#include "core/view/axis.h"
+
+class QAction;
+class QMenu;
+
+namespace shell {
+
+class AboutBox;
+class ComparisonWindow;
+class LowerPanel;
+class OptionsDialog;
+class SpectrumStrip;
+class SplashScreen;
+class StatusLine;
+class ToolBar;
+
+// The main window: the tool bar, the spectrum strip, the lower panel and the
+// status line, wired to the core. Its handlers read the controls, call the
+// core, show the outcome and redraw the strip.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    using HelpOpener = std::function<void(int language, QWidget* parent)>;
+
+    explicit MainWindow(platform::Dialogs& dialogs, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The windows created after this one; both live for the whole run.
+    void attach(OptionsDialog& options, AboutBox& about);
+    // The splash, whose texts the language switch sets too.
+    void attachSplash(SplashScreen& splash);
+    void setHelpOpener(HelpOpener opener);
+    // The comparison window, shown by the strip's menu and Ctrl+K; it lives for the whole run.
+    void attachComparison(ComparisonWindow& comparison);
+    void setCataloguePath(std::string path);
+    void setCataloguePlacesLooked(std::vector<std::string> places) { reporter_.SetPlacesLooked(std::move(places)); }
+    // Ends the process after a fatal catalogue failure; tests replace it.
+    void setExitHandler(CatalogueReporter::ExitHandler handler);
+    // Asks for the file a picture or a CSV file goes to; tests replace it.
+    void setFileChooser(FileChooser chooser);
+
+    // The start-up scan, stepping the splash's progress bar.
+    void scanCatalogue(const std::function<void()>& stepProgress);
+    void setStatusText(const QString& text);
+    QString statusText() const;
+
+    const view::ViewState& state() const { return state_; }
+    const catalogue::ElementIndex& index() const { return index_; }
+    // The current element's lines, read when the element changes; every pass works on them.
+    const catalogue::ElementLines& lines() const { return lines_; }
+    // An element's lines from the catalogue; a failure is reported and ends the run.
+    catalogue::ElementLines loadLines(int z);
+    int language() const;
+    // A spectrum pass onto that strip as the main window draws its own: view,
+    // units, scale type, exposure and colouring; the caller adds the lines and stages.
+    drawing::SpectrumInput spectrumInput(const SpectrumStrip& strip) const;
+    QAction* compareAction() const { return commands_.Compare; }
+
+    ToolBar& toolBar() const { return *toolBar_; }
+    SpectrumStrip& strip() const { return *strip_; }
+    LowerPanel& lowerPanel() const { return *lowerPanel_; }
+    StatusLine& statusLine() const { return *statusLine_; }
+    LinesWindow& linesWindow() const { return *linesWindow_; }
+
+    // The commands beyond the tool bar, each with a shortcut on this window.
+    struct Commands {
+        QAction* LinesInView = nullptr;
+        QAction* SavePicture = nullptr;
+        QAction* CopyPicture = nullptr;
+        QAction* Absorption = nullptr;
+        QAction* Compare = nullptr;
+    };
+    const Commands& commands() const { return commands_; }
+    // The strip's right-button menu; a command reachable from the strip is added here.
+    void fillStripMenu(QMenu& menu) const;
+
+    // The main window's half of the language switch: texts, hints and the name list.
+    void applyTexts(int language);
+
+    // Handlers, named after what they do.
+    void start();
+    void redrawSpectrum();
+    void selectTypedElement();
+    void selectNamedElement();
+    void selectElementBySymbol();
+    void stepAtomicNumber(int step);
+    void showVisibleSpectrum();
+    void showFullSpectrum();
+    void zoomIn();
+    void zoomOut();
+    void scrollLeft();
+    void scrollRight();
+    void cycleScaleType();
+    void toggleUnits();
+    void showRainbow();
+    void setColouring(bool on);
+    void describeColumn(int x);
+    void confirmExit();
+    void switchToEnglish();
+    void switchToPolish();
+    void showHelp();
+    void showAbout();
+    void showOptions();
+    void setClockVisible(bool visible);
+    void showHint(const QString& longHint);
+    void showComparison();
+
+    void showLinesWindow();
+    // Zooms in about the line, as a click on it and the zoom button do.
+    void zoomAboutLine(double wavelength);
+    void toggleAbsorption();
+    void choosePictureFile();
+    void copyPicture();
+    // The band and ruler at a device pixel ratio, and that picture written with its texts (error text, or empty).
+    QImage picture(qreal devicePixelRatio) const;
+    QString savePicture(const QString& path, qreal devicePixelRatio) const;
+    // The table of the lines in view filled for the current pass, shown or not.
+    void fillLinesWindow();
+    // The first view, set up as the window is first shown; the command line calls it without showing.
+    void showInitialView();
+    // Shows the spectrum over left..right in the current units (the command-line view).
+    void showRange(double left, double right);
+
+signals:
+    // After every pass of the strip: the view, units, scale or exposure may have changed.
+    void viewRedrawn();
+    void textsApplied(int language);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void connectControls();
+    void createCommands();
+    QAction* addCommand(Text hint, const QKeySequence& shortcut, void (MainWindow::*handler)());
+    void applyCommandTexts(int language);
+    void showStripMenu(const QPoint& globalPosition);
+    void updateLinesWindow();
+    QString elementText() const;
+    PictureTexts pictureTexts() const;
+    void setDescription(const QString& text);
+    // True for the window's own keys (Esc, F1), which it has taken.
+    bool handleWindowKey(int key);
+    void redraw();
+    void drawSpectrum();
+    void drawRainbow();
+    void loadElement();
+    void updateElementRange();
+    void updateScrollButtons();
+    void updateScaleCaptions(const Settings& settings);
+    void switchLanguage(int language);
+    void warn(Text text, Text caption, platform::Icon icon);
+    void showSpectrumIn(bool fullMode);
+    drawing::RulerInput rulerInput(const SpectrumStrip& strip) const;
+    drawing::ColorSwitches switches() const;
+    Settings currentSettings() const;
+
+    platform::Dialogs& dialogs_;
+    OptionsDialog* options_ = nullptr;
+    AboutBox* about_ = nullptr;
+    ComparisonWindow* comparison_ = nullptr;
+    QPointer<SplashScreen> splash_;
+    HelpOpener helpOpener_;
+    std::string cataloguePath_ = catalogue::CatalogFileName;
+    CatalogueReporter::ExitHandler exitHandler_;
+    CatalogueReporter reporter_;
+
+    view::ViewState state_;
+    catalogue::ElementIndex index_{};
+    catalogue::ElementLines lines_;
+    elements::ElementMaps maps_;
+    bool monoRainbowWarned_ = false;
+    bool shown_ = false;
+
+    ToolBar* toolBar_;
+    SpectrumStrip* strip_;
+    LowerPanel* lowerPanel_;
+    StatusLine* statusLine_;
+    LinesWindow* linesWindow_;
+    Commands commands_;
+    QHash<QAction*, Text> commandHints_;
+    FileChooser fileChooser_ = QFileDialogChooser;
+};
+
+}  // namespace shell

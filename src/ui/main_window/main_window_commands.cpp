@@ -1,0 +1,182 @@
+#include "ui/main_window/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QSlider>
+#include <QStandardPaths>
+#include <QToolButton>
+
+#include "core/drawing/lamp_colour.h"
+#include "ui/windows/comparison_window.h"
+#include "ui/main_window/lower_panel.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/main_window/spectrum_strip.h"
+#include "ui/main_window/tool_bar.h"
+#include "core/view/navigation.h"
+
+// The main window's commands beyond its controls: the strip's menu and its
+// shortcuts, the lines table, pictures, the absorption view and the comparison.
+namespace shell {
+
+QAction* MainWindow::addCommand(Text hint, const QKeySequence& shortcut, void (MainWindow::*handler)()) {
+    auto* action = new QAction(this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    commandHints_.insert(action, hint);
+    connect(action, &QAction::triggered, this, handler);
+    connect(action, &QAction::hovered, this,
+            [this, hint] { showHint(SplitHint(QTr(hint, language())).Long); });
+    return action;
+}
+
+void MainWindow::createCommands() {
+    commands_.LinesInView = addCommand(Text::HintLinesInView, QKeySequence(Qt::CTRL | Qt::Key_L),
+                                       &MainWindow::showLinesWindow);
+    commands_.SavePicture = addCommand(Text::HintSavePicture, QKeySequence(Qt::CTRL | Qt::Key_S),
+                                       &MainWindow::choosePictureFile);
+    commands_.CopyPicture = addCommand(Text::HintCopyPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                                       &MainWindow::copyPicture);
+    commands_.Absorption = addCommand(Text::HintAbsorption, QKeySequence(Qt::CTRL | Qt::Key_B),
+                                      &MainWindow::toggleAbsorption);
+    commands_.Absorption->setCheckable(true);
+    commands_.Compare = addCommand(Text::CompareAction, QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showComparison);
+}
+
+void MainWindow::applyCommandTexts(int language) {
+    for (auto it = commandHints_.cbegin(); it != commandHints_.cend(); ++it)
+        it.key()->setText(SplitHint(QTr(it.value(), language)).Short);
+}
+
+void MainWindow::fillStripMenu(QMenu& menu) const {
+    commands_.Absorption->setChecked(currentSettings().AbsorptionView);
+    menu.addAction(commands_.LinesInView);
+    menu.addSeparator();
+    menu.addAction(commands_.SavePicture);
+    menu.addAction(commands_.CopyPicture);
+    menu.addSeparator();
+    menu.addAction(commands_.Absorption);
+    menu.addAction(commands_.Compare);
+}
+
+void MainWindow::showStripMenu(const QPoint& globalPosition) {
+    if (!isEnabled()) return;
+    QMenu menu(this);
+    fillStripMenu(menu);
+    menu.exec(globalPosition);
+}
+
+void MainWindow::attachComparison(ComparisonWindow& comparison) { comparison_ = &comparison; }
+
+void MainWindow::showComparison() {
+    if (!comparison_) return;
+    comparison_->show();
+    comparison_->raise();
+    comparison_->activateWindow();
+}
+
+QString MainWindow::elementText() const {
+    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state_.CurrentZ - 1)];
+    const std::string_view name = language() == 0 ? row.PolishName : row.EnglishName;
+    return QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())) + ' ' +
+           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+}
+
+// A hidden table is brought up to date as it is shown.
+void MainWindow::updateLinesWindow() {
+    if (linesWindow_->isVisible()) fillLinesWindow();
+}
+
+void MainWindow::fillLinesWindow() {
+    const std::array<bool, LowerPanel::StageCount> stages = lowerPanel_->tickedStages();
+    linesWindow_->setElement(elementText());
+    linesWindow_->setLines({lines_, stages, state_.ViewLeft, state_.ViewRight, currentSettings().ScaleUnits,
+                            state_.SpectrumShown},
+                           drawing::LampColourOfStages(lines_, stages));
+}
+
+void MainWindow::showLinesWindow() {
+    linesWindow_->show();
+    fillLinesWindow();
+    linesWindow_->raise();
+    linesWindow_->activateWindow();
+}
+
+void MainWindow::zoomAboutLine(double wavelength) {
+    if (!state_.SpectrumShown) return;
+    const double x = view::Axis(state_, strip_->width()).WavelengthToX(wavelength);
+    view::SelectionPress(state_, x);
+    view::SelectionRelease(state_, x);
+    zoomIn();
+}
+
+void MainWindow::toggleAbsorption() {
+    const bool on = !currentSettings().AbsorptionView;
+    commands_.Absorption->setChecked(on);
+    if (!options_) return;
+    options_->setAbsorptionView(on);
+    options_->save();
+    redraw();
+}
+
+QImage MainWindow::picture(qreal devicePixelRatio) const {
+    return SpectrumPicture(strip_->image(), devicePixelRatio);
+}
+
+PictureTexts MainWindow::pictureTexts() const {
+    const Settings settings = currentSettings();
+    QStringList stages;
+    const std::array<bool, LowerPanel::StageCount> ticked = lowerPanel_->tickedStages();
+    for (std::size_t i = 0; i < ticked.size(); ++i)
+        if (ticked[i]) stages << StageNumeral(static_cast<int>(i));
+    const QString unit = QString::fromStdString(state_.UnitSuffix).trimmed();
+    constexpr const char* Scales[] = {"linear", "log10", "ln"};
+    return {{QStringLiteral("Title"), QTr(Text::ApplicationTitle, 0) + QStringLiteral(": ") + elementText()},
+            {QStringLiteral("Element"), elementText()},
+            {QStringLiteral("Stages"), stages.join(QStringLiteral(", "))},
+            {QStringLiteral("View"), QString::number(state_.ViewLeft, 'g', 15) + QStringLiteral(" - ") +
+                                         QString::number(state_.ViewRight, 'g', 15) + ' ' + unit},
+            {QStringLiteral("Units"), unit},
+            {QStringLiteral("Scale"), QString::fromLatin1(Scales[state_.ScaleType()])},
+            {QStringLiteral("Exposure"), QString::number(toolBar_->exposureSlider()->value())},
+            {QStringLiteral("Spectrum"), settings.AbsorptionView ? QStringLiteral("absorption")
+                                                                 : QStringLiteral("emission")},
+            {QStringLiteral("Software"), QTr(Text::MainCaption, 0)},
+            {QStringLiteral("Source"), QTr(Text::NistCitation, 0)}};
+}
+
+QString MainWindow::savePicture(const QString& path, qreal devicePixelRatio) const {
+    return WritePicture(path, picture(devicePixelRatio), pictureTexts());
+}
+
+void MainWindow::choosePictureFile() {
+    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state_.CurrentZ - 1)];
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString proposed =
+        folder + '/' +
+        ProposedPictureName(QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())),
+                            state_.ViewLeft, state_.ViewRight, state_.InAngstroms());
+    const QString caption = SplitHint(QTr(Text::HintSavePicture, language())).Short;
+    const QString path = fileChooser_(this, caption, proposed, QTr(Text::PictureFilter, language()));
+    if (path.isEmpty()) return;
+    const QString error = savePicture(path, strip_->devicePixelRatioF());
+    if (!error.isEmpty())
+        dialogs_.MessageBox(error.toStdString(), caption.toStdString(), platform::Icon::Warning, platform::Buttons::Ok);
+}
+
+void MainWindow::copyPicture() { QApplication::clipboard()->setImage(picture(strip_->devicePixelRatioF())); }
+
+void MainWindow::showRange(double left, double right) {
+    lowerPanel_->startButton()->hide();
+    state_.SpectrumShown = true;
+    state_.FullMode = false;
+    updateElementRange();
+    state_.ViewLeft = left;
+    state_.ViewRight = right;
+    toolBar_->exposureSlider()->show();
+    redraw();
+}
+
+}  // namespace shell

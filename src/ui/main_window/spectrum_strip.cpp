@@ -1,0 +1,194 @@
+#include "ui/main_window/spectrum_strip.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "core/drawing/absorption.h"
+#include "core/drawing/ruler.h"
+#include "core/inspection/line_cursor.h"
+#include "platform/qt_canvas.h"
+#include "core/view/navigation.h"
+
+namespace shell {
+namespace {
+
+const drawing::Rgb SelectionPen{128, 0, 128};
+// The cursor's mark: a triangle pointing up at its column from the ruler's top rows.
+constexpr int CursorMarkHeight = 7;
+const QColor CursorMarkColour(255, 255, 255);
+
+}  // namespace
+
+const QRect SpectrumStrip::MainGeometry(0, 66, 632, 155);
+
+SpectrumStrip::SpectrumStrip(view::ViewState* selection, QWidget* window, QRect geometry)
+    : QWidget(window),
+      selection_(selection),
+      image_(geometry.size(), QImage::Format_RGB32),
+      columns_(std::make_unique<drawing::Columns>()) {
+    setGeometry(geometry);
+    setFixedSize(geometry.size());  // its passes fill no more columns than the accumulators hold
+    image_.fill(Qt::black);
+    canvas_ = std::make_unique<platform::QtCanvas>(image_);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    ruler_.Layout = layout(view::ViewState{}.RulerHeight);
+}
+
+SpectrumStrip::~SpectrumStrip() = default;
+
+drawing::Geometry SpectrumStrip::layout(int rulerHeight) const {
+    drawing::Geometry geometry;
+    geometry.ClientWidth = width();
+    geometry.StripTop = 0;
+    geometry.StripBottom = height();
+    geometry.RulerHeight = rulerHeight;
+    return geometry;
+}
+
+drawing::SpectrumOutcome SpectrumStrip::drawSpectrum(const drawing::SpectrumInput& input) {
+    ruler_ = input.Ruler;
+    const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(input, *columns_, *canvas_);
+    update();
+    return outcome;
+}
+
+void SpectrumStrip::drawRainbow(const drawing::RainbowInput& input) {
+    ruler_ = input.Ruler;
+    drawing::DrawRainbow(input, *canvas_);
+    update();
+}
+
+drawing::SpectrumOutcome SpectrumStrip::drawAbsorption(const drawing::SpectrumInput& spectrum,
+                                                       const drawing::RainbowInput& rainbow) {
+    ruler_ = rainbow.Ruler;
+    // The emission pass only fills the columns; the absorption pass draws over all of it before the screen sees it.
+    const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(spectrum, *columns_, *canvas_);
+    drawing::DrawAbsorption(rainbow, *columns_, *canvas_);
+    update();
+    return outcome;
+}
+
+void SpectrumStrip::forgetLines() {
+    for (drawing::SpectrumColumn& column : *columns_) column.IntensitySum = 0;
+    cursor_.reset();
+    update();
+}
+
+void SpectrumStrip::setDescription(const QString& text) {
+    if (text == accessibleDescription()) return;
+    setAccessibleDescription(text);
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+// The focus frame and the cursor's mark lie over the image, which keeps the pass as drawn.
+void SpectrumStrip::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+    if (cursor_) {
+        const int x = *cursor_;
+        const int top = height() - ruler_.Layout.RulerHeight + 1;
+        const QPoint mark[] = {{x, top}, {x - CursorMarkHeight / 2, top + CursorMarkHeight},
+                               {x + CursorMarkHeight / 2, top + CursorMarkHeight}};
+        painter.setPen(CursorMarkColour);
+        painter.setBrush(CursorMarkColour);
+        painter.drawPolygon(mark, 3);
+    }
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void SpectrumStrip::moveCursor(std::optional<int> column) {
+    if (!column) return;
+    cursor_ = column;
+    update();
+    emit hovered(*column);
+}
+
+void SpectrumStrip::keyPressEvent(QKeyEvent* event) {
+    const drawing::Columns& columns = *columns_;
+    switch (event->key()) {
+    case Qt::Key_Left:
+        moveCursor(inspection::NextLineColumnLeft(columns, cursor_.value_or(drawing::ColumnCount)));
+        break;
+    case Qt::Key_Right:
+        moveCursor(inspection::NextLineColumnRight(columns, cursor_.value_or(-1)));
+        break;
+    case Qt::Key_Home:
+        moveCursor(inspection::FirstLineColumn(columns));
+        break;
+    case Qt::Key_End:
+        moveCursor(inspection::LastLineColumn(columns));
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!cursor_ || !selection_) return;
+        // A press and a release on one point: the zoom about a clicked point.
+        view::SelectionPress(*selection_, *cursor_);
+        view::SelectionRelease(*selection_, *cursor_);
+        emit zoomRequested();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void SpectrumStrip::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void SpectrumStrip::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+int SpectrumStrip::selectionRow() const { return height() - view::SelectionRowOffset; }
+
+// Only the left button selects; the right one opens the menu.
+void SpectrumStrip::mousePressEvent(QMouseEvent* event) {
+    if (!selection_ || event->button() != Qt::LeftButton) return;
+    if (view::SelectionPress(*selection_, event->position().x())) {
+        drawing::DrawRuler(ruler_, *canvas_);
+        update();
+    }
+    canvas_->SetPenColor(SelectionPen);
+    canvas_->SetPenMode(drawing::PenMode::Invert);
+    canvas_->MoveTo(static_cast<int>(selection_->SelectionStart), selectionRow());
+}
+
+void SpectrumStrip::mouseMoveEvent(QMouseEvent* event) {
+    const int x = static_cast<int>(event->position().x());
+    if (x <= 0 || x >= width() || x >= static_cast<int>(columns_->size())) return;
+    emit hovered(x);
+    if (selection_ && selection_->SelectionDragging) {
+        canvas_->LineTo(x, selectionRow());
+        update();
+    }
+}
+
+void SpectrumStrip::mouseReleaseEvent(QMouseEvent* event) {
+    if (!selection_ || event->button() != Qt::LeftButton) return;
+    const double x = event->position().x();
+    canvas_->LineTo(static_cast<int>(std::max(x, 0.0)), selectionRow());
+    view::SelectionRelease(*selection_, x);
+    canvas_->SetPenMode(drawing::PenMode::Copy);
+    update();
+}
+
+void SpectrumStrip::contextMenuEvent(QContextMenuEvent* event) {
+    if (selection_ && selection_->SelectionDragging) return;
+    emit menuRequested(event->globalPos());
+    event->accept();
+}
+
+}  // namespace shell

@@ -1,0 +1,69 @@
+#include "ui/main_window/status_line.h"
+
+#include <QAbstractButton>
+#include <QTime>
+#include <QTimer>
+
+namespace shell {
+namespace {
+
+constexpr QRect LineGeometry(0, 421, 632, 25);
+constexpr QRect ClockGeometry(548, 5, 81, 17);
+constexpr int ClockRefreshMs = 500;
+
+}  // namespace
+
+StatusLine::StatusLine(QWidget* window) : QLabel(window), clock_(new QLabel(this)), clockTimer_(new QTimer(this)) {
+    setGeometry(LineGeometry);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setAutoFillBackground(true);
+    setIndent(4);
+    clock_->setGeometry(ClockGeometry);
+    clock_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    clock_->setAlignment(Qt::AlignCenter);
+    clock_->setAutoFillBackground(true);
+    clock_->hide();
+    clockTimer_->setInterval(ClockRefreshMs);
+    connect(clockTimer_, &QTimer::timeout, this, &StatusLine::showTime);
+}
+
+void StatusLine::setClockVisible(bool visible) {
+    if (visible) {
+        showTime();
+        clockTimer_->start();
+    } else {
+        clockTimer_->stop();
+    }
+    clock_->setVisible(visible);
+}
+
+void StatusLine::setHints(const std::vector<std::pair<QWidget*, Text>>& hints, int language) {
+    hints_.clear();
+    for (const auto& [control, hint] : hints) setHint(control, hint, language);
+}
+
+void StatusLine::setHint(QWidget* control, Text hint, int language) {
+    hints_.insert(control, hint);
+    const QString shortHint = SplitHint(QTr(hint, language)).Short;
+    control->setToolTip(shortHint);
+    // A button that shows only a picture is named for screen readers by its tooltip.
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->text().isEmpty())
+        button->setAccessibleName(shortHint);
+}
+
+void StatusLine::showHintOf(const QWidget* control, int language) {
+    QString hint;
+    for (const QWidget* owner = control; owner && owner != window(); owner = owner->parentWidget()) {
+        if (const auto found = hints_.constFind(owner); found != hints_.cend()) {
+            hint = SplitHint(QTr(*found, language)).Long;
+            break;
+        }
+    }
+    if (hint == hintShown_) return;
+    hintShown_ = hint;
+    setText(hint);
+}
+
+void StatusLine::showTime() { clock_->setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))); }
+
+}  // namespace shell

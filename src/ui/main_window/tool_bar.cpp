@@ -1,0 +1,88 @@
+#include "ui/main_window/tool_bar.h"
+
+#include <QButtonGroup>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+#include "platform/artwork.h"
+#include "ui/main_window/controls.h"
+
+namespace shell {
+namespace {
+
+constexpr int ToolBarWidth = 632;
+constexpr int ToolBarHeight = 66;
+const QColor ExposureNoteColour(147, 126, 115);
+
+}  // namespace
+
+ToolBar::ToolBar(QWidget* window) : QFrame(window) {
+    using platform::Glyph;
+    setGeometry(0, 0, ToolBarWidth, ToolBarHeight);
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setAutoFillBackground(true);
+
+    visibleSpectrumButton_ = PictureButton(this, Glyph::VisibleSpectrum, {8, 8, 51, 51});
+    fullSpectrumButton_ = PictureButton(this, Glyph::FullSpectrum, {64, 8, 51, 51});
+    visibleSpectrumButton_->setCheckable(true);
+    fullSpectrumButton_->setCheckable(true);
+    visibleSpectrumButton_->setChecked(true);
+    modeButtons_ = new QButtonGroup(this);
+    modeButtons_->setExclusive(true);
+    modeButtons_->addButton(visibleSpectrumButton_);
+    modeButtons_->addButton(fullSpectrumButton_);
+    colouringSwitch_ = PictureButton(this, Glyph::ColouringOn, {120, 8, 51, 51});
+    colouringSwitch_->setCheckable(true);
+    colouringSwitch_->setChecked(true);
+    zoomInButton_ = PictureButton(this, Glyph::ZoomIn, {176, 8, 51, 51});
+    zoomOutButton_ = PictureButton(this, Glyph::ZoomOut, {232, 8, 51, 51});
+
+    titleImage_ = PlainLabel(this, {288, 8, 137, 25});
+    titleImage_->setPixmap(platform::TitleArtwork());
+    exposureNote_ = PlainLabel(this, {288, 32, 136, 26});
+    exposureNote_->setWordWrap(true);
+    exposureNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette notePalette = exposureNote_->palette();
+    notePalette.setColor(QPalette::WindowText, ExposureNoteColour);
+    exposureNote_->setPalette(notePalette);
+    exposureSlider_ = new QSlider(Qt::Horizontal, this);
+    exposureSlider_->setGeometry(284, 34, 145, 25);
+    exposureSlider_->setRange(0, 100);
+    exposureSlider_->setValue(50);
+    exposureSlider_->setSingleStep(5);
+    exposureSlider_->setTickInterval(5);
+    exposureSlider_->setTickPosition(QSlider::TicksBelow);
+    // No tab stop, but a click gives it the keys, which step it by its line step.
+    exposureSlider_->setFocusPolicy(Qt::ClickFocus);
+    exposureSlider_->setAutoFillBackground(true);  // it covers the note once shown
+    exposureSlider_->hide();
+
+    optionsButton_ = PictureButton(this, Glyph::Options, {432, 8, 51, 51});
+    aboutButton_ = PictureButton(this, Glyph::About, {488, 8, 51, 51});
+    helpButton_ = PictureButton(this, Glyph::Help, {544, 8, 51, 51});
+    exitButton_ = PictureButton(this, Glyph::Exit, {600, 8, 27, 51});
+}
+
+void ToolBar::applyTexts(int language) {
+    exposureNote_->setText(QTr(Text::ExposureNote, language));
+    FitWrappedText(exposureNote_);
+}
+
+std::vector<std::pair<QWidget*, Text>> ToolBar::hints() {
+    return {
+        {this, Text::HintPanels},
+        {visibleSpectrumButton_, Text::HintVisibleSpectrum},
+        {fullSpectrumButton_, Text::HintFullSpectrum},
+        {colouringSwitch_, Text::HintColouring},
+        {zoomInButton_, Text::HintZoomIn},
+        {zoomOutButton_, Text::HintZoomOut},
+        {exposureSlider_, Text::HintExposure},
+        {optionsButton_, Text::HintOptions},
+        {aboutButton_, Text::HintAbout},
+        {helpButton_, Text::HintHelp},
+        {exitButton_, Text::HintExit},
+    };
+}
+
+}  // namespace shell

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QFrame>
+#include <utility>
+#include <vector>
+
+#include "ui/texts.h"
+
+class QButtonGroup;
+class QLabel;
+class QSlider;
+class QToolButton;
+
+namespace shell {
+
+// The band of buttons along the top of the main window: the two spectrum
+// modes, the colouring switch, zoom, the exposure slider (hidden until a
+// spectrum shows, over its note), options, about, help and exit.
+class ToolBar : public QFrame {
+    Q_OBJECT
+public:
+    explicit ToolBar(QWidget* window);
+
+    // The texts and the controls' hints, in the language given.
+    void applyTexts(int language);
+    std::vector<std::pair<QWidget*, Text>> hints();
+
+    QToolButton* visibleSpectrumButton() const { return visibleSpectrumButton_; }
+    QToolButton* fullSpectrumButton() const { return fullSpectrumButton_; }
+    QToolButton* colouringSwitch() const { return colouringSwitch_; }
+    QToolButton* zoomInButton() const { return zoomInButton_; }
+    QToolButton* zoomOutButton() const { return zoomOutButton_; }
+    QLabel* titleImage() const { return titleImage_; }
+    QLabel* exposureNote() const { return exposureNote_; }
+    QSlider* exposureSlider() const { return exposureSlider_; }
+    QToolButton* optionsButton() const { return optionsButton_; }
+    QToolButton* aboutButton() const { return aboutButton_; }
+    QToolButton* helpButton() const { return helpButton_; }
+    QToolButton* exitButton() const { return exitButton_; }
+
+private:
+    QToolButton* visibleSpectrumButton_;
+    QToolButton* fullSpectrumButton_;
+    QButtonGroup* modeButtons_;
+    QToolButton* colouringSwitch_;
+    QToolButton* zoomInButton_;
+    QToolButton* zoomOutButton_;
+    QLabel* titleImage_;
+    QLabel* exposureNote_;
+    QSlider* exposureSlider_;
+    QToolButton* optionsButton_;
+    QToolButton* aboutButton_;
+    QToolButton* helpButton_;
+    QToolButton* exitButton_;
+};
+
+}  // namespace shell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include "core/view/axis.h"
+
+namespace shell {
+
+class SpectrumStrip;
+
+// The ruler and the status texts take a single-byte separator; a locale whose
+// separator is not plain ASCII falls back to the point.
+char LocaleDecimalSeparator();
+
+// What the status line and the description panel read for column x of a strip
+// drawn on this view: the wavelength, and the lines there (empty when none).
+struct ColumnTexts {
+    QString Status;
+    QString Description;
+};
+ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x, int language);
+
+}  // namespace shell

@@ -1,0 +1,363 @@
+#include "ui/windows/comparison_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <span>
+#include <string_view>
+
+#include "core/drawing/lamp_colour.h"
+#include "core/elements/elements.h"
+#include "core/inspection/coincidences.h"
+#include "ui/windows/column_texts.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/spectrum_strip.h"
+#include "ui/texts.h"
+
+namespace shell {
+namespace {
+
+constexpr int StripWidth = 632;  // the main window's, so that a column is the same wavelength
+constexpr int StripHeight = 96;
+constexpr int MarkHeight = 8;
+constexpr int SwatchWidth = 28;
+constexpr int SwatchHeight = 18;
+const QColor MarkColour(255, 255, 255);
+constexpr const char* StageNumerals[] = {"I", "II", "III", "IV", "V"};
+constexpr Text StageNames[] = {Text::NeutralStage, Text::SinglyIonisedStage, Text::DoublyIonisedStage,
+                               Text::TriplyIonisedStage, Text::QuadruplyIonisedStage};
+
+// The window's own texts; hints are "short|long" as in the main window's table.
+enum class CompareText {
+    Caption,
+    AddRow,
+    RemoveRow,
+    Element,
+    Stages,
+    LampColour,
+    NoVisibleLine,
+    Strip,
+    SharedLines,
+    Count
+};
+
+struct CompareRow {
+    CompareText Id;
+    std::string_view Polish;
+    std::string_view English;
+};
+
+constexpr CompareRow CompareTexts[] = {
+    {CompareText::Caption, "Porównanie widm", "Compare spectra"},
+    {CompareText::AddRow, "Dodaj wiersz|Dodaje wiersz z kolejnym pierwiastkiem (najwyżej 4)",
+     "Add row|Adds a row for another element (at most 4)"},
+    {CompareText::RemoveRow, "Usuń wiersz|Usuwa ostatni wiersz (zostają co najmniej 2)",
+     "Remove row|Removes the last row (at least 2 stay)"},
+    {CompareText::Element, "Pierwiastek|Pierwiastek, którego widmo pokazuje ten wiersz",
+     "Element|The element whose spectrum this row shows"},
+    {CompareText::Stages, "Stopnie jonizacji|Linie których stopni jonizacji (I: atom obojętny) rysuje ten wiersz",
+     "Ionisation stages|Which stages' lines this row draws (I: the neutral atom)"},
+    {CompareText::LampColour,
+     "Barwa lampy|Barwa świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni",
+     "Lamp colour|The colour a discharge lamp of this element glows, from the visible lines of the ticked stages"},
+    {CompareText::NoVisibleLine, "brak linii widzialnych", "no visible line"},
+    {CompareText::Strip,
+     "Widmo|Wskaż linię myszą albo strzałkami, by przeczytać jej opis; widok jak w oknie głównym",
+     "Spectrum|Point at a line with the mouse or the arrow keys to read its description; the view follows the main "
+     "window"},
+    {CompareText::SharedLines, "Linie wspólne|Znaczki: kolumny z liniami w co najmniej dwóch wierszach",
+     "Shared lines|Marks: columns with lines in two or more rows"},
+};
+
+constexpr bool CompareTextsInOrder() {
+    if (std::size(CompareTexts) != static_cast<std::size_t>(CompareText::Count)) return false;
+    for (std::size_t i = 0; i < std::size(CompareTexts); ++i)
+        if (static_cast<std::size_t>(CompareTexts[i].Id) != i) return false;
+    return true;
+}
+static_assert(CompareTextsInOrder(), "one row per text, in the order of the enumeration");
+
+QString CompareTr(CompareText id, int language) {
+    const CompareRow& row = CompareTexts[static_cast<std::size_t>(id)];
+    const std::string_view text = language == 0 ? row.Polish : row.English;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString ElementItem(const elements::ElementRow& element, int language) {
+    const std::string_view name = language == 0 ? element.PolishName : element.EnglishName;
+    return QStringLiteral("%1 (%2)")
+        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed(),
+             QString::fromUtf8(element.Symbol.data(), static_cast<qsizetype>(element.Symbol.size())));
+}
+
+}  // namespace
+
+CoincidenceBar::CoincidenceBar(QWidget* parent) : QWidget(parent) {
+    setFixedSize(StripWidth, MarkHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CoincidenceBar::setColumns(std::vector<int> columns) {
+    columns_ = std::move(columns);
+    update();
+}
+
+void CoincidenceBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+    painter.setPen(MarkColour);
+    painter.setBrush(MarkColour);
+    for (int x : columns_) {
+        const QPoint mark[] = {{x - MarkHeight / 2, 0}, {x + MarkHeight / 2, 0}, {x, MarkHeight - 1}};
+        painter.drawPolygon(mark, 3);
+    }
+}
+
+ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& store, platform::Dialogs& dialogs)
+    : QWidget(nullptr, Qt::Window),
+      main_(main),
+      store_(store),
+      dialogs_(dialogs),
+      settings_(RestoreComparison(store)) {
+    setFont(main.font());
+    auto* layout = new QVBoxLayout(this);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    coincidenceBar_ = new CoincidenceBar(this);
+    hints_.insert(coincidenceBar_, static_cast<int>(CompareText::SharedLines));
+    grid->addWidget(coincidenceBar_, 0, 1);
+    layout->addLayout(grid);
+    for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
+        createRow(i);
+        ComparisonRow& row = rows_[static_cast<std::size_t>(i)];
+        auto* controls = new QVBoxLayout;
+        controls->addWidget(row.ElementBox);
+        auto* stages = new QHBoxLayout;
+        for (QCheckBox* box : row.StageBoxes) stages->addWidget(box);
+        controls->addLayout(stages);
+        auto* lamp = new QHBoxLayout;
+        lamp->addWidget(row.Swatch);
+        lamp->addWidget(row.ColourText, 1);
+        controls->addLayout(lamp);
+        controls->addStretch();
+        grid->addLayout(controls, i + 1, 0);
+        grid->addWidget(row.Strip, i + 1, 1);
+    }
+    auto* buttons = new QHBoxLayout;
+    addRowButton_ = new QPushButton(this);
+    removeRowButton_ = new QPushButton(this);
+    hints_.insert(addRowButton_, static_cast<int>(CompareText::AddRow));
+    hints_.insert(removeRowButton_, static_cast<int>(CompareText::RemoveRow));
+    connect(addRowButton_, &QPushButton::clicked, this, &ComparisonWindow::addRow);
+    connect(removeRowButton_, &QPushButton::clicked, this, &ComparisonWindow::removeRow);
+    buttons->addWidget(addRowButton_);
+    buttons->addWidget(removeRowButton_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    descriptionLabel_ = new QLabel(this);
+    descriptionLabel_->setWordWrap(true);
+    descriptionLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    descriptionLabel_->setMinimumHeight(4 * descriptionLabel_->fontMetrics().lineSpacing());
+    descriptionLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    layout->addWidget(descriptionLabel_);
+    statusLabel_ = new QLabel(QStringLiteral(" "), this);
+    statusLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    layout->addWidget(statusLabel_);
+    for (QWidget* control : hints_.keys()) control->installEventFilter(this);
+
+    connect(&main, &MainWindow::viewRedrawn, this, [this] {
+        if (isVisible()) redrawRows();
+    });
+    connect(&main, &MainWindow::textsApplied, this, &ComparisonWindow::applyTexts);
+    applyTexts(main.language());
+    showRows();
+}
+
+ComparisonWindow::~ComparisonWindow() = default;
+
+void ComparisonWindow::createRow(int index) {
+    ComparisonRow& row = rows_[static_cast<std::size_t>(index)];
+    const ComparisonSettings::Row& chosen = settings_.Rows[static_cast<std::size_t>(index)];
+    row.ElementBox = new QComboBox(this);
+    row.ElementBox->setMaxVisibleItems(20);
+    hints_.insert(row.ElementBox, static_cast<int>(CompareText::Element));
+    connect(row.ElementBox, &QComboBox::activated, this, [this, index, &row] {
+        selectElement(index, row.ElementBox->currentData().toInt());
+    });
+    for (std::size_t s = 0; s < row.StageBoxes.size(); ++s) {
+        QCheckBox* box = new QCheckBox(QString::fromLatin1(StageNumerals[s]), this);
+        box->setChecked(chosen.Stages[s]);
+        hints_.insert(box, static_cast<int>(CompareText::Stages));
+        connect(box, &QCheckBox::toggled, this,
+                [this, index, s](bool ticked) { setStage(index, static_cast<int>(s), ticked); });
+        row.StageBoxes[s] = box;
+    }
+    row.Swatch = new QLabel(this);
+    row.Swatch->setFixedSize(SwatchWidth, SwatchHeight);
+    row.Swatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    row.Swatch->setAutoFillBackground(true);
+    row.ColourText = new QLabel(this);
+    row.ColourText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    hints_.insert(row.Swatch, static_cast<int>(CompareText::LampColour));
+    hints_.insert(row.ColourText, static_cast<int>(CompareText::LampColour));
+    row.Strip = new SpectrumStrip(nullptr, this, QRect(0, 0, StripWidth, StripHeight));
+    hints_.insert(row.Strip, static_cast<int>(CompareText::Strip));
+    connect(row.Strip, &SpectrumStrip::hovered, this, [this, index](int x) { describeColumn(index, x); });
+}
+
+void ComparisonWindow::fillElementBox(ComparisonRow& row, int z) {
+    const elements::ElementMaps maps = elements::BuildElementMaps();
+    const elements::Map& positionToZ = language_ == 0 ? maps.PolishIndexToZ : maps.EnglishIndexToZ;
+    row.ElementBox->clear();
+    for (int position = 0; position < elements::ElementCount; ++position) {
+        const int element = positionToZ[static_cast<std::size_t>(position)] + 1;
+        row.ElementBox->addItem(ElementItem(elements::ElementTable[static_cast<std::size_t>(element - 1)], language_),
+                                element);
+    }
+    row.ElementBox->setCurrentIndex(row.ElementBox->findData(z));
+}
+
+void ComparisonWindow::applyTexts(int language) {
+    language_ = language;
+    setWindowTitle(CompareTr(CompareText::Caption, language));
+    addRowButton_->setText(SplitHint(CompareTr(CompareText::AddRow, language)).Short);
+    removeRowButton_->setText(SplitHint(CompareTr(CompareText::RemoveRow, language)).Short);
+    for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint)
+        hint.key()->setToolTip(SplitHint(CompareTr(static_cast<CompareText>(hint.value()), language)).Short);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        ComparisonRow& row = rows_[i];
+        fillElementBox(row, settings_.Rows[i].Z);
+        for (std::size_t s = 0; s < row.StageBoxes.size(); ++s)
+            row.StageBoxes[s]->setToolTip(QTr(StageNames[s], language));
+        row.Strip->setAccessibleName(QTr(Text::SpectrumName, language) + QStringLiteral(": ") +
+                                     row.ElementBox->currentText());
+        showLampColour(row, settings_.Rows[i]);
+    }
+    descriptionLabel_->clear();
+    if (isVisible()) redrawRows();
+}
+
+void ComparisonWindow::showRows() {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const bool shown = static_cast<int>(i) < settings_.RowCount;
+        const ComparisonRow& row = rows_[i];
+        for (QWidget* control : std::initializer_list<QWidget*>{row.ElementBox, row.Swatch, row.ColourText, row.Strip})
+            control->setVisible(shown);
+        for (QCheckBox* box : row.StageBoxes) box->setVisible(shown);
+    }
+    addRowButton_->setEnabled(settings_.RowCount < ComparisonSettings::MaxRows);
+    removeRowButton_->setEnabled(settings_.RowCount > ComparisonSettings::MinRows);
+    adjustSize();
+}
+
+void ComparisonWindow::addRow() {
+    if (settings_.RowCount >= ComparisonSettings::MaxRows) return;
+    ++settings_.RowCount;
+    showRows();
+    save();
+    redrawRows();
+}
+
+void ComparisonWindow::removeRow() {
+    if (settings_.RowCount <= ComparisonSettings::MinRows) return;
+    --settings_.RowCount;
+    showRows();
+    save();
+    redrawRows();
+}
+
+void ComparisonWindow::selectElement(int index, int z) {
+    ComparisonRow& row = rows_[static_cast<std::size_t>(index)];
+    settings_.Rows[static_cast<std::size_t>(index)].Z = z;
+    row.ElementBox->setCurrentIndex(row.ElementBox->findData(z));
+    row.Strip->setAccessibleName(QTr(Text::SpectrumName, language_) + QStringLiteral(": ") +
+                                 row.ElementBox->currentText());
+    save();
+    redrawRows();
+}
+
+void ComparisonWindow::setStage(int index, int stage, bool ticked) {
+    settings_.Rows[static_cast<std::size_t>(index)].Stages[static_cast<std::size_t>(stage)] = ticked;
+    save();
+    redrawRows();
+}
+
+void ComparisonWindow::redrawRows() {
+    std::vector<const drawing::Columns*> strips;
+    for (int i = 0; i < settings_.RowCount; ++i) {
+        ComparisonRow& row = rows_[static_cast<std::size_t>(i)];
+        drawRow(row, settings_.Rows[static_cast<std::size_t>(i)]);
+        strips.push_back(&row.Strip->columns());
+    }
+    coincidenceBar_->setColumns(inspection::CoincidentColumns(strips));
+}
+
+void ComparisonWindow::drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen) {
+    if (row.LoadedZ != chosen.Z) {
+        row.Lines = main_.loadLines(chosen.Z);
+        row.LoadedZ = chosen.Z;
+    }
+    drawing::SpectrumInput input = main_.spectrumInput(*row.Strip);
+    input.Lines = row.Lines;
+    input.Stages = chosen.Stages;
+    row.Strip->drawSpectrum(input);
+    showLampColour(row, chosen);
+}
+
+void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen) {
+    if (row.LoadedZ != chosen.Z) return;  // nothing read yet: the first drawing shows it
+    const std::optional<drawing::Rgb> colour = drawing::LampColourOfStages(row.Lines, chosen.Stages);
+    QPalette palette = row.Swatch->palette();
+    if (colour) {
+        palette.setColor(QPalette::Window, QColor(colour->R, colour->G, colour->B));
+        row.ColourText->setText(QString::fromStdString(drawing::HexColourText(*colour)));
+    } else {
+        palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
+        row.ColourText->setText(CompareTr(CompareText::NoVisibleLine, language_));
+    }
+    row.Swatch->setPalette(palette);
+}
+
+void ComparisonWindow::describeColumn(int index, int x) {
+    const ColumnTexts texts = DescribeStripColumn(main_.state(), *rows_[static_cast<std::size_t>(index)].Strip, x,
+                                                  language_);
+    statusLabel_->setText(texts.Status);
+    if (!texts.Description.isEmpty()) {
+        descriptionLabel_->setText(texts.Description);
+        rows_[static_cast<std::size_t>(index)].Strip->setDescription(texts.Description);
+    }
+}
+
+void ComparisonWindow::save() { SaveComparison(settings_, store_, dialogs_); }
+
+void ComparisonWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    redrawRows();
+}
+
+void ComparisonWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter) {
+        const auto found = hints_.constFind(static_cast<QWidget*>(watched));
+        if (found != hints_.constEnd())
+            statusLabel_->setText(SplitHint(CompareTr(static_cast<CompareText>(found.value()), language_)).Long);
+    }
+    return false;
+}
+
+}  // namespace shell

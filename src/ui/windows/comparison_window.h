@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QHash>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "core/catalogue/element_lines.h"
+#include "platform/dialogs.h"
+#include "platform/store.h"
+#include "core/settings/settings.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace shell {
+
+class MainWindow;
+class SpectrumStrip;
+
+// The marks above the comparison window's strips: one at each column lit in
+// two or more rows.
+class CoincidenceBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit CoincidenceBar(QWidget* parent);
+    void setColumns(std::vector<int> columns);
+    const std::vector<int>& columns() const { return columns_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<int> columns_;
+};
+
+// One row: an element, its stages, the colour of its lamp and its own strip.
+struct ComparisonRow {
+    QComboBox* ElementBox = nullptr;  // item data: the atomic number
+    std::array<QCheckBox*, 5> StageBoxes{};
+    QLabel* Swatch = nullptr;
+    QLabel* ColourText = nullptr;
+    SpectrumStrip* Strip = nullptr;
+    catalogue::ElementLines Lines;
+    int LoadedZ = 0;  // whose lines Lines holds; 0 before the first load
+};
+
+// Two to four elements' spectra on the main window's axis: each row drawn as
+// the main window draws its strip (view, units, scale type, exposure,
+// colouring) and redrawn whenever it redraws, with the shared lines marked
+// above. The rows' elements and stages are kept in the store.
+class ComparisonWindow : public QWidget {
+    Q_OBJECT
+public:
+    ComparisonWindow(MainWindow& main, platform::KeyValueStore& store, platform::Dialogs& dialogs);
+    ~ComparisonWindow() override;
+
+    int rowCount() const { return settings_.RowCount; }
+    const ComparisonRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
+    const ComparisonSettings& settings() const { return settings_; }
+    const CoincidenceBar& coincidenceBar() const { return *coincidenceBar_; }
+    QPushButton* addRowButton() const { return addRowButton_; }
+    QPushButton* removeRowButton() const { return removeRowButton_; }
+    QLabel* descriptionLabel() const { return descriptionLabel_; }
+    QLabel* statusLabel() const { return statusLabel_; }
+
+    void applyTexts(int language);
+
+    // Handlers, named after what they do.
+    void addRow();
+    void removeRow();
+    void selectElement(int index, int z);
+    void setStage(int index, int stage, bool ticked);
+    void describeColumn(int index, int x);
+    void redrawRows();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createRow(int index);
+    void fillElementBox(ComparisonRow& row, int z);
+    void showRows();
+    void drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen);
+    void showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen);
+    void save();
+
+    MainWindow& main_;
+    platform::KeyValueStore& store_;
+    platform::Dialogs& dialogs_;
+    ComparisonSettings settings_;
+    std::array<ComparisonRow, ComparisonSettings::MaxRows> rows_;
+    CoincidenceBar* coincidenceBar_;
+    QPushButton* addRowButton_;
+    QPushButton* removeRowButton_;
+    QLabel* descriptionLabel_;
+    QLabel* statusLabel_;
+    QHash<QWidget*, int> hints_;  // control -> the hint's row in the window's texts table
+    int language_ = 0;
+};
+
+}  // namespace shell

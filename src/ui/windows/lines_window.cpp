@@ -1,0 +1,291 @@
+#include "ui/windows/lines_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSortFilterProxyModel>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/drawing/lamp_colour.h"
+#include "core/drawing/number_format.h"
+#include "core/drawing/spectrum.h"
+#include "core/inspection/description.h"
+#include "ui/texts.h"
+
+namespace shell {
+namespace {
+
+struct TextPair {
+    const char* Polish;
+    const char* English;
+};
+
+// The texts of this window, in both languages.
+struct LinesTexts {
+    TextPair Title{"Linie w widoku", "Lines in view"};
+    TextPair Stage{"Stopień jonizacji", "Stage"};
+    TextPair Wavelength{"Długość fali", "Wavelength"};
+    TextPair Medium{"Ośrodek", "Medium"};
+    TextPair Intensity{"Natężenie", "Intensity"};
+    TextPair Remarks{"Uwagi", "Remarks"};
+    TextPair Air{"powietrze", "air"};
+    TextPair Vacuum{"próżnia", "vacuum"};
+    TextPair LampColour{"Kolor lampy:", "Lamp colour:"};
+    TextPair NoVisibleLine{"brak (żadna linia nie leży w zakresie widzialnym)", "none (no visible line)"};
+    TextPair SaveCsv{"Zapisz jako CSV...", "Save as CSV..."};
+    TextPair CsvFilter{"Pliki CSV (*.csv)", "CSV files (*.csv)"};
+    TextPair CsvTitle{"Linie w widoku, Iridane", "Lines in view, Iridane"};
+    TextPair Element{"Pierwiastek:", "Element:"};
+    TextPair Source{"Źródło:", "Source:"};
+};
+constexpr LinesTexts Texts;
+
+constexpr const char* StageNumerals[] = {"I", "II", "III", "IV", "V"};
+constexpr int SwatchSize = 16;
+
+QString Pick(const TextPair& pair, int language) { return QString::fromUtf8(language == 0 ? pair.Polish : pair.English); }
+
+QString Number(double value) { return QString::fromStdString(drawing::FormatGeneral(value, '.')); }
+
+QString RemarksText(const catalogue::SpectralLine& line) {
+    QStringList words;
+    for (const std::string& word : inspection::RemarkWords(line.RemarksText())) words << QString::fromStdString(word);
+    return words.join(QStringLiteral("; "));
+}
+
+QString CsvField(const QString& text) {
+    if (!text.contains(',') && !text.contains('"') && !text.contains('\n')) return text;
+    QString quoted = text;
+    quoted.replace('"', QStringLiteral("\"\""));
+    return '"' + quoted + '"';
+}
+
+}  // namespace
+
+QString StageNumeral(int index) {
+    return index >= 0 && index < static_cast<int>(std::size(StageNumerals)) ? StageNumerals[index] : QString();
+}
+
+QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+LinesModel::LinesModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void LinesModel::setLines(const LinesInView& view) {
+    beginResetModel();
+    rows_.clear();
+    scaleUnits_ = view.ScaleUnits;
+    if (view.SpectrumShown)
+        for (const catalogue::SpectralLine& line : view.Lines)
+            if (drawing::DrawsLine(line, view.Stages, view.ViewLeft, view.ViewRight, view.ScaleUnits))
+                rows_.push_back(line);
+    endResetModel();
+}
+
+void LinesModel::setLanguage(int language) {
+    language_ = language;
+    if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+int LinesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+int LinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QStringList LinesModel::rowTexts(int row) const {
+    const catalogue::SpectralLine& line = this->line(row);
+    return {StageNumeral(line.Stage - '1'), Number(drawing::LineWavelengthIn(line, scaleUnits_)),
+            Pick(line.InAir() ? Texts.Air : Texts.Vacuum, language_), Number(line.Intensity), RemarksText(line)};
+}
+
+QVariant LinesModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const catalogue::SpectralLine& line = this->line(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return rowTexts(index.row()).at(index.column());
+    case Qt::UserRole:  // the sort key
+        switch (index.column()) {
+        case StageColumn: return static_cast<int>(line.Stage);
+        case WavelengthColumn: return line.Wavelength;
+        case IntensityColumn: return line.Intensity;
+        default: return rowTexts(index.row()).at(index.column());
+        }
+    case Qt::TextAlignmentRole:
+        return index.column() == WavelengthColumn || index.column() == IntensityColumn
+                   ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                   : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QStringList LinesModel::headerTexts() const {
+    const QString unit = scaleUnits_ == 0 ? QStringLiteral("nm") : QStringLiteral("Å");
+    return {Pick(Texts.Stage, language_), Pick(Texts.Wavelength, language_) + " (" + unit + ")",
+            Pick(Texts.Medium, language_), Pick(Texts.Intensity, language_), Pick(Texts.Remarks, language_)};
+}
+
+QVariant LinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= ColumnCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return headerTexts().at(section);
+}
+
+namespace {
+
+QStringList HeaderOf(const QAbstractItemModel& model) {
+    QStringList header;
+    for (int column = 0; column < model.columnCount(); ++column)
+        header << model.headerData(column, Qt::Horizontal).toString();
+    return header;
+}
+
+QStringList CellsOf(const QAbstractItemModel& model, int row) {
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) cells << model.index(row, column).data().toString();
+    return cells;
+}
+
+}  // namespace
+
+QString TabSeparatedText(const QAbstractItemModel& model, const std::vector<int>& rows) {
+    QString text = HeaderOf(model).join('\t') + '\n';
+    for (const int row : rows) text += CellsOf(model, row).join('\t') + '\n';
+    return text;
+}
+
+QString WriteLinesCsv(const QString& path, const QAbstractItemModel& model, const QStringList& commentLines) {
+    const auto csvLine = [](const QStringList& cells) {
+        QStringList fields;
+        for (const QString& cell : cells) fields << CsvField(cell);
+        return fields.join(',') + '\n';
+    };
+    QString text;
+    for (const QString& comment : commentLines) text += "# " + comment + '\n';
+    text += csvLine(HeaderOf(model));
+    for (int row = 0; row < model.rowCount(); ++row) text += csvLine(CellsOf(model, row));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
+    const QByteArray bytes = text.toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
+    return {};
+}
+
+LinesWindow::LinesWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      model_(new LinesModel(this)),
+      sorted_(new QSortFilterProxyModel(this)),
+      table_(new QTableView(this)),
+      swatch_(new QLabel(this)),
+      lampText_(new QLabel(this)),
+      saveButton_(new QPushButton(this)) {
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(Qt::UserRole);
+    table_->setModel(sorted_);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(LinesModel::WavelengthColumn, Qt::AscendingOrder);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    swatch_->setFixedSize(SwatchSize, SwatchSize);
+
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(swatch_);
+    heading->addWidget(lampText_, 1);
+    heading->addWidget(saveButton_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addWidget(table_);
+    resize(560, 360);
+
+    chooser_ = QFileDialogChooser;
+    auto* copy = new QShortcut(QKeySequence::Copy, table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QShortcut::activated, this, &LinesWindow::copySelection);
+    connect(saveButton_, &QPushButton::clicked, this, &LinesWindow::chooseCsvFile);
+    connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        const QModelIndex source = sorted_->mapToSource(index);
+        emit lineActivated(drawing::LineWavelengthIn(model_->line(source.row()), model_->scaleUnits()));
+    });
+    applyTexts(0);
+}
+
+void LinesWindow::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
+void LinesWindow::setElement(const QString& symbolAndName) { element_ = symbolAndName; }
+
+void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour) {
+    model_->setLines(view);
+    lampColour_ = lampColour;
+    updateTitle();
+    updateLampColour();
+}
+
+void LinesWindow::applyTexts(int language) {
+    model_->setLanguage(language);
+    saveButton_->setText(Pick(Texts.SaveCsv, language));
+    updateTitle();
+    updateLampColour();
+}
+
+void LinesWindow::updateTitle() {
+    setWindowTitle(Pick(Texts.Title, model_->language()) + QStringLiteral(" (%1)").arg(model_->rowCount()));
+}
+
+void LinesWindow::updateLampColour() {
+    const int language = model_->language();
+    if (!lampColour_) {
+        swatch_->hide();
+        lampText_->setText(Pick(Texts.LampColour, language) + ' ' + Pick(Texts.NoVisibleLine, language));
+        return;
+    }
+    QPixmap fill(SwatchSize, SwatchSize);
+    fill.fill(QColor(lampColour_->R, lampColour_->G, lampColour_->B));
+    swatch_->setPixmap(fill);
+    swatch_->show();
+    lampText_->setText(Pick(Texts.LampColour, language) + ' ' +
+                       QString::fromStdString(drawing::HexColourText(*lampColour_)));
+}
+
+void LinesWindow::copySelection() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    if (rows.empty()) return;
+    QApplication::clipboard()->setText(TabSeparatedText(*sorted_, rows));
+}
+
+QString LinesWindow::saveCsv(const QString& path) const {
+    const int language = model_->language();
+    return WriteLinesCsv(path, *sorted_,
+                         {Pick(Texts.CsvTitle, language), Pick(Texts.Element, language) + ' ' + element_,
+                          Pick(Texts.Source, language) + ' ' + QTr(Text::NistCitation, language)});
+}
+
+void LinesWindow::chooseCsvFile() {
+    const int language = model_->language();
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposed = folder + '/' + element_.section(' ', 0, 0) + QStringLiteral("-lines.csv");
+    const QString path = chooser_(this, Pick(Texts.SaveCsv, language), proposed, Pick(Texts.CsvFilter, language));
+    if (path.isEmpty()) return;
+    const QString error = saveCsv(path);
+    if (!error.isEmpty()) QMessageBox::warning(this, Pick(Texts.SaveCsv, language), error);
+}
+
+}  // namespace shell

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "core/catalogue/element_lines.h"
+#include "core/drawing/canvas.h"
+
+class QLabel;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace shell {
+
+// Asks for a file to save to; empty when the user cancels. Tests replace it.
+using FileChooser =
+    std::function<QString(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)>;
+QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+
+// "I" for the neutral stage (index 0) .. "V"; empty outside.
+QString StageNumeral(int index);
+
+// What a pass shows, as the table needs it.
+struct LinesInView {
+    std::span<const catalogue::SpectralLine> Lines;  // the element's, in file order
+    std::array<bool, 5> Stages{};
+    double ViewLeft = 0.0;
+    double ViewRight = 0.0;
+    int ScaleUnits = 0;
+    bool SpectrumShown = true;  // the rainbow shows no lines
+};
+
+// One row per line the pass draws: stage, wavelength in the view's units,
+// medium, intensity, remarks as words. The sort role holds the raw values.
+class LinesModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { StageColumn, WavelengthColumn, MediumColumn, IntensityColumn, RemarksColumn, ColumnCount };
+
+    explicit LinesModel(QObject* parent = nullptr);
+
+    void setLines(const LinesInView& view);
+    void setLanguage(int language);
+    int language() const { return language_; }
+    int scaleUnits() const { return scaleUnits_; }
+    // The line of a row, in the model's own order.
+    const catalogue::SpectralLine& line(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    QStringList headerTexts() const;
+    // The row's cells as shown; numbers with a point whatever the locale.
+    QStringList rowTexts(int row) const;
+
+private:
+    std::vector<catalogue::SpectralLine> rows_;
+    int scaleUnits_ = 0;
+    int language_ = 0;
+};
+
+// Tab-separated text of the given rows of a model (its header first), as the clipboard gets it.
+QString TabSeparatedText(const QAbstractItemModel& model, const std::vector<int>& rows);
+// A CSV file of every row of the model in its order: '#' lines (title, element, source), the header, the rows.
+// Returns the error text, empty on success.
+QString WriteLinesCsv(const QString& path, const QAbstractItemModel& model, const QStringList& commentLines);
+
+// The lines of the main window's view as a table, with the lamp colour of the
+// element's ticked stages in its heading. It follows every pass.
+class LinesWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit LinesWindow(QWidget* parent = nullptr);
+
+    // The element's symbol and name for the title of the CSV file.
+    void setElement(const QString& symbolAndName);
+    void setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour);
+    void applyTexts(int language);
+    void setFileChooser(FileChooser chooser);
+
+    LinesModel& model() const { return *model_; }
+    QSortFilterProxyModel& sortedModel() const { return *sorted_; }
+    QTableView& table() const { return *table_; }
+    QLabel& lampColourLabel() const { return *lampText_; }
+
+    // Ctrl+C: the selected rows in the table's order.
+    void copySelection() const;
+    // Every row, in the table's order; returns the error text, empty on success.
+    QString saveCsv(const QString& path) const;
+    void chooseCsvFile();
+
+signals:
+    // A row was double-clicked: the line's wavelength in the view's units.
+    void lineActivated(double wavelength);
+
+private:
+    void updateTitle();
+    void updateLampColour();
+
+    LinesModel* model_;
+    QSortFilterProxyModel* sorted_;
+    QTableView* table_;
+    QLabel* swatch_;
+    QLabel* lampText_;
+    QPushButton* saveButton_;
+    QString element_;
+    std::optional<drawing::Rgb> lampColour_;
+    FileChooser chooser_;
+};
+
+}  // namespace shell

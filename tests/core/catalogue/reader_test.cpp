@@ -1,0 +1,174 @@
+#include <cerrno>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/catalogue/reader.h"
+#include "core/catalogue/scan.h"
+#include "catalogue_fixture.h"
+
+namespace {
+
+using catalogue::FailureKind;
+using catalogue::ReaderKind;
+
+std::string ThreeRecords() {
+    return fixture::Record(1, '1', "10", "", "1000") + fixture::Record(1, '1', "20", "", "2000") +
+           fixture::Record(2, '1', "30", "", "3000");
+}
+
+std::vector<double> Wavelengths(const std::string& path, std::uint64_t first, std::uint64_t limit,
+                                fixture::RecordingReporter& reporter) {
+    std::vector<double> seen;
+    catalogue::ReadRecords(path, first, limit, ReaderKind::Range, reporter,
+                           [&](const catalogue::CatalogRecord& r) { seen.push_back(r.Wavelength()); });
+    return seen;
+}
+
+TEST(ReaderProtocol, ReadsFromTheFirstRecordWithinTheByteLimit) {
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), ThreeRecords());
+    fixture::RecordingReporter reporter;
+    EXPECT_EQ(Wavelengths(path, 0, 120, reporter), (std::vector<double>{1000, 2000}));
+    EXPECT_EQ(Wavelengths(path, 1, 60, reporter), (std::vector<double>{2000}));
+    EXPECT_EQ(Wavelengths(path, 2, 0, reporter), (std::vector<double>{}));
+    EXPECT_TRUE(reporter.Failures.empty());
+}
+
+TEST(ReaderProtocol, NeverReadsPastTheEndOfTheFile) {
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), ThreeRecords() + "12345");
+    fixture::RecordingReporter reporter;
+    // A limit far beyond the file, a start beyond its end, and a trailing fragment.
+    EXPECT_EQ(Wavelengths(path, 1, UINT64_MAX, reporter), (std::vector<double>{2000, 3000}));
+    EXPECT_EQ(Wavelengths(path, 1000, UINT64_MAX, reporter), (std::vector<double>{}));
+    EXPECT_TRUE(reporter.Failures.empty());
+}
+
+TEST(ReaderProtocol, AShortLineStopsThePassAtThatRecord) {
+    std::string content = ThreeRecords();
+    content.erase(60 + 57, 1);  // record 1 loses a byte: its byte 58 is now the LF
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), content);
+    fixture::RecordingReporter reporter;
+    EXPECT_EQ(Wavelengths(path, 0, UINT64_MAX, reporter), (std::vector<double>{1000}));
+    ASSERT_EQ(reporter.Failures.size(), 1u);
+    EXPECT_EQ(reporter.Failures[0].Kind, FailureKind::BadRecord);
+    EXPECT_EQ(reporter.Failures[0].RecordNumber, 1u);
+}
+
+TEST(ReaderProtocol, AMissingFileIsASystemFailureWithItsErrno) {
+    fixture::RecordingReporter reporter;
+    EXPECT_TRUE(Wavelengths(fixture::TempDir("c") + "/catalog.dat", 0, 60, reporter).empty());
+    ASSERT_EQ(reporter.Failures.size(), 1u);
+    EXPECT_EQ(reporter.Failures[0].Kind, FailureKind::System);
+    EXPECT_EQ(reporter.Failures[0].Errno, ENOENT);
+}
+
+std::string Fifo(const std::string& dir) {
+    const std::string path = dir + "/catalog.dat";
+    EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
+    return path;
+}
+
+// A FIFO held the open for ever, a directory or a device read as an empty
+// catalogue: each is an open failure, for every reader.
+TEST(ReaderProtocol, ANameThatIsNoRegularFileIsAnOpenFailure) {
+    alarm(20);  // a reader blocked in the open ends the run instead of hanging it
+    const std::string folder = fixture::TempDir("c") + "/catalog.dat";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const struct {
+        std::string Path;
+        int Errno;
+    } cases[] = {{folder, EISDIR}, {Fifo(fixture::TempDir("f")), 0}, {"/dev/null", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        fixture::RecordingReporter scan;
+        catalogue::ScanCatalog(c.Path, scan, [] {});
+        fixture::RecordingReporter range;
+        EXPECT_TRUE(Wavelengths(c.Path, 0, UINT64_MAX, range).empty());
+        for (const auto* reporter : {&scan, &range}) {
+            ASSERT_EQ(reporter->Failures.size(), 1u);
+            EXPECT_EQ(reporter->Failures[0].Kind, FailureKind::NotRegularFile);
+            EXPECT_EQ(reporter->Failures[0].Errno, c.Errno);
+        }
+        EXPECT_EQ(scan.Failures[0].Reader, ReaderKind::Scan);
+        EXPECT_EQ(range.Failures[0].Reader, ReaderKind::Range);
+    }
+    alarm(0);
+}
+
+struct MessageCase {
+    catalogue::Failure Failure;
+    int Language;
+    const char* Text;
+    const char* Caption;
+    bool Fatal;
+};
+
+TEST(FailureMessages, EachFailureHasItsTextAndCaptionInBothLanguages) {
+    const MessageCase cases[] = {
+        {{FailureKind::BadRecord, ReaderKind::Scan}, 0, "Błąd odczytu danych z pliku 'catalog.dat'", "Błąd pliku!", true},
+        {{FailureKind::BadRecord, ReaderKind::Draw}, 1, "Error reading data from file 'catalog.dat'", "File error!", true},
+        {{FailureKind::Other, ReaderKind::Range}, 0,
+         "Nie powiodła się jedna z następujących operacji na pliku z danymi: Open, Seek, Read, Close.", "File Error", false},
+        {{FailureKind::Other, ReaderKind::Scan}, 1,
+         "One of the following file operations was unsuccessful: Open, Seek, Read, Close.", "File Error", false},
+        {{FailureKind::Other, ReaderKind::Draw}, 0,
+         "Błąd pliku 'catalog.dat'. Nie powiodła się jedna z następujących operacji na pliku: Open, Seek, Close.",
+         "Błąd pliku", true},
+        {{FailureKind::Other, ReaderKind::Draw}, 1,
+         "Error reading file 'catalog.dat'. One of the following file operations was unsuccessful: Open, Seek, Close.",
+         "File Error", true},
+        {{FailureKind::System, ReaderKind::Scan, ENOENT}, 0, "No such file or directory", "Błąd Pliku 'catalog.dat'", true},
+        {{FailureKind::System, ReaderKind::Draw, EACCES}, 1, "Permission denied", "Error reading file 'catalog.dat'", true},
+        {{FailureKind::NotRegularFile, ReaderKind::Scan, EISDIR}, 0, "Jest katalogiem", "Błąd Pliku 'catalog.dat'", true},
+        {{FailureKind::NotRegularFile, ReaderKind::Draw, EISDIR}, 1, "Is a directory", "Error reading file 'catalog.dat'",
+         true},
+        {{FailureKind::NotRegularFile, ReaderKind::Range}, 0, "Nie jest zwykłym plikiem", "Błąd Pliku 'catalog.dat'", true},
+        {{FailureKind::NotRegularFile, ReaderKind::Scan}, 1, "Not a regular file", "Error reading file 'catalog.dat'", true},
+    };
+    for (const auto& c : cases) {
+        const auto m = catalogue::DescribeFailure(c.Failure, c.Language);
+        EXPECT_EQ(m.Text, c.Text);
+        EXPECT_EQ(m.Caption, c.Caption);
+        EXPECT_EQ(m.Fatal, c.Fatal) << c.Text;
+        // An open failure is the system's kind of box: no owner, and its text stays in the status line.
+        const bool openFailure = c.Failure.Kind == FailureKind::System || c.Failure.Kind == FailureKind::NotRegularFile;
+        EXPECT_EQ(m.ToStatusLine, openFailure) << c.Text;
+        EXPECT_EQ(m.OwnedByApp, !openFailure) << c.Text;
+    }
+}
+
+// Shows the message as the program does (here on stderr) and ends the process.
+struct ExitingReporter : catalogue::FailureReporter {
+    int Language = 1;
+    void Report(const catalogue::Failure& failure) override {
+        const auto m = catalogue::DescribeFailure(failure, Language);
+        std::fprintf(stderr, "%s: %s\n", m.Caption.c_str(), m.Text.c_str());
+        if (m.Fatal) std::_Exit(1);
+    }
+};
+
+TEST(FailureMessagesDeathTest, AMissingCatalogueEndsTheScanWithExitCode1) {
+    const std::string path = fixture::TempDir("c") + "/catalog.dat";
+    ExitingReporter reporter;
+    EXPECT_EXIT(catalogue::ScanCatalog(path, reporter, [] {}), ::testing::ExitedWithCode(1),
+                "Error reading file 'catalog.dat': No such file or directory");
+}
+
+TEST(FailureMessagesDeathTest, AFifoCatalogueEndsTheScanWithExitCode1) {
+    const std::string path = Fifo(fixture::TempDir("f"));
+    ExitingReporter reporter;
+    EXPECT_EXIT((alarm(20), catalogue::ScanCatalog(path, reporter, [] {})), ::testing::ExitedWithCode(1),
+                "Error reading file 'catalog.dat': Not a regular file");
+}
+
+TEST(FailureMessagesDeathTest, ABadRecordEndsTheScanWithExitCode1) {
+    std::string content = ThreeRecords();
+    content[2 * 60 + 58] = '\n';
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), content);
+    ExitingReporter reporter;
+    EXPECT_EXIT(catalogue::ScanCatalog(path, reporter, [] {}), ::testing::ExitedWithCode(1),
+                "File error!: Error reading data from file 'catalog.dat'");
+}
+
+}  // namespace

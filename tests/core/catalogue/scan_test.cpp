@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "core/catalogue/scan.h"
+#include "catalogue_fixture.h"
+
+namespace {
+
+using catalogue::ElementIndex;
+
+// Element z gets z records (1 + z % 3 to keep it short) with wavelengths 1000 * z + i.
+std::string NinetyNineGroups(std::vector<std::uint32_t>& firstRecords) {
+    std::string content;
+    std::uint32_t n = 0;
+    for (int z = 1; z <= 99; ++z) {
+        firstRecords.push_back(n);
+        for (int i = 0; i < 1 + z % 3; ++i, ++n)
+            content += fixture::Record(z, '1', "10", "", std::to_string(1000 * z + i));
+    }
+    firstRecords.push_back(n);
+    return content;
+}
+
+TEST(ScanCatalog, IndexesTheFirstRecordOfEveryElementAndTheTotal) {
+    std::vector<std::uint32_t> expected;
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), NinetyNineGroups(expected));
+    fixture::RecordingReporter reporter;
+    const ElementIndex index = catalogue::ScanCatalog(path, reporter, [] {});
+    EXPECT_TRUE(reporter.Failures.empty());
+    EXPECT_EQ(std::vector<std::uint32_t>(index.begin(), index.end()), expected);
+
+    // Element 99 runs from entry 98 to the end of the file.
+    const auto slice = catalogue::SliceOf(index, 99);
+    EXPECT_EQ(slice.FirstRecord, expected[98]);
+    EXPECT_EQ(slice.ByteLimit, (expected[99] - expected[98]) * 60u);
+}
+
+TEST(ScanCatalog, StepsProgressAboutTwentyTimesWhateverTheSize) {
+    const struct {
+        int Records;
+        int Steps;
+    } cases[] = {{1, 2}, {10, 11}, {99, 20}, {1234, 19}, {20000, 20}};
+    const auto dir = fixture::TempDir("c");
+    for (const auto& c : cases) {
+        std::string content;
+        for (int i = 0; i < c.Records; ++i) content += fixture::Record(1 + i % 99, '1', "1", "", "5000");
+        const auto path = fixture::WriteFile(dir, content);
+        fixture::RecordingReporter reporter;
+        int steps = 0;
+        catalogue::ScanCatalog(path, reporter, [&] { ++steps; });
+        EXPECT_EQ(steps, c.Steps) << c.Records << " records";
+    }
+}
+
+TEST(ScanCatalog, CountsOnlyWholeRecordsAndIgnoresATrailingFragment) {
+    const std::string content = fixture::Record(1, '1', "1", "", "5000") + fixture::Record(2, '1', "1", "", "6000");
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), content + content.substr(0, 59));
+    fixture::RecordingReporter reporter;
+    const ElementIndex index = catalogue::ScanCatalog(path, reporter, [] {});
+    EXPECT_TRUE(reporter.Failures.empty());
+    EXPECT_EQ(index[0], 0u);
+    EXPECT_EQ(index[1], 1u);
+    EXPECT_EQ(index[99], 2u);
+}
+
+TEST(ScanCatalog, GroupStartsBeyondTheTableAreDropped) {
+    std::string content;
+    for (int g = 0; g < 150; ++g) content += fixture::Record(1 + g % 10, '1', "1", "", "5000");
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), content);
+    fixture::RecordingReporter reporter;
+    const ElementIndex index = catalogue::ScanCatalog(path, reporter, [] {});
+    EXPECT_EQ(index[98], 98u);
+    EXPECT_EQ(index[99], 150u);
+}
+
+TEST(ScanCatalog, AnEmptyCatalogueIsReported) {
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), "");
+    fixture::RecordingReporter reporter;
+    const ElementIndex index = catalogue::ScanCatalog(path, reporter, [] {});
+    ASSERT_EQ(reporter.Failures.size(), 1u);
+    EXPECT_EQ(reporter.Failures[0].Kind, catalogue::FailureKind::Empty);
+    EXPECT_EQ(index[99], 0u);
+}
+
+TEST(ElementSlice, AnEndBelowTheStartReadsOnToTheEndOfTheFile) {
+    ElementIndex index{};
+    index[4] = 10;  // element 5 starts at 10, element 6's entry was never set
+    EXPECT_EQ(catalogue::SliceOf(index, 5).ByteLimit, UINT64_MAX);
+    EXPECT_EQ(catalogue::SliceOf(index, 1).FirstRecord, 0u);
+    EXPECT_EQ(catalogue::SliceOf(index, 0).ByteLimit, 0u);
+    EXPECT_EQ(catalogue::SliceOf(index, 100).ByteLimit, 0u);
+}
+
+TEST(ElementRange, MarginMinimumSpanAndLowerLimit) {
+    const struct {
+        double Min, Max;
+        int Units;
+        double Left, Right;
+    } cases[] = {
+        {5000, 5000, 0, 499.875, 500.125}, {5000, 5000, 1, 4999.875, 5000.125},
+        {2000, 9000, 0, 182.5, 917.5},     {2000, 9000, 1, 1825.0, 9175.0},
+        {10, 100, 0, 2.0, 10.225},         {10, 100, 1, 20.0, 102.25},
+    };
+    for (const auto& c : cases) {
+        const auto r = catalogue::RangeFromExtremes(c.Min, c.Max, c.Units);
+        EXPECT_NEAR(r.FullLeft, c.Left, 1e-9) << c.Min << ".." << c.Max << " units " << c.Units;
+        EXPECT_NEAR(r.FullRight, c.Right, 1e-9) << c.Min << ".." << c.Max << " units " << c.Units;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,354 @@
+#include "core/settings/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using shell::Settings;
+
+struct Shown {
+    std::string text;
+    std::string caption;
+    Icon icon;
+    Buttons buttons;
+};
+
+// Answers message boxes from a script and remembers what they said. Also
+// prints them, so that a death test can see the last box before the end.
+class ScriptedDialogs : public platform::Dialogs {
+public:
+    explicit ScriptedDialogs(std::deque<Answer> answers = {}) : answers_(std::move(answers)) {}
+    void Beep() override {}
+    Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
+                      Buttons buttons) override {
+        shown.push_back({text, caption, icon, buttons});
+        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
+        if (answers_.empty())
+            return Answer::Ok;
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        return answer;
+    }
+    std::vector<Shown> shown;
+
+private:
+    std::deque<Answer> answers_;
+};
+
+const std::string FirstRunQuestion =
+    "Registry language settings not available - resetting to Polish. Press Cancel to switch to "
+    "English. \n\rNiedostępne ustawienia języka w rejestrze. Resetowanie języka na polski. "
+    "Kliknij Anuluj by przełączyć na angielski.";
+const std::string BadLanguageQuestion =
+    "Error reading language from registry - resetting to Polish. Press Cancel to switch to "
+    "English. \n\rBłąd odczytu języka z rejestru. Resetowanie języka na polski. Kliknij Anuluj "
+    "by przełączyć na angielski.";
+
+std::string ReadText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+}
+
+void WriteText(const QString& path, const std::string& text) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text.data(), static_cast<qint64>(text.size()));
+}
+
+Settings NonDefault() {
+    Settings settings;
+    settings.DarkerBorderColors = false;
+    settings.LogScale = true;
+    settings.ShowClock = false;
+    settings.LogType = 1;
+    settings.InterfaceLanguage = 1;
+    settings.ScaleUnits = 1;
+    settings.RulerColor = 255;
+    settings.AbsorptionView = true;
+    return settings;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    // A file of its own for every case, so that no case sees what another left.
+    platform::IniStore FreshStore() {
+        path_ = dir_.filePath(QStringLiteral("case%1/Iridane.ini").arg(++cases_));
+        return platform::IniStore(path_.toStdString());
+    }
+    QTemporaryDir dir_;
+    int cases_ = 0;
+    QString path_ = dir_.filePath(QStringLiteral("Iridane/Iridane.ini"));
+    platform::IniStore store_{path_.toStdString()};
+};
+
+TEST_F(SettingsStoreTest, RestoreReadsTheStoredTexts) {
+    const auto with = [](auto change) {
+        Settings settings;
+        change(settings);
+        return settings;
+    };
+    const struct {
+        const char* name;
+        std::optional<std::string> file;  // none: no settings file at all
+        Settings start;
+        Settings expected;
+    } cases[] = {
+        {"no file keeps the defaults", std::nullopt, Settings{}, Settings{}},
+        {"no file keeps what was there", std::nullopt, NonDefault(), NonDefault()},
+        {"everything stored", "[Settings]\nFormVersion=0\nCheckBox1_Checked=False\nCheckBox2_Checked=True\n"
+                              "CheckBox4_Checked=False\nRadioGroup1_ItemIndex=1\nRadioGroup2_ItemIndex=1\n"
+                              "RadioGroup3_ItemIndex=1\nPanel1_Color=255\nAbsorptionView=True\n",
+         Settings{}, NonDefault()},
+        {"booleans in any case", "[Settings]\nCheckBox2_Checked=true\nCheckBox1_Checked=fALSE\n", Settings{},
+         with([](Settings& s) { s.LogScale = true; s.DarkerBorderColors = false; })},
+        {"a boolean neither true nor false is left", "[Settings]\nCheckBox2_Checked=yes\nCheckBox4_Checked=1\n",
+         Settings{}, Settings{}},
+        {"blanks around a value do not count", "[Settings]\nCheckBox2_Checked=\" True \"\nRadioGroup3_ItemIndex=\" 1\"\n",
+         Settings{}, with([](Settings& s) { s.LogScale = true; s.ScaleUnits = 1; })},
+        {"an index above the last item is the last", "[Settings]\nRadioGroup3_ItemIndex=7\n", Settings{},
+         with([](Settings& s) { s.ScaleUnits = 1; })},
+        {"a negative index is the default", "[Settings]\nRadioGroup1_ItemIndex=-1\nRadioGroup2_ItemIndex=-5\nRadioGroup3_ItemIndex=-1\n",
+         NonDefault(), with([](Settings& s) {
+             s = NonDefault();
+             s.LogType = 0;
+             s.InterfaceLanguage = 0;
+             s.ScaleUnits = 0;
+         })},
+        {"an index that is no number is 0", "[Settings]\nRadioGroup3_ItemIndex=one\n", NonDefault(),
+         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = 0; })},
+        {"a junk colour is black", "[Settings]\nPanel1_Color=yellow\n", Settings{},
+         with([](Settings& s) { s.RulerColor = 0; })},
+        {"a colour beyond 32 bits is black", "[Settings]\nPanel1_Color=4294967296\n", Settings{},
+         with([](Settings& s) { s.RulerColor = 0; })},
+        {"a red ruler", "[Settings]\nPanel1_Color=255\n", Settings{}, with([](Settings& s) { s.RulerColor = 255; })},
+        {"a system colour is negative", "[Settings]\nPanel1_Color=-16777201\n", Settings{},
+         with([](Settings& s) { s.RulerColor = -16777201; })},
+        {"a missing value keeps the field", "[Settings]\nRadioGroup3_ItemIndex=0\n", NonDefault(),
+         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = 0; })},
+        {"a negative form version loads nothing", "[Settings]\nFormVersion=-1\nCheckBox2_Checked=True\nRadioGroup3_ItemIndex=1\n",
+         Settings{}, Settings{}},
+        {"a form version that is no number counts as 0", "[Settings]\nFormVersion=x\nCheckBox2_Checked=True\n",
+         Settings{}, with([](Settings& s) { s.LogScale = true; })},
+        {"values of another section do not count", "[Other]\nCheckBox2_Checked=True\n", Settings{}, Settings{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::IniStore store = FreshStore();
+        if (c.file)
+            WriteText(path_, *c.file);
+        Settings settings = c.start;
+        shell::RestoreSettings(settings, store);
+        EXPECT_EQ(settings, c.expected);
+    }
+}
+
+TEST_F(SettingsStoreTest, SaveWritesTheTextsInOrderTheAddedOnesLast) {
+    ScriptedDialogs dialogs;
+    Settings settings = NonDefault();
+    settings.RulerColor = -16777201;
+    ASSERT_TRUE(shell::SaveSettings(settings, store_, dialogs));
+    EXPECT_EQ(ReadText(path_),
+              "[Settings]\nFormVersion=0\nCheckBox1_Checked=False\nCheckBox2_Checked=True\n"
+              "CheckBox4_Checked=False\nRadioGroup1_ItemIndex=1\nRadioGroup2_ItemIndex=1\n"
+              "RadioGroup3_ItemIndex=1\nPanel1_Color=-16777201\nAbsorptionView=True\n");
+    ASSERT_TRUE(shell::SaveSettings(Settings{}, store_, dialogs));
+    EXPECT_EQ(ReadText(path_),
+              "[Settings]\nFormVersion=0\nCheckBox1_Checked=True\nCheckBox2_Checked=False\n"
+              "CheckBox4_Checked=True\nRadioGroup1_ItemIndex=0\nRadioGroup2_ItemIndex=0\n"
+              "RadioGroup3_ItemIndex=0\nPanel1_Color=65535\nAbsorptionView=False\n");
+    EXPECT_TRUE(dialogs.shown.empty());
+    Settings restored = NonDefault();
+    shell::RestoreSettings(restored, store_);
+    EXPECT_EQ(restored, Settings{});
+}
+
+TEST_F(SettingsStoreTest, SaveKeepsValuesAlreadyInTheStore) {
+    WriteText(path_, "[Settings]\nWindowState=2\nFormVersion=-1\nRadioGroup2_ItemIndex=1\n\n[Other]\nx=1\n");
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(shell::SaveSettings(Settings{}, store_, dialogs));
+    const std::string text = ReadText(path_);
+    EXPECT_NE(text.find("WindowState=2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("FormVersion=0\n"), std::string::npos) << "the next save writes 0 again";
+    EXPECT_NE(text.find("RadioGroup2_ItemIndex=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("[Other]\nx=1\n"), std::string::npos) << text;
+}
+
+TEST_F(SettingsStoreTest, FirstRunAsksForTheLanguageAndStoresTheAnswer) {
+    const struct {
+        Answer answer;
+        std::string language;
+    } cases[] = {{Answer::Ok, "0"}, {Answer::Cancel, "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        platform::IniStore store = FreshStore();
+        ScriptedDialogs dialogs({c.answer});
+        Settings settings;
+        settings.InterfaceLanguage = 1 - std::stoi(c.language);
+        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs), c.language);
+        EXPECT_EQ(settings.InterfaceLanguage, std::stoi(c.language));
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, FirstRunQuestion);
+        EXPECT_EQ(dialogs.shown[0].caption, "");
+        EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
+        EXPECT_EQ(dialogs.shown[0].buttons, Buttons::OkCancel);
+        EXPECT_EQ(ReadText(path_), "[Settings]\nRadioGroup2_ItemIndex=" + c.language + "\n");
+    }
+}
+
+TEST_F(SettingsStoreTest, AStoredLanguageOtherThanZeroOrOneIsAskedFor) {
+    const struct {
+        const char* name;
+        std::string file;
+        Answer answer;
+        std::string language;  // returned and stored
+        bool asked;
+    } cases[] = {
+        {"English", "[Settings]\nRadioGroup2_ItemIndex=1\n", Answer::Ok, "1", false},
+        {"Polish", "[Settings]\nRadioGroup2_ItemIndex=0\n", Answer::Cancel, "0", false},
+        {"two", "[Settings]\nRadioGroup2_ItemIndex=2\n", Answer::Ok, "0", true},
+        {"a leading blank", "[Settings]\nRadioGroup2_ItemIndex=\" 1\"\n", Answer::Cancel, "1", true},
+        {"empty", "[Settings]\nRadioGroup2_ItemIndex=\n", Answer::Cancel, "1", true},
+        {"missing while the section exists", "[Settings]\nFormVersion=0\n", Answer::Ok, "0", true},
+        {"a byte array", "[Settings]\nRadioGroup2_ItemIndex=@ByteArray(1)\n", Answer::Cancel, "1", true},
+        {"a typed number", "[Settings]\nRadioGroup2_ItemIndex=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", Answer::Ok,
+         "0", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::IniStore store = FreshStore();
+        WriteText(path_, c.file);
+        ScriptedDialogs dialogs({c.answer});
+        Settings settings;
+        settings.InterfaceLanguage = -1;
+        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs), c.language);
+        EXPECT_EQ(store.Value("RadioGroup2_ItemIndex"), c.language);
+        if (!c.asked) {
+            EXPECT_TRUE(dialogs.shown.empty());
+            EXPECT_EQ(settings.InterfaceLanguage, -1) << "only a written answer sets the field";
+            continue;
+        }
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, BadLanguageQuestion);
+        EXPECT_EQ(dialogs.shown[0].caption, "");
+        EXPECT_EQ(dialogs.shown[0].icon, Icon::Warning);
+        EXPECT_EQ(dialogs.shown[0].buttons, Buttons::OkCancel);
+        EXPECT_EQ(settings.InterfaceLanguage, std::stoi(c.language));
+    }
+}
+
+// XDG_CONFIG_HOME below a regular file: no folder can be made there, not even by root.
+class UnwritableStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteText(dir_.filePath(QStringLiteral("file")), "a file, not a folder");
+        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
+            old_ = old;
+        setenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("file/config")).toLocal8Bit().constData(), 1);
+    }
+    void TearDown() override {
+        if (old_)
+            setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
+        else
+            unsetenv("XDG_CONFIG_HOME");
+    }
+    QTemporaryDir dir_;
+    std::optional<std::string> old_;
+};
+
+void ReadLanguageFromTheDefaultStore() {
+    platform::IniStore store;
+    ScriptedDialogs dialogs;
+    Settings settings;
+    shell::ReadStoredLanguage(settings, store, dialogs);
+}
+
+TEST_F(UnwritableStoreTest, ReadingTheLanguageShowsTheMessageAndEndsWithCode1) {
+    EXPECT_EXIT(ReadLanguageFromTheDefaultStore(), ::testing::ExitedWithCode(1),
+                "\\[Error writing to HKEY_CURRENT_USER/Software/Iridane/\\] Unable to write to the "
+                "registry. Program terminated. Constact your system administrator. \r\nBłąd przy "
+                "zapisie do rejestru. Program zakończony. Skontaktuj się z administratorem systemu. ");
+}
+
+TEST_F(UnwritableStoreTest, AFailedSaveShowsTheErrorUnderTheProgramsTitleAndGoesOn) {
+    platform::IniStore store;
+    ScriptedDialogs dialogs;
+    EXPECT_FALSE(shell::SaveSettings(Settings{}, store, dialogs));
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].caption, "Iridane");
+    EXPECT_EQ(dialogs.shown[0].buttons, Buttons::Ok);
+    EXPECT_NE(dialogs.shown[0].text.find(store.Path()), std::string::npos) << dialogs.shown[0].text;
+    Settings restored = NonDefault();
+    shell::RestoreSettings(restored, store);
+    EXPECT_EQ(restored, NonDefault()) << "nothing was stored";
+}
+
+}  // namespace
+
+namespace {
+
+// The comparison window's values: missing or unreadable ones keep the defaults
+// (two rows: hydrogen and helium, then neon and sodium; neutral lines).
+TEST_F(SettingsStoreTest, ComparisonValuesReadAsDefaultsWhenMissingOrUnreadable) {
+    using shell::ComparisonSettings;
+    const auto with = [](auto change) {
+        ComparisonSettings settings;
+        change(settings);
+        return settings;
+    };
+    const struct {
+        const char* name;
+        const char* file;
+        ComparisonSettings expected;
+    } cases[] = {
+        {"none stored", "[Settings]\nFormVersion=0\n", ComparisonSettings{}},
+        {"all read", "[Settings]\nCompare_Rows=4\nCompare1_Element=26\nCompare1_Stages=01100\nCompare4_Element=99\n",
+         with([](ComparisonSettings& s) {
+             s.RowCount = 4;
+             s.Rows[0].Z = 26;
+             s.Rows[0].Stages = {false, true, true, false, false};
+             s.Rows[3].Z = 99;
+         })},
+        {"out of range", "[Settings]\nCompare_Rows=5\nCompare1_Element=0\nCompare2_Element=100\n", ComparisonSettings{}},
+        {"not numbers or digits", "[Settings]\nCompare_Rows=three\nCompare1_Element=H\nCompare1_Stages=10201\n"
+                                  "Compare2_Stages=1000\n",
+         ComparisonSettings{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::IniStore store = FreshStore();
+        WriteText(path_, c.file);
+        EXPECT_EQ(shell::RestoreComparison(store), c.expected);
+    }
+}
+
+TEST_F(SettingsStoreTest, ComparisonValuesRoundTripBesideTheOthers) {
+    shell::ComparisonSettings settings;
+    settings.RowCount = 3;
+    settings.Rows[2] = {11, {true, true, false, false, true}};
+    ScriptedDialogs dialogs;
+    ASSERT_TRUE(shell::SaveSettings(NonDefault(), store_, dialogs));
+    ASSERT_TRUE(shell::SaveComparison(settings, store_, dialogs));
+    EXPECT_EQ(shell::RestoreComparison(store_), settings);
+    EXPECT_EQ(store_.Value("Compare3_Stages"), "11001");
+    Settings restored;
+    shell::RestoreSettings(restored, store_);
+    EXPECT_EQ(restored, NonDefault()) << "the other values are kept";
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QLabel>
+#include <QSlider>
+#include <QToolButton>
+
+#include "app/command_line.h"
+#include "ui/main_window/lower_panel.h"
+#include "ui/main_window/main_window.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/main_window/spectrum_strip.h"
+#include "ui/main_window/tool_bar.h"
+#include "app/startup.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shell::CommandLine;
+using shell::ParseCommandLine;
+
+std::vector<std::string> Words(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t start = 0;
+    while (start < line.size()) {
+        std::size_t end = line.find(' ', start);
+        if (end == std::string::npos) end = line.size();
+        words.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    return words;
+}
+
+TEST(CommandLineTest, ReadsEveryOption) {
+    const shell::CommandLineParse parse = ParseCommandLine(
+        Words("--export-png out.png --element Na --stages 1,3 --from 580 --to=600.5 --units A --scale ln "
+              "--exposure 80 --absorption --colouring off"));
+    ASSERT_TRUE(parse.Line) << parse.Error;
+    const CommandLine& line = *parse.Line;
+    EXPECT_EQ(line.Job, CommandLine::Task::ExportPng);
+    EXPECT_EQ(line.File, "out.png");
+    EXPECT_EQ(line.Z, 11);
+    EXPECT_EQ(line.Stages, (std::array<bool, 5>{true, false, true, false, false}));
+    EXPECT_EQ(line.From, 580.0);
+    EXPECT_EQ(line.To, 600.5);
+    EXPECT_EQ(line.ScaleUnits, 1);
+    EXPECT_EQ(line.ScaleType, 2);
+    EXPECT_EQ(line.Exposure, 80);
+    EXPECT_TRUE(line.Absorption);
+    EXPECT_TRUE(line.ColouringOff);
+
+    const shell::CommandLineParse defaults = ParseCommandLine(Words("--export-csv lines.csv --element 26"));
+    ASSERT_TRUE(defaults.Line);
+    EXPECT_EQ(defaults.Line->Job, CommandLine::Task::ExportCsv);
+    EXPECT_EQ(defaults.Line->Z, 26);
+    EXPECT_EQ(defaults.Line->Stages, (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_FALSE(defaults.Line->From || defaults.Line->To || defaults.Line->ScaleUnits || defaults.Line->ScaleType);
+    EXPECT_EQ(defaults.Line->Exposure, 50);
+
+    EXPECT_EQ(ParseCommandLine(Words("--lamp-colour ne --stages 2")).Line->Z, 10);
+    EXPECT_EQ(ParseCommandLine(Words("--export-png x.png --help")).Line->Job, CommandLine::Task::Help);
+    EXPECT_EQ(ParseCommandLine(Words("--version")).Line->Job, CommandLine::Task::Version);
+    EXPECT_FALSE(shell::IsCommandLineRun({}));
+    EXPECT_TRUE(shell::IsCommandLineRun({"--version"}));
+}
+
+TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
+    const struct {
+        const char* Line;
+        const char* Message;
+    } cases[] = {
+        {"--export-png x.png --element Xx", "unknown element: Xx"},
+        {"--export-png x.png --element 100", "unknown element: 100"},
+        {"--export-png x.png --from 500 --to 400", "--to must be above --from"},
+        {"--export-png x.png --from 500 --to 500", "--to must be above --from"},
+        {"--export-png x.png --units km", "unknown unit: km (nm or A)"},
+        {"--export-png x.png --scale log2", "unknown scale: log2 (linear, log10 or ln)"},
+        {"--export-png x.png --exposure 101", "--exposure needs a whole number from 0 to 100"},
+        {"--export-png x.png --stages 1,6", "bad stage list: 1,6 (numbers 1 to 5, separated by commas)"},
+        {"--export-png x.png --stages 1,", "bad stage list: 1, (numbers 1 to 5, separated by commas)"},
+        {"--export-png x.png --colouring on", "--colouring takes only: off"},
+        {"--export-png", "--export-png needs a value"},
+        {"--export-png x.png --export-csv y.csv", "only one of --export-png, --export-csv and --lamp-colour may be given"},
+        {"--element H", "nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT"},
+        {"--export-png x.png --zoom 2", "unknown option: --zoom (see --help)"},
+        {"--lamp-colour H --from 400", "--lamp-colour takes the visible lines; --from and --to do not apply"},
+    };
+    for (const auto& c : cases) {
+        const shell::CommandLineParse parse = ParseCommandLine(Words(c.Line));
+        EXPECT_FALSE(parse.Line) << c.Line;
+        EXPECT_EQ(parse.Error, c.Message) << c.Line;
+        EXPECT_EQ(parse.Error.find('\n'), std::string::npos);
+    }
+}
+
+// The program itself, without a display, against the window's own passes.
+class ExportTest : public shell_test::ProgramTest {
+protected:
+    struct Run {
+        int Code;
+        QString Out;
+        QString Err;
+    };
+
+    Run RunProgram(const QStringList& arguments) {
+        QProcess process;
+        process.setWorkingDirectory(dir_.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+        environment.insert("XDG_CONFIG_HOME", dir_.path() + "/cli-config");
+        process.setProcessEnvironment(environment);
+        process.start(IRIDANE_PROGRAM, arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    shell::MainWindow& StartWindow() {
+        dialogs_.Answers.push_back(platform::Answer::Ok);
+        shell::MainWindow& main = Start().mainWindow();
+        main.lowerPanel().startButton()->click();
+        return main;
+    }
+
+    bool NoSettingsWritten() const { return !QFile::exists(dir_.path() + "/cli-config/Iridane/Iridane.ini"); }
+};
+
+TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
+    shell::MainWindow& main = StartWindow();
+    const Run emission = RunProgram({"--export-png", "emission.png", "--element", "H"});
+    ASSERT_EQ(emission.Code, 0) << emission.Err.toStdString();
+    QImage png(dir_.path() + "/emission.png");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.strip().image());
+    EXPECT_EQ(png.text("Element"), "H Wodór");
+
+    main.commands().Absorption->trigger();
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    main.showRange(420, 700);
+    const Run absorption = RunProgram(
+        {"--export-png", "absorption.png", "--element", "1", "--stages", "1,2", "--absorption", "--from", "420", "--to", "700"});
+    ASSERT_EQ(absorption.Code, 0) << absorption.Err.toStdString();
+    png.load(dir_.path() + "/absorption.png");
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.strip().image());
+    EXPECT_EQ(png.text("Spectrum"), "absorption");
+    EXPECT_TRUE(NoSettingsWritten());
+}
+
+TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
+    shell::MainWindow& main = StartWindow();
+    main.lowerPanel().unitsButton()->click();
+    main.lowerPanel().scaleTypeButton()->click();  // log10
+    main.toolBar().exposureSlider()->setValue(90);
+    main.toolBar().colouringSwitch()->setChecked(false);
+    main.showRange(4000, 7000);
+    const Run run = RunProgram({"--export-png", "a.png", "--units", "A", "--scale", "log10", "--exposure", "90",
+                                "--colouring", "off", "--from", "4000", "--to", "7000"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QImage png(dir_.path() + "/a.png");
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.strip().image());
+}
+
+TEST_F(ExportTest, StoredSettingsAreReadAndNeverWritten) {
+    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
+    }
+    const Run run = RunProgram({"--export-csv", "lines.csv"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    QFile csv(dir_.path() + "/lines.csv");
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(csv.readAll());
+    EXPECT_TRUE(text.contains("Stage,Wavelength (Å),Medium,Intensity,Remarks\nI,4861.33,air,100,\n"))
+        << text.toStdString();
+    QFile file(ini);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
+
+    const Run png = RunProgram({"--export-png", "red.png"});
+    ASSERT_EQ(png.Code, 0);
+    EXPECT_EQ(QImage(dir_.path() + "/red.png").pixelColor(300, 123), QColor(255, 0, 0)) << "the stored ruler colour";
+}
+
+TEST_F(ExportTest, ExitCodesAndMessages) {
+    Run run = RunProgram({"--export-png", "x.png", "--element", "Xx"});
+    EXPECT_EQ(run.Code, 2);
+    EXPECT_EQ(run.Err, "iridane: unknown element: Xx\n");
+    EXPECT_FALSE(QFile::exists(dir_.path() + "/x.png"));
+
+    run = RunProgram({"--help"});
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_TRUE(run.Out.startsWith("Usage: iridane"));
+    run = RunProgram({"--version"});
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_EQ(run.Out, "Iridane 1.0 (Build 1.0.5.141)\n");
+
+    // The working folder's catalogue comes first, even when it cannot be read.
+    QFile::remove(dir_.path() + "/catalog.dat");
+    ASSERT_TRUE(QDir(dir_.path()).mkdir("catalog.dat"));
+    run = RunProgram({"--export-png", "x.png"});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_FALSE(run.Err.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir_.path() + "/x.png"));
+    EXPECT_TRUE(NoSettingsWritten());
+}
+
+TEST_F(ExportTest, LampColourPrintsTheHeadingsColourOrNone) {
+    shell::MainWindow& main = StartWindow();
+    main.commands().LinesInView->trigger();
+    const QString heading = main.linesWindow().lampColourLabel().text();
+    const Run run = RunProgram({"--lamp-colour", "H"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    ASSERT_EQ(run.Out.size(), 8);
+    EXPECT_TRUE(heading.endsWith(run.Out.trimmed())) << heading.toStdString();
+    EXPECT_EQ(RunProgram({"--lamp-colour", "H", "--stages", "5"}).Out, "none\n");
+    EXPECT_EQ(RunProgram({"--lamp-colour", "Q"}).Code, 2);
+    EXPECT_TRUE(NoSettingsWritten());
+}
+
+}  // namespace

@@ -1,0 +1,255 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QToolButton>
+
+#include "core/drawing/absorption.h"
+#include "ui/windows/lines_window.h"
+#include "export/picture.h"
+#include "ui/main_window/lower_panel.h"
+#include "ui/main_window/main_window.h"
+#include "ui/dialogs/options_dialog.h"
+#include "app/startup.h"
+#include "ui/main_window/spectrum_strip.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shell::LinesModel;
+using shell::MainWindow;
+using shell_test::ProgramTest;
+
+constexpr int BandRow = 54;
+constexpr int H_Alpha = 436;  // 656.28 nm
+constexpr int H_Beta = 167;   // 486.133 nm
+
+class LinesWindowTest : public ProgramTest {
+protected:
+    MainWindow& StartSpectrum(int language = 0) {
+        dialogs_.Answers.push_back(language == 0 ? platform::Answer::Ok : platform::Answer::Cancel);
+        MainWindow& main = Start().mainWindow();
+        dialogs_.Boxes.clear();
+        main.lowerPanel().startButton()->click();
+        main.commands().LinesInView->trigger();
+        return main;
+    }
+
+    // The table's cells as shown, in its order.
+    static std::vector<QStringList> Rows(const MainWindow& main) {
+        const QAbstractItemModel& model = main.linesWindow().sortedModel();
+        std::vector<QStringList> rows;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model.columnCount(); ++column)
+                cells << model.index(row, column).data().toString();
+            rows.push_back(cells);
+        }
+        return rows;
+    }
+};
+
+TEST_F(LinesWindowTest, ListsTheDrawnLinesAndFollowsStagesUnitsViewAndLanguage) {
+    MainWindow& main = StartSpectrum();
+    shell::LinesWindow& window = main.linesWindow();
+    EXPECT_TRUE(window.isVisible());
+    // The visible view, neutral lines only: H-beta and H-alpha; 350 and 850 nm lie outside.
+    EXPECT_EQ(window.windowTitle(), "Linie w widoku (2)");
+    EXPECT_EQ(Rows(main), (std::vector<QStringList>{{"I", "486.133", "powietrze", "100", ""},
+                                                     {"I", "656.28", "powietrze", "500", "easily reversed"}}));
+    EXPECT_EQ(window.model().headerData(1, Qt::Horizontal).toString(), "Długość fali (nm)");
+
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    EXPECT_EQ(window.windowTitle(), "Linie w widoku (3)");
+    EXPECT_EQ(Rows(main)[0], (QStringList{"II", "434.047", "próżnia", "50", ""}));
+
+    main.lowerPanel().unitsButton()->click();
+    EXPECT_EQ(window.model().headerData(1, Qt::Horizontal).toString(), "Długość fali (Å)");
+    EXPECT_EQ(Rows(main)[1][1], "4861.33");
+
+    main.showRange(4800, 5000);
+    EXPECT_EQ(window.windowTitle(), "Linie w widoku (1)");
+
+    main.lowerPanel().englishButton()->click();
+    EXPECT_EQ(window.windowTitle(), "Lines in view (1)");
+    EXPECT_EQ(Rows(main)[0], (QStringList{"I", "4861.33", "air", "100", ""}));
+    EXPECT_EQ(window.model().headerData(0, Qt::Horizontal).toString(), "Stage");
+}
+
+TEST_F(LinesWindowTest, SortsByTheNumbersNotTheirTexts) {
+    MainWindow& main = StartSpectrum();
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    QTableView& table = main.linesWindow().table();
+    table.sortByColumn(LinesModel::IntensityColumn, Qt::DescendingOrder);
+    EXPECT_EQ(Rows(main)[0][3], "500");
+    EXPECT_EQ(Rows(main)[2][3], "50");  // as text "50" would sort above "100"
+    table.sortByColumn(LinesModel::StageColumn, Qt::DescendingOrder);
+    EXPECT_EQ(Rows(main)[0][0], "II");
+    table.sortByColumn(LinesModel::WavelengthColumn, Qt::AscendingOrder);
+    EXPECT_EQ(Rows(main)[0][1], "434.047");
+}
+
+TEST_F(LinesWindowTest, CopiesTheSelectedRowsAsTabSeparatedTextWithAHeader) {
+    MainWindow& main = StartSpectrum(1);
+    QTableView& table = main.linesWindow().table();
+    table.selectRow(1);
+    main.linesWindow().copySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              "Stage\tWavelength (nm)\tMedium\tIntensity\tRemarks\n"
+              "I\t656.28\tair\t500\teasily reversed\n");
+}
+
+TEST_F(LinesWindowTest, WritesEveryRowAsUtf8CsvWithCommentsAndReadsBack) {
+    MainWindow& main = StartSpectrum();
+    const QString path = dir_.path() + "/lines.csv";
+    ASSERT_EQ(main.linesWindow().saveCsv(path), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "# Linie w widoku, Iridane");
+    EXPECT_EQ(lines[1], "# Pierwiastek: H Wodór");
+    EXPECT_TRUE(lines[2].startsWith("# Źródło: NIST Atomic Spectra Database")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "Stopień jonizacji,Długość fali (nm),Ośrodek,Natężenie,Uwagi");
+    EXPECT_EQ(lines[4], "I,486.133,powietrze,100,");
+    EXPECT_EQ(lines[5], "I,656.28,powietrze,500,easily reversed");
+}
+
+TEST(LinesCsvTest, QuotesFieldsWithCommasAndQuotes) {
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/quoted.csv";
+    // No catalogue field holds a comma today: the quoting is checked through a model of our own.
+    struct Model : QAbstractTableModel {
+        int rowCount(const QModelIndex& = {}) const override { return 1; }
+        int columnCount(const QModelIndex& = {}) const override { return 2; }
+        QVariant data(const QModelIndex& index, int role) const override {
+            if (role != Qt::DisplayRole) return {};
+            return index.column() == 0 ? QString("a, b") : QString("say \"hi\"");
+        }
+        QVariant headerData(int, Qt::Orientation, int role) const override {
+            return role == Qt::DisplayRole ? QVariant("h") : QVariant();
+        }
+    } model;
+    ASSERT_EQ(shell::WriteLinesCsv(path, model, {}), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "h,h\n\"a, b\",\"say \"\"hi\"\"\"\n");
+}
+
+TEST_F(LinesWindowTest, DoubleClickZoomsAboutTheLineAsAClickAndTheZoomButtonDo) {
+    MainWindow& main = StartSpectrum();
+    QTableView& table = main.linesWindow().table();
+    emit table.doubleClicked(table.model()->index(1, 0));  // H-alpha
+    // x2 about the line's point of the strip: the view shifts by its distance from the centre column.
+    const double scale = 400.0 / 632.0;
+    const double x = (656.28 - 380.0) / scale;
+    EXPECT_NEAR(main.state().ViewLeft, 380.0 + 100.0 + (x - 320) * scale, 1e-9);
+    EXPECT_NEAR(main.state().ViewRight, 780.0 - 100.0 + (x - 320) * scale, 1e-9);
+    EXPECT_FALSE(main.state().SelectionMade);
+    EXPECT_EQ(main.linesWindow().windowTitle(), "Linie w widoku (1)");
+}
+
+TEST_F(LinesWindowTest, TheHeadingShowsTheLampColourOrSaysThereIsNone) {
+    MainWindow& main = StartSpectrum(1);
+    const QString text = main.linesWindow().lampColourLabel().text();
+    EXPECT_TRUE(text.startsWith("Lamp colour: #")) << text.toStdString();
+    for (QCheckBox* box : main.lowerPanel().stageBoxes()) box->setChecked(false);
+    main.lowerPanel().stageBoxes()[4]->setChecked(true);  // no quadruply ionised hydrogen
+    EXPECT_EQ(main.linesWindow().lampColourLabel().text(), "Lamp colour: none (no visible line)");
+}
+
+TEST_F(LinesWindowTest, TheStripMenuHoldsEveryCommandWithItsHint) {
+    MainWindow& main = StartSpectrum();
+    QMenu menu;
+    main.fillStripMenu(menu);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator()) texts << action->text();
+    EXPECT_EQ(texts, (QStringList{"Linie w widoku", "Zapisz obraz...", "Kopiuj obraz", "Widmo absorpcyjne",
+                                    "Porównanie widm..."}));
+    emit main.commands().SavePicture->hovered();
+    EXPECT_EQ(main.statusText(), "Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)");
+    EXPECT_EQ(main.commands().Absorption->shortcut(), QKeySequence("Ctrl+B"));
+}
+
+TEST_F(LinesWindowTest, AbsorptionDarkensLineColumnsOfTheRainbowByTheirEmissionLevel) {
+    MainWindow& main = StartSpectrum();
+    std::vector<std::int32_t> levels;
+    for (const drawing::SpectrumColumn& column : main.strip().columns()) levels.push_back(column.Level);
+    main.commands().Absorption->trigger();
+    EXPECT_TRUE(main.commands().Absorption->isChecked());
+    EXPECT_TRUE(program_->options().absorptionBox()->isChecked());
+    const QImage absorption = main.strip().image().copy();
+    // Hover still describes the lines.
+    EXPECT_GT(main.strip().columns()[H_Alpha].IntensitySum, 0);
+    main.showRainbow();
+    const QImage rainbow = main.strip().image();
+    int darkened = 0;
+    for (int x = 0; x < main.strip().width(); ++x) {
+        const QColor white = rainbow.pixelColor(x, BandRow);
+        const drawing::Rgb expected =
+            drawing::AbsorbedColor({white.red(), white.green(), white.blue()}, levels[static_cast<std::size_t>(x)]);
+        ASSERT_EQ(absorption.pixelColor(x, BandRow), QColor(expected.R, expected.G, expected.B)) << "column " << x;
+        darkened += absorption.pixelColor(x, BandRow) != white;
+    }
+    EXPECT_EQ(darkened, 2);
+    EXPECT_NE(absorption.pixelColor(H_Alpha, BandRow), rainbow.pixelColor(H_Alpha, BandRow));
+    EXPECT_NE(absorption.pixelColor(H_Beta, BandRow), rainbow.pixelColor(H_Beta, BandRow));
+    // The ruler rows are the rainbow's.
+    EXPECT_EQ(absorption.copy(0, 123, 632, 32), rainbow.copy(0, 123, 632, 32));
+}
+
+TEST_F(LinesWindowTest, AbsorptionIsStoredAndOffByDefault) {
+    MainWindow& main = StartSpectrum();
+    EXPECT_FALSE(program_->options().current().AbsorptionView);
+    main.commands().Absorption->trigger();
+    EXPECT_EQ(store_->Value("AbsorptionView").value_or(""), "True");
+    main.commands().Absorption->trigger();
+    EXPECT_EQ(store_->Value("AbsorptionView").value_or(""), "False");
+}
+
+TEST_F(LinesWindowTest, SavedAndCopiedPicturesAreTheBackingImageWithTheirTexts) {
+    MainWindow& main = StartSpectrum();
+    QString proposed;
+    main.setFileChooser([&](QWidget*, const QString&, const QString& name, const QString&) {
+        proposed = name;
+        return dir_.path() + "/spectrum.png";
+    });
+    main.commands().SavePicture->trigger();
+    EXPECT_TRUE(proposed.endsWith("/H-380-780nm.png")) << proposed.toStdString();
+    QImage saved(dir_.path() + "/spectrum.png");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.convertToFormat(QImage::Format_RGB32), main.strip().image());
+    EXPECT_EQ(saved.text("Element"), "H Wodór");
+    EXPECT_EQ(saved.text("Stages"), "I");
+    EXPECT_EQ(saved.text("View"), "380 - 780 nm");
+    EXPECT_EQ(saved.text("Scale"), "linear");
+    EXPECT_EQ(saved.text("Exposure"), "50");
+    EXPECT_EQ(saved.text("Software"), "Iridane 1.0");
+    EXPECT_TRUE(saved.text("Source").startsWith("NIST"));
+
+    main.commands().CopyPicture->trigger();
+    EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), main.strip().image());
+}
+
+TEST(PictureTest, ScalesEachPixelToTheDevicePixelRatioAndNamesTheFile) {
+    QImage backing(3, 2, QImage::Format_RGB32);
+    backing.fill(Qt::red);
+    backing.setPixelColor(1, 0, Qt::blue);
+    const QImage doubled = shell::SpectrumPicture(backing, 2.0);
+    EXPECT_EQ(doubled.size(), QSize(6, 4));
+    EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 2; x < 4; ++x) EXPECT_EQ(doubled.pixelColor(x, y), QColor(Qt::blue));
+    EXPECT_EQ(doubled.pixelColor(4, 3), QColor(Qt::red));
+    EXPECT_EQ(shell::ProposedPictureName("Na", 588.5, 590.1254, false), "Na-588.5-590.125nm.png");
+    EXPECT_EQ(shell::ProposedPictureName("H", 3800, 7800, true), "H-3800-7800A.png");
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <optional>
+#include <vector>
+
+#include "options_fixture.h"
+#include "ui/main_window/lower_panel.h"
+#include "ui/main_window/main_window.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/main_window/spectrum_strip.h"
+#include "ui/main_window/status_line.h"
+#include "ui/main_window/tool_bar.h"
+
+namespace {
+
+using shell::MainWindow;
+using shell::OptionsDialog;
+using shell_test::Closing;
+using shell_test::StoredSection;
+using shell_test::StoredTexts;
+
+constexpr int RulerRow = 123;  // the ruler's top line in the strip
+constexpr std::int32_t Red = 255;
+constexpr std::int32_t Green = 0x00FF00;
+
+std::string ClosingName(Closing closing) {
+    return closing == Closing::Ok ? "Ok" : closing == Closing::Cancel ? "Cancel" : "CloseBox";
+}
+
+QColor RulerPixel(const MainWindow& main) { return main.strip().image().pixelColor(300, RulerRow); }
+
+void PressKey(QWidget& target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+}
+
+class OptionsTest : public shell_test::OptionsProgramTest {};
+
+TEST_F(OptionsTest, OkWithNoChangeKeepsTheViewAndCaptionsAndRepaints) {
+    MainWindow& main = StartMain();
+    main.lowerPanel().descriptionLabel()->setText("stale");
+    RunOptions([](OptionsDialog&) {}, Closing::Ok);
+    EXPECT_DOUBLE_EQ(main.state().ViewLeft, 380.0);
+    EXPECT_DOUBLE_EQ(main.state().ViewRight, 780.0);
+    EXPECT_EQ(main.state().ScaleType(), 0);
+    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: liniowa");
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: nanometry");
+    EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(), "Wybierz pierwiastek, typ linii pierwiastka, i kliknij 'Start'")
+        << "the rainbow's repaint sets the prompt again";
+    EXPECT_EQ(StoredSection(), StoredTexts());
+    EXPECT_TRUE(dialogs_.Boxes.empty());
+}
+
+TEST_F(OptionsTest, TheDialogsLayoutAndDesignTimeTexts) {
+    StartMain();
+    OptionsDialog& options = Options();
+    EXPECT_EQ(options.size(), QSize(265, 166));
+    EXPECT_EQ(options.windowTitle(), "Opcje");
+    ASSERT_EQ(options.pages()->count(), 4);
+    EXPECT_EQ(options.pages()->currentIndex(), 0);
+    const std::vector<QString> tabs{"Rysowanie", "Podziałka", "Skala", "Język"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(options.pages()->tabText(i), tabs[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(options.logTypeGroup()->itemText(1), "naturalny (ln)");
+    EXPECT_EQ(options.cancelButton()->text(), "Anuluj");
+    EXPECT_FALSE(options.okButton()->isDefault() || options.okButton()->autoDefault());
+    EXPECT_FALSE(options.cancelButton()->isDefault() || options.cancelButton()->autoDefault());
+    EXPECT_EQ(options.colourDialogPreset(), shell::Yellow);
+}
+
+TEST_F(OptionsTest, AngstromsWithOkConvertTheViewAndTheFullRange) {
+    MainWindow& main = StartMain();
+    main.lowerPanel().startButton()->click();
+    const double fullLeftNm = main.state().FullLeft;
+    const double fullRightNm = main.state().FullRight;
+    RunOptions([](OptionsDialog& options) { options.unitsGroup()->setItemIndex(1); }, Closing::Ok);
+    EXPECT_DOUBLE_EQ(main.state().ViewLeft, 3800.0);
+    EXPECT_DOUBLE_EQ(main.state().ViewRight, 7800.0);
+    EXPECT_EQ(main.state().UnitSuffix, " \u00C5");
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: angstremy");
+    EXPECT_NEAR(main.state().FullLeft, fullLeftNm * 10, 1e-6);
+    EXPECT_NEAR(main.state().FullRight, fullRightNm * 10, 1e-6);
+    for (int i = 0; i < 6; ++i) main.toolBar().zoomOutButton()->click();
+    EXPECT_NEAR(main.state().ViewLeft, main.state().FullLeft, 1e-6) << "zooming out stops at the full range";
+    EXPECT_NEAR(main.state().ViewRight, main.state().FullRight, 1e-6);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup3_ItemIndex", "1"}}));
+}
+
+TEST_F(OptionsTest, UnitsChangedAndCancelledLeaveTheView) {
+    MainWindow& main = StartMain();
+    RunOptions([](OptionsDialog& options) { options.unitsGroup()->setItemIndex(1); }, Closing::Cancel);
+    EXPECT_DOUBLE_EQ(main.state().ViewRight, 780.0);
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: nanometry");
+    EXPECT_EQ(Options().unitsGroup()->itemIndex(), 0);
+    EXPECT_EQ(StoredSection(), StoredTexts());
+}
+
+TEST_F(OptionsTest, TheNaturalLogarithmAndThenLinearKeepTheLogType) {
+    MainWindow& main = StartMain();
+    RunOptions(
+        [](OptionsDialog& options) {
+            options.logScaleBox()->setChecked(true);
+            options.logTypeGroup()->setItemIndex(1);
+        },
+        Closing::Ok);
+    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: ln");
+    EXPECT_EQ(main.state().ScaleType(), 2);
+    EXPECT_DOUBLE_EQ(main.state().ViewLeft, 380.0);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"CheckBox2_Checked", "True"}, {"RadioGroup1_ItemIndex", "1"}}));
+
+    RunOptions([](OptionsDialog& options) { options.logScaleBox()->setChecked(false); }, Closing::Ok);
+    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: liniowa");
+    EXPECT_EQ(main.state().ScaleType(), 0);
+    EXPECT_EQ(Options().current().LogType, 1);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup1_ItemIndex", "1"}}));
+}
+
+TEST_F(OptionsTest, TheLogTypeGroupIsGreyedWhileTheLogScaleIsUnticked) {
+    MainWindow& main = StartMain();
+    RunOptions(
+        [](OptionsDialog& options) {
+            EXPECT_FALSE(options.logTypeGroup()->isEnabled());
+            options.logScaleBox()->setChecked(true);
+            EXPECT_TRUE(options.logTypeGroup()->isEnabled());
+            options.logScaleBox()->setChecked(false);
+            EXPECT_FALSE(options.logTypeGroup()->isEnabled());
+        },
+        Closing::Cancel);
+
+    // Restored from the store at the next showing.
+    ASSERT_EQ(store_->Write({{"CheckBox2_Checked", "True"}}), "");
+    RunOptions([](OptionsDialog& options) { EXPECT_TRUE(options.logTypeGroup()->isEnabled()); }, Closing::Ok);
+    ASSERT_EQ(store_->Write({{"CheckBox2_Checked", "false"}}), "");
+    RunOptions([](OptionsDialog& options) { EXPECT_FALSE(options.logTypeGroup()->isEnabled()); }, Closing::Ok);
+
+    // The scale button ticks and unticks the box while the dialog is hidden.
+    main.lowerPanel().scaleTypeButton()->click();
+    EXPECT_TRUE(Options().logTypeGroup()->isEnabledTo(&Options()));
+    main.lowerPanel().scaleTypeButton()->click();
+    main.lowerPanel().scaleTypeButton()->click();
+    EXPECT_FALSE(Options().logTypeGroup()->isEnabledTo(&Options()));
+}
+
+TEST_F(OptionsTest, AStoredRedRulerStaysRedAfterCancelAndBecomesThePickersPreset) {
+    ASSERT_EQ(store_->Write({{"RadioGroup2_ItemIndex", "0"}, {"Panel1_Color", "255"}}), "");
+    MainWindow& main = StartMain();
+    EXPECT_EQ(RulerPixel(main), QColor(255, 0, 0));
+    EXPECT_EQ(Options().colourDialogPreset(), shell::Yellow) << "the picker starts yellow whatever is stored";
+    RunOptions([](OptionsDialog&) {}, Closing::Cancel);
+    EXPECT_EQ(RulerPixel(main), QColor(255, 0, 0));
+    EXPECT_EQ(Options().rulerColourField()->colour(), Red);
+    EXPECT_EQ(Options().colourDialogPreset(), Red);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"Panel1_Color", "255"}}));
+}
+
+// The top bit names a system colour (15: button face); it is drawn in the
+// palette's colour and written back as stored until a colour is picked.
+TEST_F(OptionsTest, AStoredSystemColourIsDrawnFromThePaletteAndKeptAsStored) {
+    constexpr std::int32_t ButtonFace = -16777201;
+    ASSERT_EQ(store_->Write({{"RadioGroup2_ItemIndex", "0"}, {"Panel1_Color", std::to_string(ButtonFace)}}), "");
+    MainWindow& main = StartMain();
+    const QColor face = QApplication::palette().color(QPalette::Active, QPalette::Button);
+    ASSERT_NE(face, QColor(15, 0, 0));
+    EXPECT_EQ(RulerPixel(main), face);
+    RunOptions(
+        [&](OptionsDialog& options) {
+            EXPECT_EQ(options.rulerColourField()->palette().color(QPalette::Window), face);
+        },
+        Closing::Ok);
+    EXPECT_EQ(Options().rulerColourField()->colour(), ButtonFace);
+    EXPECT_EQ(RulerPixel(main), face);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"Panel1_Color", std::to_string(ButtonFace)}}));
+}
+
+struct RulerCase {
+    Closing closing;
+    std::int32_t kept;  // the ruler colour afterwards
+    QColor drawn;
+};
+
+class RulerColourTest : public OptionsTest, public ::testing::WithParamInterface<RulerCase> {};
+
+TEST_P(RulerColourTest, APickedColourStaysOnlyWithOk) {
+    const RulerCase& c = GetParam();
+    MainWindow& main = StartMain();
+    std::vector<std::int32_t> presets;
+    Options().setColourPicker([&](std::int32_t preset, QWidget*) -> std::optional<std::int32_t> {
+        presets.push_back(preset);
+        return Green;
+    });
+    RunOptions(
+        [](OptionsDialog& options) {
+            options.pickRulerColour();
+            EXPECT_EQ(options.rulerColourField()->colour(), Green);
+        },
+        c.closing);
+    EXPECT_EQ(presets, std::vector<std::int32_t>{shell::Yellow});
+    EXPECT_EQ(Options().rulerColourField()->colour(), c.kept);
+    EXPECT_EQ(Options().colourDialogPreset(), c.kept);
+    EXPECT_EQ(RulerPixel(main), c.drawn);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"Panel1_Color", std::to_string(c.kept)}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothButtons, RulerColourTest,
+                         ::testing::Values(RulerCase{Closing::Ok, Green, QColor(0, 255, 0)},
+                                           RulerCase{Closing::Cancel, shell::Yellow, QColor(255, 255, 0)},
+                                           RulerCase{Closing::CloseBox, shell::Yellow, QColor(255, 255, 0)}),
+                         [](const auto& info) { return ClosingName(info.param.closing); });
+
+TEST_F(OptionsTest, ACancelledPickerChangesNothing) {
+    StartMain();
+    Options().setColourPicker([](std::int32_t, QWidget*) { return std::optional<std::int32_t>(); });
+    RunOptions([](OptionsDialog& options) { options.pickRulerColour(); }, Closing::Ok);
+    EXPECT_EQ(Options().rulerColourField()->colour(), shell::Yellow);
+    EXPECT_EQ(StoredSection(), StoredTexts());
+}
+
+struct ClockCase {
+    Closing closing;
+    bool visible;
+};
+
+class ClockTest : public OptionsTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(ClockTest, UntickedClockGoesOnlyWithOk) {
+    const ClockCase& c = GetParam();
+    MainWindow& main = StartMain();
+    ASSERT_TRUE(main.statusLine().clock()->isVisible());
+    RunOptions([](OptionsDialog& options) { options.clockBox()->setChecked(false); }, c.closing);
+    EXPECT_EQ(main.statusLine().clock()->isVisible(), c.visible);
+    EXPECT_EQ(Options().clockBox()->isChecked(), c.visible);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"CheckBox4_Checked", c.visible ? "True" : "False"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothButtons, ClockTest,
+                         ::testing::Values(ClockCase{Closing::Ok, false}, ClockCase{Closing::Cancel, true},
+                                           ClockCase{Closing::CloseBox, true}),
+                         [](const auto& info) { return ClosingName(info.param.closing); });
+
+TEST_F(OptionsTest, AClockSwitchedOnInTheDialogRunsFromThen) {
+    ASSERT_EQ(store_->Write({{"RadioGroup2_ItemIndex", "0"}, {"CheckBox4_Checked", "False"}}), "");
+    MainWindow& main = StartMain();
+    ASSERT_FALSE(main.statusLine().clock()->isVisible());
+    RunOptions([](OptionsDialog& options) { options.clockBox()->setChecked(true); }, Closing::Ok);
+    EXPECT_TRUE(main.statusLine().clock()->isVisible());
+    EXPECT_EQ(main.statusLine().clock()->text().size(), 8) << "HH:MM:SS";
+}
+
+TEST_F(OptionsTest, CancelAfterSeveralChangesLeavesTheStoreAsAtActivation) {
+    ASSERT_EQ(store_->Write({{"RadioGroup2_ItemIndex", "1"}, {"CheckBox2_Checked", "True"}}), "");
+    StartMain();
+    const QString path = QString::fromStdString(platform::IniStore::StorePath());
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray stored = before.readAll();
+    Options().setColourPicker([](std::int32_t, QWidget*) { return std::optional<std::int32_t>(Red); });
+    RunOptions(
+        [](OptionsDialog& options) {
+            options.darkerBordersBox()->setChecked(false);
+            options.logScaleBox()->setChecked(false);
+            options.clockBox()->setChecked(false);
+            options.logTypeGroup()->setItemIndex(1);
+            options.languageGroup()->setItemIndex(0);
+            options.unitsGroup()->setItemIndex(1);
+            options.pickRulerColour();
+        },
+        Closing::Cancel);
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), stored);
+    EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup2_ItemIndex", "1"}, {"CheckBox2_Checked", "True"}}));
+    EXPECT_EQ(Options().current().InterfaceLanguage, 1);
+    EXPECT_TRUE(Options().logTypeGroup()->isEnabledTo(&Options()));
+}
+
+TEST_F(OptionsTest, EscapeAndEnterCloseNothingUnlessAButtonHasTheFocus) {
+    StartMain();
+    RunOptions(
+        [](OptionsDialog& options) {
+            PressKey(options, Qt::Key_Escape);
+            EXPECT_TRUE(options.isVisible());
+            options.darkerBordersBox()->setFocus();
+            PressKey(*options.darkerBordersBox(), Qt::Key_Return);
+            EXPECT_TRUE(options.isVisible());
+            options.darkerBordersBox()->setChecked(false);
+            options.cancelButton()->setFocus();
+            PressKey(*options.cancelButton(), Qt::Key_Return);
+            EXPECT_FALSE(options.isVisible()) << "Enter pressed the focused Cancel";
+            EXPECT_TRUE(options.darkerBordersBox()->isChecked());
+        },
+        Closing::Cancel);
+}
+
+TEST_F(OptionsTest, F1OpensTheOptionsTopicInTheLanguageInForce) {
+    MainWindow& main = StartMain();
+    std::vector<std::pair<int, int>> opened;
+    Options().setHelpOpener([&](int language, int topic, QWidget*) { opened.emplace_back(language, topic); });
+    main.lowerPanel().englishButton()->click();
+    RunOptions(
+        [](OptionsDialog& options) {
+            options.languageGroup()->setItemIndex(0);  // not yet confirmed
+            PressKey(options, Qt::Key_F1);
+        },
+        Closing::Cancel);
+    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 7}}));
+}
+
+TEST_F(OptionsTest, TheColouringSwitchDisablesTheDarkerBordersBoxKeepingItsTick) {
+    MainWindow& main = StartMain();
+    main.lowerPanel().startButton()->click();
+    main.toolBar().colouringSwitch()->click();
+    EXPECT_FALSE(Options().darkerBordersEnabled());
+    EXPECT_TRUE(Options().darkerBordersBox()->isChecked());
+    RunOptions([](OptionsDialog& options) { EXPECT_FALSE(options.darkerBordersBox()->isEnabled()); }, Closing::Ok);
+    EXPECT_FALSE(Options().darkerBordersEnabled()) << "the dialog leaves the enabled state alone";
+    main.toolBar().colouringSwitch()->click();
+    EXPECT_TRUE(Options().darkerBordersEnabled());
+    EXPECT_TRUE(Options().darkerBordersBox()->isChecked());
+}
+
+TEST_F(OptionsTest, TheLastSelectedTabStaysForTheNextShowing) {
+    StartMain();
+    RunOptions([](OptionsDialog& options) { options.pages()->setCurrentIndex(2); }, Closing::Ok);
+    RunOptions([](OptionsDialog& options) { EXPECT_EQ(options.pages()->currentIndex(), 2); }, Closing::Ok);
+}
+
+TEST_F(OptionsTest, TheEndOfTheRunSavesTheDialogsValues) {
+    StartMain();
+    Options().setLogType(1);  // no save of its own
+    program_.reset();
+    EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup1_ItemIndex", "1"}}));
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+#include <cerrno>
+#include <cstring>
+
+#include "core/catalogue/failure.h"
+#include "core/catalogue/scan.h"
+#include "session/catalogue_reporter.h"
+#include "ui/main_window/lower_panel.h"
+#include "ui/main_window/main_window.h"
+#include "ui/dialogs/options_dialog.h"
+#include "ui/dialogs/splash_screen.h"
+#include "ui/main_window/status_line.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using shell_test::ProgramTest;
+using shell_test::ScriptedDialogs;
+
+class StartupTest : public ProgramTest {};
+
+TEST_F(StartupTest, FirstRunAsksTheLanguageThenScansBehindTheSplash) {
+    shell::Program& program = Start();
+    ASSERT_EQ(dialogs_.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.Boxes[0].Caption, "") << "the system's default caption";
+    EXPECT_EQ(dialogs_.Boxes[0].Buttons, platform::Buttons::OkCancel);
+    EXPECT_TRUE(exitCodes_.empty());
+
+    const std::uint64_t size = shell_test::FixtureCatalogue().size();
+    ASSERT_EQ(size, 103u * 60u);
+    // 104 reads, a step every sixth (6 x 60 bytes cover a twentieth), and one after the scan.
+    EXPECT_EQ(program.splash().progressSteps(), 17 + 1);
+    EXPECT_EQ(program.splash().progressBar()->value(), 90);
+    EXPECT_EQ(program.splash().scanningLabel()->text(), "Skanowanie pliku z danymi...");
+    EXPECT_EQ(program.splash().buildLabel()->text(), "Build 1.0.5.141");
+    EXPECT_FALSE(program.splash().isVisible());
+
+    shell::MainWindow& main = program.mainWindow();
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_EQ(main.statusText(), "OK.");
+    EXPECT_EQ(main.index()[1], 5u) << "hydrogen's five records come first";
+    EXPECT_EQ(main.index()[99], size / 60);
+    EXPECT_TRUE(main.statusLine().clock()->isVisible());
+    EXPECT_EQ(main.statusLine().clock()->text().size(), 8) << "HH:MM:SS";
+}
+
+TEST_F(StartupTest, CancelOnTheFirstRunBringsTheWindowUpInEnglish) {
+    dialogs_.Answers = {platform::Answer::Cancel};
+    shell::Program& program = Start();
+    shell::MainWindow& main = program.mainWindow();
+    EXPECT_EQ(program.options().current().InterfaceLanguage, 1);
+    EXPECT_EQ(store_->Value("RadioGroup2_ItemIndex"), "1");
+    EXPECT_EQ(program.splash().scanningLabel()->text(), "Scanning data file...");
+    EXPECT_EQ(main.lowerPanel().nameBox()->currentText(), "Hydrogen");
+    EXPECT_FALSE(main.lowerPanel().englishButton()->isEnabled());
+    EXPECT_TRUE(main.lowerPanel().polishButton()->isEnabled());
+    EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(), "Choose an element, line type(s), and click 'Start'");
+    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "scale type: linear");
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "units: nanometers");
+}
+
+TEST_F(StartupTest, StoredSettingsShapeTheFirstView) {
+    ASSERT_EQ(store_->Write({{"RadioGroup2_ItemIndex", "0"},
+                             {"RadioGroup3_ItemIndex", "1"},
+                             {"CheckBox2_Checked", "True"},
+                             {"RadioGroup1_ItemIndex", "1"},
+                             {"CheckBox4_Checked", "False"}}),
+              "");
+    shell::MainWindow& main = Start().mainWindow();
+    EXPECT_TRUE(dialogs_.Boxes.empty()) << "a valid stored language asks nothing";
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: angstremy");
+    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: ln");
+    EXPECT_DOUBLE_EQ(main.state().ViewLeft, 3800.0);
+    EXPECT_DOUBLE_EQ(main.state().ViewRight, 7800.0);
+    EXPECT_FALSE(main.statusLine().clock()->isVisible());
+}
+
+TEST_F(StartupTest, APaletteDisplayAsksAfterTheLanguageAndNoEndsTheRun) {
+    dialogs_.Answers = {platform::Answer::Ok, platform::Answer::No};
+    shell::Program& program = Start(8);
+    ASSERT_EQ(dialogs_.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs_.Boxes[1].Buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(dialogs_.Boxes[1].Caption, "Uwaga!");
+    EXPECT_EQ(dialogs_.Boxes[1].Text.rfind("Twój komputer pracuje w trybie 256 lub 16 kolorów.", 0), 0u);
+    EXPECT_EQ(exitCodes_, std::vector<int>{1});
+    EXPECT_FALSE(program.mainWindow().isVisible());
+    EXPECT_FALSE(program.splash().isVisible());
+}
+
+TEST_F(StartupTest, APaletteDisplayAnsweredYesStartsAsUsual) {
+    dialogs_.Answers = {platform::Answer::Ok, platform::Answer::Yes};
+    shell::Program& program = Start(8);
+    EXPECT_TRUE(exitCodes_.empty());
+    EXPECT_TRUE(program.mainWindow().isVisible());
+    EXPECT_EQ(Start(16).mainWindow().isVisible(), true) << "16 bits are no palette mode";
+}
+
+TEST_F(StartupTest, AMissingCatalogueReportsTheSystemTextAndExitsWithOne) {
+    std::remove("catalog.dat");
+    dialogs_.Answers = {platform::Answer::Cancel};
+    Start();
+    ASSERT_GE(dialogs_.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs_.Boxes[1].Caption, "Error reading file 'catalog.dat'");
+    EXPECT_EQ(dialogs_.Boxes[1].Text, catalogue::SystemErrorText(ENOENT));
+    EXPECT_EQ(dialogs_.Boxes[1].Icon, platform::Icon::Warning);
+    ASSERT_FALSE(exitCodes_.empty());
+    EXPECT_EQ(exitCodes_.front(), 1);
+}
+
+TEST_F(StartupTest, AShiftedRecordReportsABadRecordAndExitsWithOne) {
+    std::string catalogue = shell_test::FixtureCatalogue();
+    catalogue.erase(70, 1);  // the second record is one byte short
+    WriteCatalogue(catalogue);
+    dialogs_.Answers = {platform::Answer::Cancel};
+    Start();
+    ASSERT_GE(dialogs_.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs_.Boxes[1].Text, "Error reading data from file 'catalog.dat'");
+    EXPECT_EQ(dialogs_.Boxes[1].Caption, "File error!");
+    ASSERT_FALSE(exitCodes_.empty());
+    EXPECT_EQ(exitCodes_.front(), 1);
+}
+
+TEST_F(StartupTest, TheOptionsDialogSavesTheSettingsWhenTheRunEnds) {
+    dialogs_.Answers = {platform::Answer::Ok};
+    Start().options().setScaleUnits(1);
+    program_.reset();
+    EXPECT_EQ(platform::IniStore(platform::IniStore::StorePath()).Value("RadioGroup3_ItemIndex"), "1");
+    EXPECT_EQ(platform::IniStore(platform::IniStore::StorePath()).Value("FormVersion"), "0");
+}
+
+TEST(CatalogueReporter, ShowsTheMessageThenTheStatusTextThenEndsFatalOnes) {
+    ScriptedDialogs dialogs;
+    int language = 0;
+    std::vector<std::string> statusTexts;
+    std::vector<int> exits;
+    shell::CatalogueReporter reporter(
+        dialogs, [&] { return language; }, [&](const std::string& text) { statusTexts.push_back(text); },
+        [&](int code) { exits.push_back(code); });
+
+    catalogue::Failure open;
+    open.Kind = catalogue::FailureKind::System;
+    open.Errno = ENOENT;
+    reporter.Report(open);
+    ASSERT_EQ(dialogs.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs.Boxes[0].Caption, "Błąd Pliku 'catalog.dat'");
+    EXPECT_EQ(statusTexts, std::vector<std::string>{catalogue::SystemErrorText(ENOENT)});
+    EXPECT_EQ(exits, std::vector<int>{1});
+
+    language = 1;
+    catalogue::Failure other;
+    other.Kind = catalogue::FailureKind::Other;
+    other.Reader = catalogue::ReaderKind::Range;
+    reporter.Report(other);
+    ASSERT_EQ(dialogs.Boxes.size(), 2u);
+    EXPECT_EQ(dialogs.Boxes[1].Caption, "File Error");
+    EXPECT_EQ(dialogs.Boxes[1].Icon, platform::Icon::Information);
+    EXPECT_EQ(exits.size(), 1u) << "the range computation goes on after its message";
+
+    other.Reader = catalogue::ReaderKind::Draw;
+    reporter.Report(other);
+    EXPECT_EQ(dialogs.Boxes[2].Buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(exits.size(), 2u);
+}
+
+TEST(MissingDisplayMessage, OnlyWhenNothingNamesADisplay) {
+    struct Case {
+        const char *Platform, *Display, *Wayland;
+        bool Missing;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, true}, {"", "", "", true},          {"offscreen", nullptr, nullptr, false},
+        {nullptr, ":1", nullptr, false},   {nullptr, "", "wayland-0", false},
+    };
+    for (const Case& c : cases) {
+        const auto message = shell::MissingDisplayMessage(c.Platform, c.Display, c.Wayland, "/opt/bin/iridane");
+        EXPECT_EQ(message.has_value(), c.Missing);
+        if (message) EXPECT_EQ(*message, "No display: run under X11, or try: xvfb-run -a /opt/bin/iridane");
+    }
+}
+
+}  // namespace
