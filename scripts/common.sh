@@ -7,6 +7,6 @@ JOBS=${IRIDANE_JOBS:-$(nproc)}
 
 build_program() {
     cmake -G Ninja -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DIRIDANE_NIST_LINES_DIR="$NIST_LINES_DIR" >/dev/null
+        -DIRIDANE_NIST_LINES_DIR="$NIST_LINES_DIR" -DIRIDANE_WERROR="${IRIDANE_WERROR:-OFF}" >/dev/null
     cmake --build "$BUILD" -j "$JOBS"
 }

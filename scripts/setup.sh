@@ -3,7 +3,7 @@
 # Idempotent: packages already present are left alone.
 set -eu
 PACKAGES="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev \
-libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xvfb xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra \
+libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xvfb xdotool imagemagick x11-utils libx11-dev clang fonts-dejavu-core fonts-dejavu-extra \
 hyperfine \
 desktop-file-utils appstream dpkg-dev file groff-base"
 missing=""
@@ -15,4 +15,12 @@ if [ -n "$missing" ]; then
     [ "$(id -u)" -ne 0 ] && SUDO=sudo
     $SUDO apt-get update
     DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
+# The sanitizer and fuzzer runtime of the clang that is installed, whatever its version.
+CLANG_MAJOR=$(clang -dumpversion | cut -d. -f1)
+RUNTIME=libclang-rt-$CLANG_MAJOR-dev
+if ! dpkg-query -W -f='${Status}' "$RUNTIME" 2>/dev/null | grep -q "install ok installed"; then
+    SUDO=""
+    [ "$(id -u)" -ne 0 ] && SUDO=sudo
+    DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "$RUNTIME"
 fi

@@ -8,16 +8,17 @@ set -eu
 "$ROOT/scripts/setup.sh"
 
 echo "== build and test"
-build_program
+IRIDANE_WERROR=ON build_program
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 SAN="$BUILD-sanitize"
-cmake -G Ninja -S "$ROOT" -B "$SAN" -DCMAKE_BUILD_TYPE=Debug -DIRIDANE_SANITIZE=ON -DIRIDANE_BENCH=OFF \
+cmake -G Ninja -S "$ROOT" -B "$SAN" -DCMAKE_BUILD_TYPE=Debug -DIRIDANE_SANITIZE=ON -DIRIDANE_BENCH=OFF -DIRIDANE_WERROR=ON \
     -DIRIDANE_NIST_LINES_DIR="$NIST_LINES_DIR" >/dev/null
 cmake --build "$SAN" -j "$JOBS"
-# Qt keeps some allocations until exit by design; leaks are not what this run looks for.
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks are reported; Qt's and the font library's own allocations kept until exit are suppressed.
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$ROOT/tests/leak_suppressions.txt:print_suppressions=0" \
+    UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$SAN" --output-on-failure -j "$JOBS" -LE e2e
 
 echo "== fuzzing the catalogue readers and the line-list reader"
@@ -28,6 +29,7 @@ cmake --build "$FUZZ" -j "$JOBS"
 FUZZ_SECONDS=$(( ${IRIDANE_FUZZ_SECONDS:-60} / 2 ))
 [ "$FUZZ_SECONDS" -ge 1 ] || FUZZ_SECONDS=1
 CORPUS=$(mktemp -d)
+cp "$ROOT"/fuzz/catalogue_seeds/* "$CORPUS"
 "$FUZZ/fuzz/fuzz_catalogue" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 "$CORPUS"
 rm -rf "$CORPUS"
 CORPUS=$(mktemp -d)

@@ -1,18 +1,25 @@
 #include "app/command_line.h"
 
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QStringList>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <string_view>
 
 #include "core/elements/elements.h"
-#include "ui/texts.h"
+#include "core/version.h"
 
 namespace shell {
 namespace {
 
 constexpr int MaxExposure = 100;
+
+std::string Message(const char* text) { return QCoreApplication::translate("CommandLine", text).toStdString(); }
+std::string Message(const char* text, const QString& argument) {
+    return QCoreApplication::translate("CommandLine", text).arg(argument).toStdString();
+}
 
 bool ParseNumber(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
@@ -51,139 +58,177 @@ std::optional<std::array<bool, 5>> StageList(const std::string& text) {
     return stages;
 }
 
+struct Options {
+    QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption Version{{QStringLiteral("V"), QStringLiteral("version")}};
+    QCommandLineOption ExportPng{QStringLiteral("export-png"), {}, QStringLiteral("FILE")};
+    QCommandLineOption ExportCsv{QStringLiteral("export-csv"), {}, QStringLiteral("FILE")};
+    QCommandLineOption LampColour{QStringLiteral("lamp-colour"), {}, QStringLiteral("ELEMENT")};
+    QCommandLineOption Element{QStringLiteral("element"), {}, QStringLiteral("ELEMENT")};
+    QCommandLineOption Stages{QStringLiteral("stages"), {}, QStringLiteral("LIST")};
+    QCommandLineOption From{QStringLiteral("from"), {}, QStringLiteral("A")};
+    QCommandLineOption To{QStringLiteral("to"), {}, QStringLiteral("B")};
+    QCommandLineOption Units{QStringLiteral("units"), {}, QStringLiteral("UNITS")};
+    QCommandLineOption Scale{QStringLiteral("scale"), {}, QStringLiteral("SCALE")};
+    QCommandLineOption Exposure{QStringLiteral("exposure"), {}, QStringLiteral("N")};
+    QCommandLineOption Absorption{QStringLiteral("absorption")};
+    QCommandLineOption Colouring{QStringLiteral("colouring"), {}, QStringLiteral("off")};
+
+    std::vector<const QCommandLineOption*> All() const {
+        return {&Help, &Version, &ExportPng, &ExportCsv, &LampColour, &Element, &Stages,
+                &From, &To,      &Units,     &Scale,     &Exposure,   &Absorption, &Colouring};
+    }
+};
+
 }  // namespace
 
-bool IsCommandLineRun(const std::vector<std::string>& arguments) {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const std::string& argument) { return argument.rfind("--", 0) == 0; });
-}
-
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
-    CommandLine line;
-    bool taskGiven = false, help = false, version = false;
     const auto fail = [](std::string message) { return CommandLineParse{std::nullopt, std::move(message)}; };
+    Options options;
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    for (const QCommandLineOption* option : options.All()) parser.addOption(*option);
+    QStringList words{QStringLiteral("iridane")};
+    for (const std::string& argument : arguments) words << QString::fromLocal8Bit(argument.c_str());
+    if (!parser.parse(words)) return fail(parser.errorText().toStdString());
+    if (!parser.positionalArguments().isEmpty())
+        return fail(Message("unexpected argument: %1 (see --help)", parser.positionalArguments().first()));
 
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string option = arguments[i];
-        std::optional<std::string> inlineValue;
-        if (const std::size_t equals = option.find('='); option.rfind("--", 0) == 0 && equals != std::string::npos) {
-            inlineValue = option.substr(equals + 1);
-            option.resize(equals);
-        }
-        const auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue) return inlineValue;
-            if (i + 1 < arguments.size()) return arguments[++i];
-            return std::nullopt;
-        };
-        const auto needsValue = [&](std::optional<std::string>& into) {
-            into = value();
-            return into.has_value();
-        };
-        std::optional<std::string> text;
-
-        if (option == "--help" || option == "-h") {
-            help = true;
-        } else if (option == "--version") {
-            version = true;
-        } else if (option == "--export-png" || option == "--export-csv" || option == "--lamp-colour") {
-            if (taskGiven) return fail("only one of --export-png, --export-csv and --lamp-colour may be given");
-            taskGiven = true;
-            if (!needsValue(text) || text->empty()) return fail(option + " needs a value");
-            if (option == "--lamp-colour") {
-                line.Job = CommandLine::Task::LampColour;
-                const std::optional<int> z = ElementNumber(*text);
-                if (!z) return fail("unknown element: " + *text);
-                line.Z = *z;
-            } else {
-                line.Job = option == "--export-png" ? CommandLine::Task::ExportPng : CommandLine::Task::ExportCsv;
-                line.File = *text;
+    // Every value option's values; a value that begins with '-' is the next option, so the value is missing.
+    std::string error;
+    const auto valueOf = [&](const QCommandLineOption& option) -> std::optional<std::string> {
+        const QStringList values = parser.values(option);
+        if (values.isEmpty()) return std::nullopt;
+        for (const QString& value : values)
+            if (value.isEmpty() || value.startsWith('-')) {
+                if (error.empty()) error = Message("--%1 needs a value", option.names().first());
+                return std::nullopt;
             }
-        } else if (option == "--element") {
-            if (!needsValue(text)) return fail("--element needs a symbol or an atomic number");
-            const std::optional<int> z = ElementNumber(*text);
-            if (!z) return fail("unknown element: " + *text);
-            line.Z = *z;
-        } else if (option == "--stages") {
-            if (!needsValue(text)) return fail("--stages needs a list such as 1,2");
-            const auto stages = StageList(*text);
-            if (!stages) return fail("bad stage list: " + *text + " (numbers 1 to 5, separated by commas)");
-            line.Stages = *stages;
-        } else if (option == "--from" || option == "--to") {
-            double bound = 0.0;
-            if (!needsValue(text) || !ParseNumber(*text, bound)) return fail(option + " needs a number");
-            (option == "--from" ? line.From : line.To) = bound;
-        } else if (option == "--units") {
-            if (!needsValue(text)) return fail("--units needs nm or A");
-            if (*text == "nm")
-                line.ScaleUnits = 0;
-            else if (*text == "A" || *text == "\u00C5")
-                line.ScaleUnits = 1;
-            else
-                return fail("unknown unit: " + *text + " (nm or A)");
-        } else if (option == "--scale") {
-            if (!needsValue(text)) return fail("--scale needs linear, log10 or ln");
-            if (*text == "linear")
-                line.ScaleType = 0;
-            else if (*text == "log10")
-                line.ScaleType = 1;
-            else if (*text == "ln")
-                line.ScaleType = 2;
-            else
-                return fail("unknown scale: " + *text + " (linear, log10 or ln)");
-        } else if (option == "--exposure") {
-            if (!needsValue(text) || !ParseWhole(*text, line.Exposure) || line.Exposure < 0 ||
-                line.Exposure > MaxExposure)
-                return fail("--exposure needs a whole number from 0 to 100");
-        } else if (option == "--absorption") {
-            line.Absorption = true;
-        } else if (option == "--colouring") {
-            if (!needsValue(text) || *text != "off") return fail("--colouring takes only: off");
-            line.ColouringOff = true;
-        } else {
-            return fail("unknown option: " + arguments[i] + " (see --help)");
-        }
-    }
+        if (values.size() > 1 && values.count(values.first()) != values.size() && error.empty())
+            error = Message("--%1 is given twice with different values", option.names().first());
+        return values.first().toStdString();
+    };
 
-    if (help) {
+    CommandLine line;
+    if (parser.isSet(options.Help)) {
         line.Job = CommandLine::Task::Help;
         return {line, {}};
     }
-    if (version) {
+    if (parser.isSet(options.Version)) {
         line.Job = CommandLine::Task::Version;
         return {line, {}};
     }
-    if (!taskGiven) return fail("nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT");
+
+    int actions = 0;
+    std::optional<int> elementOfAction;
+    if (const auto file = valueOf(options.ExportPng)) {
+        ++actions;
+        line.Job = CommandLine::Task::ExportPng;
+        line.File = *file;
+    }
+    if (const auto file = valueOf(options.ExportCsv)) {
+        ++actions;
+        line.Job = CommandLine::Task::ExportCsv;
+        line.File = *file;
+    }
+    if (const auto element = valueOf(options.LampColour)) {
+        ++actions;
+        line.Job = CommandLine::Task::LampColour;
+        elementOfAction = ElementNumber(*element);
+        if (!elementOfAction) return fail(Message("unknown element: %1", QString::fromStdString(*element)));
+        line.Z = *elementOfAction;
+    }
+    if (const auto element = valueOf(options.Element)) {
+        const std::optional<int> z = ElementNumber(*element);
+        if (!z) return fail(Message("unknown element: %1", QString::fromStdString(*element)));
+        if (elementOfAction && *elementOfAction != *z) return fail(Message("two different elements are given"));
+        line.Z = *z;
+    }
+    if (const auto text = valueOf(options.Stages)) {
+        const auto stages = StageList(*text);
+        if (!stages)
+            return fail(Message("bad stage list: %1 (numbers 1 to 5, separated by commas)", QString::fromStdString(*text)));
+        line.Stages = *stages;
+    }
+    for (const QCommandLineOption* option : {&options.From, &options.To}) {
+        double bound = 0.0;
+        if (const auto text = valueOf(*option)) {
+            if (!ParseNumber(*text, bound)) return fail(Message("--%1 needs a number", option->names().first()));
+            (option == &options.From ? line.From : line.To) = bound;
+        }
+    }
+    if (const auto text = valueOf(options.Units)) {
+        if (*text == "nm")
+            line.ScaleUnits = 0;
+        else if (*text == "A" || *text == "\u00C5")
+            line.ScaleUnits = 1;
+        else
+            return fail(Message("unknown unit: %1 (nm or A)", QString::fromStdString(*text)));
+    }
+    if (const auto text = valueOf(options.Scale)) {
+        if (*text == "linear")
+            line.ScaleType = 0;
+        else if (*text == "log10")
+            line.ScaleType = 1;
+        else if (*text == "ln")
+            line.ScaleType = 2;
+        else
+            return fail(Message("unknown scale: %1 (linear, log10 or ln)", QString::fromStdString(*text)));
+    }
+    if (const auto text = valueOf(options.Exposure)) {
+        if (!ParseWhole(*text, line.Exposure) || line.Exposure < 0 || line.Exposure > MaxExposure)
+            return fail(Message("--exposure needs a whole number from 0 to 100"));
+    }
+    line.Absorption = parser.isSet(options.Absorption);
+    if (const auto text = valueOf(options.Colouring)) {
+        if (*text != "off") return fail(Message("--colouring takes only: off"));
+        line.ColouringOff = true;
+    }
+    if (!error.empty()) return fail(error);
+
+    if (actions > 1) return fail(Message("only one of --export-png, --export-csv and --lamp-colour may be given"));
+    if (actions == 0) {
+        const bool anyOption = !parser.optionNames().isEmpty();
+        if (anyOption)
+            return fail(Message("nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT"));
+        return {line, {}};
+    }
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
-        return fail("--lamp-colour takes the visible lines; --from and --to do not apply");
-    if (line.From && line.To && !(*line.To > *line.From)) return fail("--to must be above --from");
+        return fail(Message("--lamp-colour takes the visible lines; --from and --to do not apply"));
+    if (line.From && line.To && !(*line.To > *line.From)) return fail(Message("--to must be above --from"));
     if (std::none_of(line.Stages.begin(), line.Stages.end(), [](bool ticked) { return ticked; }))
-        return fail("no stage given");
+        return fail(Message("no stage given"));
     return {line, {}};
 }
 
 std::string CommandLineHelp() {
-    return "Usage: iridane [OPTIONS]\n"
-           "Without options, the program opens its window.\n"
-           "\n"
-           "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
-           "  --export-csv FILE        write the lines in view as CSV, and end\n"
-           "  --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end\n"
-           "  --element SYMBOL|NUMBER  the element (default H)\n"
-           "  --stages 1,2,...         the ionisation stages, 1 neutral .. 5 (default 1)\n"
-           "  --from A --to B          the view, in the units (default the visible range)\n"
-           "  --units nm|A             the units of the ruler and the view\n"
-           "  --scale linear|log10|ln  the scale type\n"
-           "  --exposure 0..100        the exposure (default 50)\n"
-           "  --absorption             dark lines on white light\n"
-           "  --colouring off          the spectrum in grey\n"
-           "  --help, --version\n"
-           "\n"
-           "The stored settings are read where there are any; the options override them and\n"
-           "nothing is written. Exit codes: 0 done, 1 catalogue failure, 2 bad options.\n";
+    return QCoreApplication::translate(
+               "CommandLine",
+               "Usage: iridane [OPTIONS]\n"
+               "Without options, the program opens its window.\n"
+               "\n"
+               "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
+               "  --export-csv FILE        write the lines in view as CSV, and end\n"
+               "  --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end\n"
+               "  --element SYMBOL|NUMBER  the element (default H)\n"
+               "  --stages 1,2,...         the ionisation stages, 1 neutral .. 5 (default 1)\n"
+               "  --from A --to B          the view, in the units (default the visible range)\n"
+               "  --units nm|A             the units of the ruler and the view\n"
+               "  --scale linear|log10|ln  the scale type\n"
+               "  --exposure 0..100        the exposure (default 50)\n"
+               "  --absorption             dark lines on white light\n"
+               "  --colouring off          the spectrum in grey\n"
+               "  -h, --help               this text\n"
+               "  -V, --version            the version\n"
+               "\n"
+               "No display is needed and nothing is asked. The stored settings are read where\n"
+               "there are any (units, scale, darker borders, ruler colour); the options override\n"
+               "them and nothing is written. Each file is written whole or not at all.\n"
+               "Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),\n"
+               "2 a bad command line.\n")
+        .toStdString();
 }
 
-std::string VersionText() {
-    return std::string(Tr(Text::MainCaption, 1)) + " (" + std::string(Tr(Text::BuildLabel, 1)) + ")\n";
-}
+std::string VersionText() { return std::string("Iridane ") + version::Short + " (Build " + version::Full + ")\n"; }
 
 }  // namespace shell

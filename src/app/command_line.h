@@ -9,8 +9,8 @@ namespace shell {
 
 // What a run from the command line asks for.
 struct CommandLine {
-    enum class Task { Help, Version, ExportPng, ExportCsv, LampColour };
-    Task Job = Task::Help;
+    enum class Task { Window, Help, Version, ExportPng, ExportCsv, LampColour };
+    Task Job = Task::Window;
     std::string File;  // the PNG or CSV file
     int Z = 1;
     std::array<bool, 5> Stages{true, false, false, false, false};
@@ -19,8 +19,11 @@ struct CommandLine {
     std::optional<int> ScaleUnits;  // 0 nanometres, 1 Angstroms; the stored setting otherwise
     std::optional<int> ScaleType;   // 0 linear, 1 log10, 2 ln; the stored setting otherwise
     int Exposure = 50;
-    bool Absorption = false;  // on when given; the stored setting never turns it on here
+    bool Absorption = false;  // only on when given: the stored setting never turns it on here
     bool ColouringOff = false;
+
+    // A run without windows: it needs no display and never asks anything.
+    bool Headless() const { return Job == Task::ExportPng || Job == Task::ExportCsv || Job == Task::LampColour; }
 };
 
 struct CommandLineParse {
@@ -28,8 +31,10 @@ struct CommandLineParse {
     std::string Error;                // one line, for standard error
 };
 
-// Whether the arguments (without the program name) ask for a run without windows.
-bool IsCommandLineRun(const std::vector<std::string>& arguments);
+// The exit codes of every run.
+enum ExitCode { ExitDone = 0, ExitFailure = 1, ExitBadCommandLine = 2 };
+
+// The arguments without the program name. No arguments is the window.
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
 
 std::string CommandLineHelp();

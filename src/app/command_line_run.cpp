@@ -1,116 +1,97 @@
 #include "app/command_line_run.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QSlider>
-#include <QToolButton>
+#include <QImage>
+#include <QLocale>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/drawing/lamp_colour.h"
-#include "ui/dialogs/about_box.h"
-#include "ui/windows/lines_window.h"
-#include "ui/main_window/lower_panel.h"
-#include "ui/main_window/main_window.h"
-#include "ui/dialogs/options_dialog.h"
-#include "ui/main_window/tool_bar.h"
+#include "core/settings/settings.h"
+#include "core/version.h"
+#include "export/atomic_file.h"
+#include "export/lines_csv.h"
+#include "export/picture.h"
+#include "platform/qt_canvas.h"
+#include "session/catalogue_reporter.h"
+#include "session/qt_environment.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
 
-// The stored settings, read as they are; the run's changes stay in memory.
-class ReadOnlyStore : public platform::KeyValueStore {
-public:
-    explicit ReadOnlyStore(const platform::KeyValueStore& stored) : stored_(stored) {}
-    bool SectionExists() const override { return stored_.SectionExists(); }
-    std::optional<std::string> Value(const std::string& name) const override { return stored_.Value(name); }
-    std::string Write(const std::vector<std::pair<std::string, std::string>>&) override { return {}; }
+// The stored language where the settings hold one, else the locale's.
+int MessageLanguage(const platform::KeyValueStore& store, const Settings& settings) {
+    if (store.Value("RadioGroup2_ItemIndex")) return settings.InterfaceLanguage;
+    return QLocale::system().name().startsWith(QStringLiteral("pl")) ? 0 : 1;
+}
 
-private:
-    const platform::KeyValueStore& stored_;
-};
-
-// No box is shown: each message is kept for standard error and answered with OK.
-class QuietDialogs : public platform::Dialogs {
-public:
-    void Beep() override {}
-    platform::Answer MessageBox(const std::string& text, const std::string&, platform::Icon,
-                                platform::Buttons buttons) override {
-        Messages.push_back(text);
-        return buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
-    }
-    std::vector<std::string> Messages;
-};
-
-// Thrown by the catalogue's fatal-failure exit, to end the run with its code.
-struct CatalogueExit {
-    int Code;
-};
-
-void PrintMessages(const std::vector<std::string>& messages) {
-    for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "iridane: %s\n", message.c_str());
+    return ExitFailure;
 }
 
 }  // namespace
 
-int RunCommandLine(const CommandLine& line, const StartupEnvironment& environment, platform::KeyValueStore& store) {
-    ReadOnlyStore settings(store);
-    QuietDialogs dialogs;
-    MainWindow main(dialogs);
-    main.setCataloguePath(environment.CatalogPath);
-    main.setCataloguePlacesLooked(environment.CataloguePlacesLooked);
-    main.setExitHandler([](int code) { throw CatalogueExit{code}; });
-    OptionsDialog options(settings, dialogs);
-    AboutBox about;
-    main.attach(options, about);
-    if (line.ScaleUnits) options.setScaleUnits(*line.ScaleUnits);
+int RunCommandLine(const CommandLine& line, const StartupEnvironment& environment,
+                   const platform::KeyValueStore& store) {
+    Settings settings;
+    RestoreSettings(settings, store);
+    const int language = MessageLanguage(store, settings);
+    if (line.ScaleUnits) settings.ScaleUnits = *line.ScaleUnits;
     if (line.ScaleType) {
-        options.setLogScale(*line.ScaleType != 0);
-        if (*line.ScaleType != 0) options.setLogType(*line.ScaleType == 1 ? 0 : 1);
+        settings.LogScale = *line.ScaleType != 0;
+        if (*line.ScaleType != 0) settings.LogType = *line.ScaleType == 1 ? 0 : 1;
     }
-    if (line.Absorption) options.setAbsorptionView(true);
-    // The window's own messages (the grey rainbow's remark) are no failures.
-    dialogs.Messages.clear();
-    try {
-        main.scanCatalogue([] {});
-        main.showInitialView();
-        for (std::size_t stage = 0; stage < line.Stages.size(); ++stage)
-            main.lowerPanel().stageBoxes()[stage]->setChecked(line.Stages[stage]);
-        main.lowerPanel().atomicNumberEdit()->setText(QString::number(line.Z));
-        const std::vector<std::string> catalogueMessages = dialogs.Messages;
-        if (!catalogueMessages.empty()) {
-            PrintMessages(catalogueMessages);
-            return 1;
-        }
-        if (line.Job == CommandLine::Task::LampColour) {
-            const std::optional<drawing::Rgb> colour = drawing::LampColourOfStages(main.lines(), line.Stages);
-            std::printf("%s\n", colour ? drawing::HexColourText(*colour).c_str() : "none");
-            return 0;
-        }
-        main.toolBar().exposureSlider()->setValue(line.Exposure);
-        if (line.ColouringOff) main.toolBar().colouringSwitch()->setChecked(false);
-        main.showVisibleSpectrum();
-        if (line.From || line.To)
-            main.showRange(line.From.value_or(main.state().ViewLeft), line.To.value_or(main.state().ViewRight));
-        if (!(main.state().ViewRight > main.state().ViewLeft)) {
-            std::fputs("--to must be above --from\n", stderr);
-            return 2;
-        }
-        QString error;
-        if (line.Job == CommandLine::Task::ExportPng) {
-            error = main.savePicture(QString::fromStdString(line.File), 1.0);
-        } else {
-            main.fillLinesWindow();
-            error = main.linesWindow().saveCsv(QString::fromStdString(line.File));
-        }
-        if (!error.isEmpty()) {
-            std::fprintf(stderr, "%s: %s\n", line.File.c_str(), error.toLocal8Bit().constData());
-            return 1;
-        }
-        return 0;
-    } catch (const CatalogueExit& exit) {
-        PrintMessages(dialogs.Messages);
-        return exit.Code;
+    settings.AbsorptionView = line.Absorption;
+
+    ::session::Session session(settings, {environment.CatalogPath, environment.CataloguePlacesLooked},
+                             ::session::QtEnvironment());
+    const auto failed = [&](const catalogue::Failure& failure) {
+        return Fail(CatalogueFailureText(failure, language, environment.CataloguePlacesLooked));
+    };
+    if (const auto failure = session.ScanCatalogue({})) return failed(*failure);
+    if (const auto failure = session.SetElement(line.Z)) return failed(*failure);
+    session.SetStages(line.Stages);
+
+    if (line.Job == CommandLine::Task::LampColour) {
+        const std::optional<drawing::Rgb> colour = drawing::LampColourOfStages(session.Lines(), line.Stages);
+        std::printf("%s\n", colour ? drawing::HexColourText(*colour).c_str() : "none");
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? ExitDone : Fail("standard output: write failed");
     }
+
+    session.SetExposure(line.Exposure);
+    session.SetColouring(!line.ColouringOff);
+    QImage band(drawing::BandWidth, drawing::BandHeight, QImage::Format_RGB32);
+    band.fill(Qt::black);
+    platform::QtCanvas canvas(band);
+    drawing::Geometry layout;
+    layout.StripTop = 0;
+    layout.StripBottom = drawing::BandHeight;
+    session.AttachCanvas(&canvas, layout);
+    session.ShowVisibleSpectrum();
+    if (line.From || line.To)
+        session.ShowRange(line.From.value_or(session.View().ViewLeft), line.To.value_or(session.View().ViewRight));
+    if (!(session.View().ViewRight > session.View().ViewLeft)) {
+        std::fputs("iridane: --to must be above --from\n", stderr);
+        return ExitBadCommandLine;
+    }
+
+    const QString path = QString::fromLocal8Bit(line.File.c_str());
+    const QString element = exporting::EnglishElementText(line.Z);
+    QString error;
+    if (line.Job == CommandLine::Task::ExportPng) {
+        error = exporting::WritePicture(
+            path, exporting::SpectrumPicture(band, 1.0),
+            exporting::PictureTextsOf(session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short)));
+    } else {
+        std::vector<catalogue::SpectralLine> rows = exporting::LinesDrawn(
+            {session.Lines(), session.TickedStages(), session.View().ViewLeft, session.View().ViewRight,
+             session.Units(), true});
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Wavelength < b.Wavelength; });
+        error = exporting::WriteAtomically(path, exporting::LinesCsv(rows, session.Units(), element));
+    }
+    if (!error.isEmpty()) return Fail(line.File + ": " + error.toStdString());
+    return ExitDone;
 }
 
 }  // namespace shell

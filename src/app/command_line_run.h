@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/store.h"
 #include "app/command_line.h"
 #include "app/startup.h"
+#include "platform/store.h"
 
 namespace shell {
 
-// A run without windows: the main window's passes on a window never shown,
-// the stored settings read through a store that never writes, no question
-// asked. Prints to standard output and error; returns the exit code (0 done,
-// 1 catalogue failure). Needs the application object.
-int RunCommandLine(const CommandLine& line, const StartupEnvironment& environment, platform::KeyValueStore& store);
+// A run without windows: a session drawn into an image of its own, the stored
+// settings read and never written, nothing asked. Prints to standard output
+// and error; returns the exit code. Needs the application object (offscreen).
+int RunCommandLine(const CommandLine& line, const StartupEnvironment& environment,
+                   const platform::KeyValueStore& store);
 
 }  // namespace shell

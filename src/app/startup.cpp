@@ -12,6 +12,8 @@
 #include "platform/data_paths.h"
 #include "platform/qt_canvas.h"
 #include "platform/system.h"
+#include "session/qt_environment.h"
+#include "session/session.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/comparison_window.h"
 #include "app/command_line.h"
@@ -24,17 +26,47 @@
 namespace shell {
 
 Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment) {
-    main_ = std::make_unique<MainWindow>(dialogs);
-    main_->setCataloguePath(environment.CatalogPath);
-    main_->setCataloguePlacesLooked(environment.CataloguePlacesLooked);
+    Settings settings;
+    RestoreSettings(settings, store);
+    session_ = std::make_unique<::session::Session>(
+        settings, ::session::CatalogueSource{environment.CatalogPath, environment.CataloguePlacesLooked},
+        ::session::QtEnvironment());
+    main_ = std::make_unique<MainWindow>(*session_, dialogs);
     main_->setExitHandler(environment.Exit);
-    options_ = std::make_unique<OptionsDialog>(store, dialogs);
+    options_ = std::make_unique<OptionsDialog>(*session_, store, dialogs);
     about_ = std::make_unique<AboutBox>();
     main_->attach(*options_, *about_);
     comparison_ = std::make_unique<ComparisonWindow>(*main_, store, dialogs);
     main_->attachComparison(*comparison_);
-    splash_ = std::make_unique<SplashScreen>(*main_, *options_, dialogs, SplashEnvironment{environment.ScreenDepth,
-                                                                                         environment.Exit});
+    splash_ = std::make_unique<SplashScreen>();
+    main_->attachSplash(*splash_);
+    runStartup(dialogs, environment);
+}
+
+void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment) {
+    const int language = std::stoi(options_->readStoredLanguage());
+    if (environment.ScreenDepth < MinimumTrueColourDepth) {
+        const platform::Answer answer =
+            dialogs.MessageBox(std::string(Tr(Text::PaletteWarning, language)),
+                               std::string(Tr(Text::WarningCaption, language)), platform::Icon::Warning,
+                               platform::Buttons::YesNo);
+        if (answer != platform::Answer::Yes) {
+            environment.Exit(1);
+            return;
+        }
+    }
+    splash_->setLanguage(language);
+    main_->setStatusText(QTr(Text::Scanning, language));
+    splash_->showOn(main_->screen());
+    main_->reportFailure(session_->ScanCatalogue([this] { splash_->stepProgress(); }));
+    main_->setStatusText(QTr(Text::StatusOk, language));
+    splash_->stepProgress();
+    splash_->finish();
+
+    main_->setEnabled(true);
+    main_->show();
+    main_->raise();
+    main_->activateWindow();
 }
 
 Program::~Program() = default;
@@ -46,29 +78,59 @@ std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const 
     return "No display: run under X11, or try: xvfb-run -a " + programPath;
 }
 
+namespace {
+
+bool Print(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+// The exports draw off screen whatever the environment says: no display is
+// looked for, so a dead one cannot abort them, and no session bus is started.
+void LeaveTheDisplayAlone() {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+
+// Standard error carries the run's own messages only: Qt's remarks about the
+// environment (no runtime folder, no fonts configured) are no failures of it.
+void KeepQtRemarksOffStandardError(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "iridane: %s\n", message.toLocal8Bit().constData());
+}
+
+int RunWithoutWindows(int argc, char** argv, const CommandLine& line) {
+    LeaveTheDisplayAlone();
+    qInstallMessageHandler(KeepQtRemarksOffStandardError);
+    platform::IgnoreFileSizeSignal();
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setFont(platform::WindowFont());
+    const platform::IniStore store;
+    const platform::CatalogueLocation location = platform::FindCatalogue();
+    const StartupEnvironment environment{location.Path, 24, {}, location.PlacesLooked};
+    return RunCommandLine(line, environment, store);
+}
+
+}  // namespace
+
 int RunProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    std::optional<CommandLine> commandLine;
-    if (IsCommandLineRun(arguments)) {
-        const CommandLineParse parse = ParseCommandLine(arguments);
-        if (!parse.Line) {
-            std::fprintf(stderr, "iridane: %s\n", parse.Error.c_str());
-            return 2;
-        }
-        if (parse.Line->Job == CommandLine::Task::Help || parse.Line->Job == CommandLine::Task::Version) {
-            std::fputs((parse.Line->Job == CommandLine::Task::Help ? CommandLineHelp() : VersionText()).c_str(), stdout);
-            return 0;
-        }
-        commandLine = parse.Line;
+    const CommandLineParse parse = ParseCommandLine(arguments);
+    if (!parse.Line) {
+        std::fprintf(stderr, "iridane: %s\n", parse.Error.c_str());
+        return ExitBadCommandLine;
     }
+    const CommandLine& line = *parse.Line;
+    if (line.Job == CommandLine::Task::Help) return Print(CommandLineHelp()) ? ExitDone : ExitFailure;
+    if (line.Job == CommandLine::Task::Version) return Print(VersionText()) ? ExitDone : ExitFailure;
+    if (line.Headless()) return RunWithoutWindows(argc, argv, line);
+
     if (const auto message = MissingDisplayMessage(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
                                                    std::getenv("WAYLAND_DISPLAY"), argc > 0 ? argv[0] : "iridane")) {
-        // The exports need no display: they draw off screen.
-        if (!commandLine) {
-            std::fprintf(stderr, "%s\n", message->c_str());
-            return 1;
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        std::fprintf(stderr, "%s\n", message->c_str());
+        return ExitFailure;
     }
     platform::IgnoreFileSizeSignal();
     QApplication application(argc, argv);
@@ -80,13 +142,12 @@ int RunProgram(int argc, char** argv) {
     const platform::CatalogueLocation location = platform::FindCatalogue();
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
                                          [](int code) { platform::ExitProcess(code); }, location.PlacesLooked};
-    if (commandLine) return RunCommandLine(*commandLine, environment, store);
     try {
         Program program(store, platform::QtDialogs(), environment);
         return application.exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QTr(Text::ApplicationTitle, 0), QString::fromLocal8Bit(error.what()));
-        return 1;
+        return ExitFailure;
     }
 }
 

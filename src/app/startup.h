@@ -9,6 +9,10 @@
 #include "platform/dialogs.h"
 #include "platform/store.h"
 
+namespace session {
+class Session;
+}
+
 namespace shell {
 
 class MainWindow;
@@ -24,8 +28,10 @@ struct StartupEnvironment {
     std::vector<std::string> CataloguePlacesLooked{};  // when no place held a catalogue
 };
 
-// The four windows of a run, created in their fixed order; the splash's
-// construction runs the start-up sequence and shows the main window.
+// A run of the program: the session, the windows that view it created in
+// their fixed order, then the start-up sequence (the stored language, the
+// display check, the catalogue scan behind the splash) that ends with the main
+// window shown.
 class Program {
 public:
     Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment);
@@ -36,8 +42,12 @@ public:
     AboutBox& aboutBox() { return *about_; }
     SplashScreen& splash() { return *splash_; }
     ComparisonWindow& comparison() { return *comparison_; }
+    ::session::Session& session() { return *session_; }
 
 private:
+    void runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment);
+
+    std::unique_ptr<::session::Session> session_;  // every window views it, so it goes last
     std::unique_ptr<MainWindow> main_;
     std::unique_ptr<OptionsDialog> options_;
     std::unique_ptr<AboutBox> about_;

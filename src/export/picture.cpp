@@ -1,9 +1,15 @@
 #include "export/picture.h"
 
 #include <QImageWriter>
+#include <QStringList>
 #include <cmath>
 
-namespace shell {
+#include "export/atomic_file.h"
+#include "export/citation.h"
+#include "export/lines_csv.h"
+#include "session/session.h"
+
+namespace exporting {
 namespace {
 
 QString Bound(double value) {
@@ -30,11 +36,33 @@ QString ProposedPictureName(const QString& symbol, double left, double right, bo
            QStringLiteral(".png");
 }
 
-QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts) {
-    QImageWriter writer(path, "png");
-    for (const auto& [key, value] : texts) writer.setText(key, value);
-    if (!writer.write(picture)) return writer.errorString();
-    return {};
+PictureTexts PictureTextsOf(const session::Session& session, const QString& element, const QString& software) {
+    const view::ViewState& view = session.View();
+    QStringList stages;
+    for (std::size_t i = 0; i < session.TickedStages().size(); ++i)
+        if (session.TickedStages()[i]) stages << StageNumeral(static_cast<int>(i));
+    const QString unit = QString::fromStdString(view.UnitSuffix).trimmed();
+    constexpr const char* Scales[] = {"linear", "log10", "ln"};
+    return {{QStringLiteral("Title"), QStringLiteral("Iridane: ") + element},
+            {QStringLiteral("Element"), element},
+            {QStringLiteral("Stages"), stages.join(QStringLiteral(", "))},
+            {QStringLiteral("View"), QString::number(view.ViewLeft, 'g', 15) + QStringLiteral(" - ") +
+                                         QString::number(view.ViewRight, 'g', 15) + ' ' + unit},
+            {QStringLiteral("Units"), unit},
+            {QStringLiteral("Scale"), QString::fromLatin1(Scales[view.ScaleType()])},
+            {QStringLiteral("Exposure"), QString::number(session.Exposure())},
+            {QStringLiteral("Spectrum"), session.Settings().AbsorptionView ? QStringLiteral("absorption")
+                                                                           : QStringLiteral("emission")},
+            {QStringLiteral("Software"), software},
+            {QStringLiteral("Source"), QString::fromUtf8(NistCitation)}};
 }
 
-}  // namespace shell
+QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts) {
+    return WriteAtomically(path, [&](QIODevice& device) {
+        QImageWriter writer(&device, "png");
+        for (const auto& [key, value] : texts) writer.setText(key, value);
+        return writer.write(picture) ? QString() : writer.errorString();
+    });
+}
+
+}  // namespace exporting

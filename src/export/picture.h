@@ -5,7 +5,11 @@
 #include <utility>
 #include <vector>
 
-namespace shell {
+namespace session {
+class Session;
+}
+
+namespace exporting {
 
 // Name and value pairs for a PNG's text chunks.
 using PictureTexts = std::vector<std::pair<QString, QString>>;
@@ -18,7 +22,12 @@ QImage SpectrumPicture(const QImage& backing, qreal devicePixelRatio);
 // unit is "nm" or "A" so that the name stays plain ASCII.
 QString ProposedPictureName(const QString& symbol, double left, double right, bool angstroms);
 
-// Writes the picture as PNG with the texts; returns the error text, empty on success.
+// What the picture shows, for its text chunks: the element, stages, view, units,
+// scale, exposure and kind of spectrum, the program and the NIST citation.
+// element is the symbol and name as the interface shows them.
+PictureTexts PictureTextsOf(const session::Session& session, const QString& element, const QString& software);
+
+// Writes the picture as PNG with the texts, atomically; returns the error text, empty on success.
 QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts);
 
-}  // namespace shell
+}  // namespace exporting

@@ -13,12 +13,17 @@ CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, LanguageSource 
       statusLine_(std::move(statusLine)),
       exit_(exitHandler ? std::move(exitHandler) : ExitHandler([](int code) { platform::ExitProcess(code); })) {}
 
+std::string CatalogueFailureText(const catalogue::Failure& failure, int language,
+                                 const std::vector<std::string>& placesLooked) {
+    const std::string text = catalogue::DescribeFailure(failure, language).Text;
+    return failure.Kind == catalogue::FailureKind::System ? text + catalogue::PlacesLookedText(placesLooked, language)
+                                                          : text;
+}
+
 void CatalogueReporter::Report(const catalogue::Failure& failure) {
     const int language = language_();
     const catalogue::FailureMessage message = catalogue::DescribeFailure(failure, language);
-    const std::string boxText = failure.Kind == catalogue::FailureKind::System
-                                    ? message.Text + catalogue::PlacesLookedText(placesLooked_, language)
-                                    : message.Text;
+    const std::string boxText = CatalogueFailureText(failure, language, placesLooked_);
     const platform::Icon icon = message.Icon == catalogue::BoxIcon::Warning ? platform::Icon::Warning
                                                                              : platform::Icon::Information;
     dialogs_.MessageBox(boxText, message.Caption, icon,

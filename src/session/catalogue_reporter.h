@@ -10,6 +10,11 @@
 
 namespace shell {
 
+// The whole text of a failure's message: the reader's text and, when no place
+// held a catalogue, the places looked.
+std::string CatalogueFailureText(const catalogue::Failure& failure, int language,
+                                 const std::vector<std::string>& placesLooked);
+
 // The program's reporter of catalogue failures: the message box in the
 // language of the moment, the system's text into the status line, then the end
 // of the process for a fatal failure.

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -106,6 +107,21 @@ TEST_F(IniStoreTest, TextsComeBackExactlyAsWritten) {
         ASSERT_EQ(store_.Write({{"Value", text}}), "") << text;
         EXPECT_EQ(store_.Value("Value"), text) << "written as " << ReadText(path_);
     }
+}
+
+// The file is in QSettings' INI syntax, as the store says: QSettings itself
+// reads back every text the store wrote, in the same group.
+TEST_F(IniStoreTest, QSettingsReadsTheFileTheStoreWrites) {
+    const std::vector<std::pair<std::string, std::string>> values = {
+        {"CheckBox1_Checked", "True"}, {"Panel1_Color", "-16777201"}, {"Comma", "a, b"},
+        {"Quoted", "\"quoted\""},    {"Polish", "zażółć"},          {"Spaces", " 1 "},
+        {"Semicolon", "x;y=z"},        {"Hash", "# hash"},            {"Empty", ""}};
+    ASSERT_EQ(store_.Write(values), "");
+    QSettings settings(path_, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("Settings"));
+    for (const auto& [name, text] : values)
+        EXPECT_EQ(settings.value(QString::fromStdString(name)).toString().toStdString(), text)
+            << name << " in " << ReadText(path_);
 }
 
 // Saves of the same size within one millisecond are each read back at once:

@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
+#include <QFileInfo>
+#include <map>
+#include <sys/resource.h>
 
 #include "app/command_line.h"
 #include "ui/main_window/lower_panel.h"
@@ -63,8 +66,11 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(ParseCommandLine(Words("--lamp-colour ne --stages 2")).Line->Z, 10);
     EXPECT_EQ(ParseCommandLine(Words("--export-png x.png --help")).Line->Job, CommandLine::Task::Help);
     EXPECT_EQ(ParseCommandLine(Words("--version")).Line->Job, CommandLine::Task::Version);
-    EXPECT_FALSE(shell::IsCommandLineRun({}));
-    EXPECT_TRUE(shell::IsCommandLineRun({"--version"}));
+    EXPECT_EQ(ParseCommandLine(Words("-h")).Line->Job, CommandLine::Task::Help);
+    EXPECT_EQ(ParseCommandLine(Words("-V")).Line->Job, CommandLine::Task::Version);
+    EXPECT_EQ(ParseCommandLine({}).Line->Job, CommandLine::Task::Window);
+    EXPECT_FALSE(ParseCommandLine({}).Line->Headless());
+    EXPECT_EQ(ParseCommandLine(Words("--lamp-colour Na --element na")).Line->Z, 11) << "the same element twice";
 }
 
 TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
@@ -82,10 +88,15 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--export-png x.png --stages 1,6", "bad stage list: 1,6 (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --stages 1,", "bad stage list: 1, (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --colouring on", "--colouring takes only: off"},
-        {"--export-png", "--export-png needs a value"},
+        {"--export-png", "Missing value after '--export-png'."},
+        {"--export-png --absorption", "--export-png needs a value"},
+        {"--export-csv -o", "--export-csv needs a value"},
+        {"--lamp-colour Na --element Fe", "two different elements are given"},
+        {"--export-png x.png --element Na --element Fe", "--element is given twice with different values"},
+        {"--export-png x.png stray", "unexpected argument: stray (see --help)"},
         {"--export-png x.png --export-csv y.csv", "only one of --export-png, --export-csv and --lamp-colour may be given"},
         {"--element H", "nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT"},
-        {"--export-png x.png --zoom 2", "unknown option: --zoom (see --help)"},
+        {"--export-png x.png --zoom 2", "Unknown option 'zoom'."},
         {"--lamp-colour H --from 400", "--lamp-colour takes the visible lines; --from and --to do not apply"},
     };
     for (const auto& c : cases) {
@@ -105,13 +116,19 @@ protected:
         QString Err;
     };
 
-    Run RunProgram(const QStringList& arguments) {
+    Run RunProgram(const QStringList& arguments, const std::map<QString, QString>& variables = {},
+                   rlim_t fileSizeLimit = RLIM_INFINITY) {
         QProcess process;
         process.setWorkingDirectory(dir_.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
         environment.insert("XDG_CONFIG_HOME", dir_.path() + "/cli-config");
+        for (const auto& [name, value] : variables) environment.insert(name, value);
         process.setProcessEnvironment(environment);
+        process.setChildProcessModifier([fileSizeLimit] {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
         process.start(IRIDANE_PROGRAM, arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
@@ -135,7 +152,7 @@ TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
     QImage png(dir_.path() + "/emission.png");
     ASSERT_FALSE(png.isNull());
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.strip().image());
-    EXPECT_EQ(png.text("Element"), "H Wodór");
+    EXPECT_EQ(png.text("Element"), "H Hydrogen") << "files name the element in English";
 
     main.commands().Absorption->trigger();
     main.lowerPanel().stageBoxes()[1]->setChecked(true);
@@ -176,7 +193,7 @@ TEST_F(ExportTest, StoredSettingsAreReadAndNeverWritten) {
     QFile csv(dir_.path() + "/lines.csv");
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(csv.readAll());
-    EXPECT_TRUE(text.contains("Stage,Wavelength (Å),Medium,Intensity,Remarks\nI,4861.33,air,100,\n"))
+    EXPECT_TRUE(text.contains("stage,wavelength_A,medium,intensity,remarks\nI,4861.33,air,100,\n"))
         << text.toStdString();
     QFile file(ini);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -199,13 +216,18 @@ TEST_F(ExportTest, ExitCodesAndMessages) {
     run = RunProgram({"--version"});
     EXPECT_EQ(run.Code, 0);
     EXPECT_EQ(run.Out, "Iridane 1.0 (Build 1.0.5.141)\n");
+    EXPECT_EQ(RunProgram({"-h"}).Out, RunProgram({"--help"}).Out);
+    EXPECT_EQ(RunProgram({"--export-png", "--absorption"}).Code, 2);
+    EXPECT_FALSE(QFile::exists(dir_.path() + "/--absorption"));
 
     // The working folder's catalogue comes first, even when it cannot be read.
     QFile::remove(dir_.path() + "/catalog.dat");
     ASSERT_TRUE(QDir(dir_.path()).mkdir("catalog.dat"));
-    run = RunProgram({"--export-png", "x.png"});
+    run = RunProgram({"--export-png", "x.png"}, {{"LANG", "en_US.UTF-8"}, {"LC_ALL", "en_US.UTF-8"}});
     EXPECT_EQ(run.Code, 1);
-    EXPECT_FALSE(run.Err.isEmpty());
+    EXPECT_EQ(run.Err.count('\n'), run.Err.count("iridane: ")) << "one message: " << run.Err.toStdString();
+    EXPECT_EQ(run.Err.count("iridane: "), 1) << run.Err.toStdString();
+    EXPECT_FALSE(run.Err.contains("operations failed")) << run.Err.toStdString();
     EXPECT_FALSE(QFile::exists(dir_.path() + "/x.png"));
     EXPECT_TRUE(NoSettingsWritten());
 }
@@ -221,6 +243,50 @@ TEST_F(ExportTest, LampColourPrintsTheHeadingsColourOrNone) {
     EXPECT_EQ(RunProgram({"--lamp-colour", "H", "--stages", "5"}).Out, "none\n");
     EXPECT_EQ(RunProgram({"--lamp-colour", "Q"}).Code, 2);
     EXPECT_TRUE(NoSettingsWritten());
+}
+
+// The exports draw off screen whatever DISPLAY and WAYLAND_DISPLAY say.
+TEST_F(ExportTest, ADeadDisplayIsNeverLookedFor) {
+    const Run run = RunProgram({"--export-png", "x.png"}, {{"DISPLAY", ":97"}, {"WAYLAND_DISPLAY", "wayland-97"}});
+    EXPECT_EQ(run.Code, 0) << run.Err.toStdString();
+    EXPECT_FALSE(QImage(dir_.path() + "/x.png").isNull());
+}
+
+// Only --absorption makes an absorption picture: a stored AbsorptionView is the window's.
+TEST_F(ExportTest, TheStoredAbsorptionViewIsNotTheExports) {
+    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+    QFile file(dir_.path() + "/cli-config/Iridane/Iridane.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nAbsorptionView=True\n");
+    file.close();
+    ASSERT_EQ(RunProgram({"--export-png", "e.png"}).Code, 0);
+    EXPECT_EQ(QImage(dir_.path() + "/e.png").text("Spectrum"), "emission");
+    ASSERT_EQ(RunProgram({"--export-png", "a.png", "--absorption"}).Code, 0);
+    EXPECT_EQ(QImage(dir_.path() + "/a.png").text("Spectrum"), "absorption");
+}
+
+// A write that fails is exit 1 with the file named, and the previous file stays as it was.
+TEST_F(ExportTest, AFailedWriteKeepsThePreviousFile) {
+    ASSERT_EQ(RunProgram({"--export-png", "kept.png"}).Code, 0);
+    QFile kept(dir_.path() + "/kept.png");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const QByteArray before = kept.readAll();
+    kept.close();
+    for (const QStringList& arguments : {QStringList{"--export-png", "kept.png", "--element", "Fe"},
+                                         QStringList{"--export-csv", "kept.png", "--element", "Fe"}}) {
+        const Run run = RunProgram(arguments, {}, 100);
+        EXPECT_EQ(run.Code, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.startsWith("iridane: kept.png: ")) << run.Err.toStdString();
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before);
+        kept.close();
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList({"kept.png*"}, QDir::Files | QDir::Hidden).size(), 1) << "no temporary left";
+
+    const Run full = RunProgram({"--export-png", "/dev/full"});
+    EXPECT_EQ(full.Code, 1);
+    EXPECT_TRUE(full.Err.startsWith("iridane: /dev/full: ")) << full.Err.toStdString();
+    EXPECT_TRUE(QFileInfo("/dev/full").isFile() == false) << "the device stays a device";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "core/drawing/absorption.h"
 #include "ui/windows/lines_window.h"
+#include "export/lines_csv.h"
 #include "export/picture.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
@@ -105,7 +106,8 @@ TEST_F(LinesWindowTest, CopiesTheSelectedRowsAsTabSeparatedTextWithAHeader) {
               "I\t656.28\tair\t500\teasily reversed\n");
 }
 
-TEST_F(LinesWindowTest, WritesEveryRowAsUtf8CsvWithCommentsAndReadsBack) {
+// The file is data for scripts: fixed English whatever the interface language (Polish here).
+TEST_F(LinesWindowTest, WritesEveryRowAsCsvInFixedEnglish) {
     MainWindow& main = StartSpectrum();
     const QString path = dir_.path() + "/lines.csv";
     ASSERT_EQ(main.linesWindow().saveCsv(path), "");
@@ -113,33 +115,18 @@ TEST_F(LinesWindowTest, WritesEveryRowAsUtf8CsvWithCommentsAndReadsBack) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], "# Linie w widoku, Iridane");
-    EXPECT_EQ(lines[1], "# Pierwiastek: H Wodór");
-    EXPECT_TRUE(lines[2].startsWith("# Źródło: NIST Atomic Spectra Database")) << lines[2].toStdString();
-    EXPECT_EQ(lines[3], "Stopień jonizacji,Długość fali (nm),Ośrodek,Natężenie,Uwagi");
-    EXPECT_EQ(lines[4], "I,486.133,powietrze,100,");
-    EXPECT_EQ(lines[5], "I,656.28,powietrze,500,easily reversed");
+    EXPECT_EQ(lines[0], "# Lines in view, Iridane");
+    EXPECT_EQ(lines[1], "# Element: H Hydrogen");
+    EXPECT_TRUE(lines[2].startsWith("# Source: NIST Atomic Spectra Database")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "stage,wavelength_nm,medium,intensity,remarks");
+    EXPECT_EQ(lines[4], "I,486.133,air,100,");
+    EXPECT_EQ(lines[5], "I,656.28,air,500,easily reversed");
 }
 
 TEST(LinesCsvTest, QuotesFieldsWithCommasAndQuotes) {
-    QTemporaryDir dir;
-    const QString path = dir.path() + "/quoted.csv";
-    // No catalogue field holds a comma today: the quoting is checked through a model of our own.
-    struct Model : QAbstractTableModel {
-        int rowCount(const QModelIndex& = {}) const override { return 1; }
-        int columnCount(const QModelIndex& = {}) const override { return 2; }
-        QVariant data(const QModelIndex& index, int role) const override {
-            if (role != Qt::DisplayRole) return {};
-            return index.column() == 0 ? QString("a, b") : QString("say \"hi\"");
-        }
-        QVariant headerData(int, Qt::Orientation, int role) const override {
-            return role == Qt::DisplayRole ? QVariant("h") : QVariant();
-        }
-    } model;
-    ASSERT_EQ(shell::WriteLinesCsv(path, model, {}), "");
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "h,h\n\"a, b\",\"say \"\"hi\"\"\"\n");
+    // No catalogue field holds a comma today: the quoting is checked on a row of our own.
+    EXPECT_EQ(exporting::CsvRow({"h", "a, b", "say \"hi\"", "two\nlines"}),
+              "h,\"a, b\",\"say \"\"hi\"\"\",\"two\nlines\"\n");
 }
 
 TEST_F(LinesWindowTest, DoubleClickZoomsAboutTheLineAsAClickAndTheZoomButtonDo) {
@@ -242,14 +229,14 @@ TEST(PictureTest, ScalesEachPixelToTheDevicePixelRatioAndNamesTheFile) {
     QImage backing(3, 2, QImage::Format_RGB32);
     backing.fill(Qt::red);
     backing.setPixelColor(1, 0, Qt::blue);
-    const QImage doubled = shell::SpectrumPicture(backing, 2.0);
+    const QImage doubled = exporting::SpectrumPicture(backing, 2.0);
     EXPECT_EQ(doubled.size(), QSize(6, 4));
     EXPECT_EQ(doubled.devicePixelRatio(), 2.0);
     for (int y = 0; y < 2; ++y)
         for (int x = 2; x < 4; ++x) EXPECT_EQ(doubled.pixelColor(x, y), QColor(Qt::blue));
     EXPECT_EQ(doubled.pixelColor(4, 3), QColor(Qt::red));
-    EXPECT_EQ(shell::ProposedPictureName("Na", 588.5, 590.1254, false), "Na-588.5-590.125nm.png");
-    EXPECT_EQ(shell::ProposedPictureName("H", 3800, 7800, true), "H-3800-7800A.png");
+    EXPECT_EQ(exporting::ProposedPictureName("Na", 588.5, 590.1254, false), "Na-588.5-590.125nm.png");
+    EXPECT_EQ(exporting::ProposedPictureName("H", 3800, 7800, true), "H-3800-7800A.png");
 }
 
 }  // namespace

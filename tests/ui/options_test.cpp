@@ -331,9 +331,11 @@ TEST_F(OptionsTest, TheLastSelectedTabStaysForTheNextShowing) {
     RunOptions([](OptionsDialog& options) { EXPECT_EQ(options.pages()->currentIndex(), 2); }, Closing::Ok);
 }
 
-TEST_F(OptionsTest, TheEndOfTheRunSavesTheDialogsValues) {
+TEST_F(OptionsTest, TheEndOfTheRunSavesTheSessionsSettings) {
     StartMain();
-    Options().setLogType(1);  // no save of its own
+    shell::Settings settings = program_->session().Settings();
+    settings.LogType = 1;
+    program_->session().SetSettings(settings);  // no save of its own
     program_.reset();
     EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup1_ItemIndex", "1"}}));
 }

@@ -43,8 +43,8 @@ TEST_F(StartupTest, FirstRunAsksTheLanguageThenScansBehindTheSplash) {
     shell::MainWindow& main = program.mainWindow();
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.statusText(), "OK.");
-    EXPECT_EQ(main.index()[1], 5u) << "hydrogen's five records come first";
-    EXPECT_EQ(main.index()[99], size / 60);
+    EXPECT_EQ(program.session().Index()[1], 5u) << "hydrogen's five records come first";
+    EXPECT_EQ(program.session().Index()[99], size / 60);
     EXPECT_TRUE(main.statusLine().clock()->isVisible());
     EXPECT_EQ(main.statusLine().clock()->text().size(), 8) << "HH:MM:SS";
 }
@@ -127,7 +127,9 @@ TEST_F(StartupTest, AShiftedRecordReportsABadRecordAndExitsWithOne) {
 
 TEST_F(StartupTest, TheOptionsDialogSavesTheSettingsWhenTheRunEnds) {
     dialogs_.Answers = {platform::Answer::Ok};
-    Start().options().setScaleUnits(1);
+    shell::Settings settings = Start().session().Settings();
+    settings.ScaleUnits = 1;
+    program_->session().SetSettings(settings);
     program_.reset();
     EXPECT_EQ(platform::IniStore(platform::IniStore::StorePath()).Value("RadioGroup3_ItemIndex"), "1");
     EXPECT_EQ(platform::IniStore(platform::IniStore::StorePath()).Value("FormVersion"), "0");

@@ -6,10 +6,11 @@
 #include <string>
 
 #include "core/catalogue/failure.h"
+#include "core/elements/elements.h"
 
 namespace catalogue {
 
-constexpr int ElementCount = 99;
+constexpr int ElementCount = elements::ElementCount;
 
 // Entry k (0..98): the first record of the element with atomic number k + 1;
 // entry 99: the number of whole records in the file.

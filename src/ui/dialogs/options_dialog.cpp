@@ -18,6 +18,7 @@
 
 #include "platform/qt_canvas.h"
 #include "platform/stored_colour.h"
+#include "session/session_signals.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/help.h"
 
@@ -158,8 +159,10 @@ void ColourField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-OptionsDialog::OptionsDialog(platform::KeyValueStore& store, platform::Dialogs& dialogs, QWidget* parent)
+OptionsDialog::OptionsDialog(::session::Session& session, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+                             QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      session_(session),
       store_(store),
       dialogs_(dialogs),
       colourPicker_(PickWithQColorDialog),
@@ -170,7 +173,12 @@ OptionsDialog::OptionsDialog(platform::KeyValueStore& store, platform::Dialogs& 
     createControls();
     applyTexts(0);
     logTypeGroup_->setItemText(1, QString::fromUtf8(DesignTimeNaturalLog));
-    restoreFromStore();
+    apply(session_.Settings());
+    // While hidden the controls follow the record (the scale and units buttons, the absorption command).
+    auto* following = new ::session::SessionSignals(session_, this);
+    connect(following, &::session::SessionSignals::settingsChanged, this, [this] {
+        if (!isVisible()) apply(session_.Settings());
+    });
     pages_->setCurrentIndex(0);
 }
 
@@ -284,29 +292,27 @@ void OptionsDialog::apply(const Settings& settings) {
     absorptionBox_->setChecked(settings.AbsorptionView);
 }
 
-void OptionsDialog::setLogScale(bool on) { logScaleBox_->setChecked(on); }
-void OptionsDialog::setLogType(int type) { logTypeGroup_->setItemIndex(type); }
-void OptionsDialog::setScaleUnits(int units) { unitsGroup_->setItemIndex(units); }
-void OptionsDialog::setInterfaceLanguage(int language) { languageGroup_->setItemIndex(language); }
-void OptionsDialog::setAbsorptionView(bool on) { absorptionBox_->setChecked(on); }
 void OptionsDialog::setDarkerBordersEnabled(bool enabled) { darkerBordersBox_->setEnabled(enabled); }
 bool OptionsDialog::darkerBordersEnabled() const { return darkerBordersBox_->isEnabledTo(this); }
 
 void OptionsDialog::restoreFromStore() {
-    Settings settings = current();
+    Settings settings = session_.Settings();
     RestoreSettings(settings, store_);
     apply(settings);
     savedSinceRestore_ = false;
 }
 
-void OptionsDialog::save() {
-    if (SaveSettings(current(), store_, dialogs_)) savedSinceRestore_ = true;
+void OptionsDialog::save() { saveRecord(session_.Settings()); }
+
+void OptionsDialog::saveRecord(const Settings& settings) {
+    if (SaveSettings(settings, store_, dialogs_)) savedSinceRestore_ = true;
 }
 
 std::string OptionsDialog::readStoredLanguage() {
-    Settings settings = current();
+    Settings settings = session_.Settings();
     const std::string language = shell::ReadStoredLanguage(settings, store_, dialogs_);
-    setInterfaceLanguage(settings.InterfaceLanguage);
+    session_.SetSettings(settings);
+    apply(settings);
     return language;
 }
 
@@ -349,10 +355,14 @@ void OptionsDialog::finishClosing(bool cancelled) {
         clockBox_->setChecked(snapshot_.ShowClock);
         languageGroup_->setItemIndex(snapshot_.English ? 1 : 0);
         absorptionBox_->setChecked(snapshot_.AbsorptionView);
-        save();
+        saveRecord(current());
     }
+    // The edited copy goes back to the session; the language goes through the main window's switch.
+    Settings settings = current();
+    Settings handedBack = settings;
+    handedBack.InterfaceLanguage = session_.Settings().InterfaceLanguage;
+    session_.SetSettings(handedBack);
     if (!main_) return;
-    const Settings settings = current();
     if ((settings.InterfaceLanguage != 0) != snapshot_.English) {
         if (settings.InterfaceLanguage != 0)
             main_->switchToEnglish();
@@ -363,7 +373,7 @@ void OptionsDialog::finishClosing(bool cancelled) {
 }
 
 void OptionsDialog::done(int result) {
-    save();
+    saveRecord(current());
     finishClosing(result != QDialog::Accepted);
     QDialog::done(result);
 }

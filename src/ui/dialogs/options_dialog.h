@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/store.h"
 #include "core/settings/settings.h"
+#include "session/session.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -67,10 +68,11 @@ struct OptionsSnapshot {
     bool AbsorptionView = false;
 };
 
-// The options dialog: its controls are the settings record for the whole run.
-// Each showing restores the record from the store and takes the snapshot;
-// each closing saves, puts the snapshot back on Cancel (the close box counts
-// as Cancel) and saves again, then applies the language and the clock.
+// The options dialog edits a copy of the session's settings record: each
+// showing restores the copy from the store and takes the snapshot; each
+// closing saves the copy, puts the snapshot back on Cancel (the close box
+// counts as Cancel) and saves again, hands the copy back to the session, then
+// applies the language and the clock.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -78,7 +80,8 @@ public:
     using ColourPicker = std::function<std::optional<std::int32_t>(std::int32_t preset, QWidget* parent)>;
     using HelpOpener = std::function<void(int language, int topic, QWidget* parent)>;
 
-    OptionsDialog(platform::KeyValueStore& store, platform::Dialogs& dialogs, QWidget* parent = nullptr);
+    OptionsDialog(::session::Session& session, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+                  QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     // The window whose language switch and clock the closing dialog drives.
@@ -86,13 +89,11 @@ public:
     void setColourPicker(ColourPicker picker);
     void setHelpOpener(HelpOpener opener);
 
+    // The copy being edited, as the controls show it.
     Settings current() const;
-    void setLogScale(bool on);
-    void setLogType(int type);
-    void setScaleUnits(int units);
-    void setInterfaceLanguage(int language);
     void setDarkerBordersEnabled(bool enabled);
     bool darkerBordersEnabled() const;
+    // Saves the session's record.
     void save();
     std::string readStoredLanguage();
 
@@ -115,7 +116,6 @@ public:
     QCheckBox* darkerBordersBox() const { return darkerBordersBox_; }
     QCheckBox* clockBox() const { return clockBox_; }
     QCheckBox* absorptionBox() const { return absorptionBox_; }
-    void setAbsorptionView(bool on);
     RadioGroup* unitsGroup() const { return unitsGroup_; }
     QLabel* rulerColourLabel() const { return rulerColourLabel_; }
     ColourField* rulerColourField() const { return rulerColourField_; }
@@ -133,6 +133,7 @@ private:
     void createControls();
     void restoreFromStore();
     void apply(const Settings& settings);
+    void saveRecord(const Settings& settings);
 
     QTabWidget* pages_;
     QWidget* drawingPage_;
@@ -151,6 +152,7 @@ private:
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 
+    ::session::Session& session_;
     platform::KeyValueStore& store_;
     platform::Dialogs& dialogs_;
     MainWindow* main_ = nullptr;

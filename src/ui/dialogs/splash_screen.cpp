@@ -13,8 +13,6 @@
 #include "platform/artwork.h"
 #include "platform/jpeg_image.h"
 #include "platform/qt_canvas.h"
-#include "ui/main_window/main_window.h"
-#include "ui/dialogs/options_dialog.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -64,10 +62,8 @@ protected:
 
 }  // namespace
 
-SplashScreen::SplashScreen(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs,
-                         SplashEnvironment environment)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      environment_(std::move(environment)) {
+SplashScreen::SplashScreen()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setFont(platform::WindowFont());
     setFixedSize(SplashWidth, SplashHeight);
     picture_ = new QLabel(this);
@@ -86,50 +82,26 @@ SplashScreen::SplashScreen(MainWindow& main, OptionsDialog& options, platform::D
     progressBar_->setGeometry(96, 136, 201, 17);
     progressBar_->setRange(0, ProgressMaximum);
     progressBar_->setValue(0);
-    main.attachSplash(*this);
-    run(main, options, dialogs);
 }
 
-void SplashScreen::run(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs) {
-    const int language = std::stoi(options.readStoredLanguage());
-    if (environment_.ScreenDepth < MinimumTrueColourDepth) {
-        const platform::Answer answer =
-            dialogs.MessageBox(std::string(Tr(Text::PaletteWarning, language)),
-                               std::string(Tr(Text::WarningCaption, language)), platform::Icon::Warning,
-                               platform::Buttons::YesNo);
-        if (answer != platform::Answer::Yes) {
-            environment_.Exit(1);
-            return;
-        }
-    }
-    setLanguage(language);
-    buildLabel_->setText(QTr(Text::BuildLabel, language));
-    main.setStatusText(QTr(Text::Scanning, language));
-
-    if (QScreen* display = main.screen()) move(display->geometry().center() - rect().center());
+void SplashScreen::showOn(const QScreen* screen) {
+    if (screen) move(screen->geometry().center() - rect().center());
     show();
     raise();
-    // The message loop is not running yet: paint now, so the scan has a window to step.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
+}
 
-    main.scanCatalogue([this] { stepProgress(); });
-    main.setStatusText(QTr(Text::StatusOk, language));
-    stepProgress();
+void SplashScreen::finish() {
     hide();
-    // Never shown again: its picture and its window's buffer go back.
     picture_->clear();
     destroy();
-
-    main.setEnabled(true);
-    main.show();
-    main.raise();
-    main.activateWindow();
 }
 
 void SplashScreen::setLanguage(int language) {
     setWindowTitle(QTr(Text::SplashCaption, language));
     scanningLabel_->setText(QTr(Text::Scanning, language));
+    buildLabel_->setText(QTr(Text::BuildLabel, language));
 }
 
 void SplashScreen::stepProgress() {

@@ -1,51 +1,41 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
-
-#include "platform/dialogs.h"
 
 class QLabel;
 class QProgressBar;
+class QScreen;
 
 namespace shell {
-
-class MainWindow;
-class OptionsDialog;
 
 // Screens below this depth run in a palette mode.
 constexpr int MinimumTrueColourDepth = 15;
 
-struct SplashEnvironment {
-    int ScreenDepth = 24;
-    std::function<void(int)> Exit;  // ends the process with the code given
-};
-
-// The splash window. Its construction runs the start-up sequence: the stored
-// language, the display check, the catalogue scan behind the progress bar, and
-// the main window shown at the end.
+// The splash window: it only shows the start-up sequence (the scanning note,
+// the build, the progress of the catalogue scan) and goes away at its end.
 class SplashScreen : public QWidget {
     Q_OBJECT
 public:
-    SplashScreen(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs, SplashEnvironment environment);
+    SplashScreen();
 
     int progressSteps() const { return progressSteps_; }
     // The texts that the language switch sets (the scanning note, the caption).
     void setLanguage(int language);
+    // Shown centred on that screen and painted at once: the message loop is not running yet.
+    void showOn(const QScreen* screen);
+    void stepProgress();
+    // Hidden for good: its picture and its window's buffer go back.
+    void finish();
 
     QLabel* scanningLabel() const { return scanningLabel_; }
     QLabel* buildLabel() const { return buildLabel_; }
     QProgressBar* progressBar() const { return progressBar_; }
 
 private:
-    void run(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs);
-    void stepProgress();
-
     QLabel* picture_;
     QLabel* scanningLabel_;
     QLabel* buildLabel_;
     QProgressBar* progressBar_;
-    SplashEnvironment environment_;
     int progressSteps_ = 0;
 };
 

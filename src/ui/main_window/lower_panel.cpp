@@ -1,4 +1,5 @@
 #include "ui/main_window/lower_panel.h"
+#include "core/drawing/geometry.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -23,7 +24,7 @@
 namespace shell {
 namespace {
 
-constexpr QRect PanelGeometry(0, 221, 632, 200);
+constexpr QRect PanelGeometry(0, drawing::BandBottom, drawing::BandWidth, 200);
 constexpr int ScrollRepeatDelayMs = 400;
 constexpr int ScrollRepeatIntervalMs = 100;
 constexpr Text StageTexts[LowerPanel::StageCount] = {Text::NeutralStage, Text::SinglyIonisedStage,
@@ -241,7 +242,8 @@ bool LowerPanel::eventFilter(QObject* watched, QEvent* event) {
     // Over the control itself, not over a child whose move bubbled up.
     if (event->type() == QEvent::MouseMove) {
         auto* widget = static_cast<QWidget*>(watched);
-        if (!widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint())) rainbowIcon_->setActive(false);
+        if (rainbowIcon_ && !widget->childAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+            rainbowIcon_->setActive(false);
     }
     return false;
 }

@@ -72,29 +72,30 @@ private:
     int nameRoom() const;
     void fitCurrentName();
 
-    QGroupBox* stagesBox_;
+    // Null until created: the panel's own event filter is installed before its children exist.
+    QGroupBox* stagesBox_ = nullptr;
     std::array<QCheckBox*, StageCount> stageBoxes_{};
-    QToolButton* scrollLeftButton_;
-    QToolButton* scaleTypeButton_;
-    QToolButton* unitsButton_;
-    QToolButton* startButton_;
-    QToolButton* scrollRightButton_;
-    QGroupBox* elementBox_;
-    QLabel* nameLabel_;
-    QComboBox* nameBox_;
-    QLabel* symbolLabel_;
-    QComboBox* symbolBox_;
-    QLabel* atomicNumberLabel_;
-    QLineEdit* atomicNumberEdit_;
-    QToolButton* atomicNumberUp_;
-    QToolButton* atomicNumberDown_;
-    QGroupBox* descriptionBox_;
-    QLabel* descriptionLabel_;
-    QToolButton* englishButton_;
-    QToolButton* polishButton_;
-    QFrame* pictureFrame_;
-    QLabel* panelPicture_;
-    RainbowIcon* rainbowIcon_;
+    QToolButton* scrollLeftButton_ = nullptr;
+    QToolButton* scaleTypeButton_ = nullptr;
+    QToolButton* unitsButton_ = nullptr;
+    QToolButton* startButton_ = nullptr;
+    QToolButton* scrollRightButton_ = nullptr;
+    QGroupBox* elementBox_ = nullptr;
+    QLabel* nameLabel_ = nullptr;
+    QComboBox* nameBox_ = nullptr;
+    QLabel* symbolLabel_ = nullptr;
+    QComboBox* symbolBox_ = nullptr;
+    QLabel* atomicNumberLabel_ = nullptr;
+    QLineEdit* atomicNumberEdit_ = nullptr;
+    QToolButton* atomicNumberUp_ = nullptr;
+    QToolButton* atomicNumberDown_ = nullptr;
+    QGroupBox* descriptionBox_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
+    QToolButton* englishButton_ = nullptr;
+    QToolButton* polishButton_ = nullptr;
+    QFrame* pictureFrame_ = nullptr;
+    QLabel* panelPicture_ = nullptr;
+    RainbowIcon* rainbowIcon_ = nullptr;
     QFont nameFace_;  // the element group's face
 };
 

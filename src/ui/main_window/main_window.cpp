@@ -33,26 +33,23 @@
 #include "ui/main_window/status_line.h"
 #include "ui/main_window/tool_bar.h"
 #include "core/view/navigation.h"
+#include "session/session_signals.h"
 
 namespace shell {
 namespace {
 
-constexpr int ClientWidth = 632;
+constexpr int ClientWidth = drawing::BandWidth;
 constexpr int ClientHeight = 446;
-constexpr int MaxAtomicNumber = 99;
 
 QString FromStd(const std::string& text) { return QString::fromStdString(text); }
 
-drawing::Rgb ColourOf(std::int32_t stored) {
-    const QColor colour = platform::StoredColour(stored);
-    return {colour.red(), colour.green(), colour.blue()};
-}
-
 }  // namespace
 
-MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      session_(session),
+      signals_(new ::session::SessionSignals(session, this)),
       dialogs_(dialogs),
       helpOpener_([](int language, QWidget* owner) { shell::HelpContents(language, owner); }),
       exitHandler_([](int code) { platform::ExitProcess(code); }),
@@ -63,7 +60,9 @@ MainWindow::MainWindow(platform::Dialogs& dialogs, QWidget* parent)
     setFont(platform::WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     toolBar_ = new ToolBar(this);
-    strip_ = new SpectrumStrip(&state_, this);
+    strip_ = new SpectrumStrip(&session_.SelectionState(), this);
+    session_.AttachCanvas(&strip_->canvas(), strip_->layout(session_.View().RulerHeight));
+    reporter_.SetPlacesLooked(session_.Catalogue().PlacesLooked);
     lowerPanel_ = new LowerPanel(this);
     lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[0]);
     statusLine_ = new StatusLine(this);
@@ -90,14 +89,21 @@ void MainWindow::connectControls() {
     connect(bar.colouringSwitch(), &QToolButton::toggled, this, &MainWindow::setColouring);
     connect(bar.zoomInButton(), &QToolButton::clicked, this, &MainWindow::zoomIn);
     connect(bar.zoomOutButton(), &QToolButton::clicked, this, &MainWindow::zoomOut);
-    connect(bar.exposureSlider(), &QSlider::valueChanged, this, &MainWindow::redrawSpectrum);
+    connect(bar.exposureSlider(), &QSlider::valueChanged, this, [this](int exposure) {
+        session_.SetExposure(exposure);
+        redrawSpectrum();
+    });
     connect(bar.optionsButton(), &QToolButton::clicked, this, &MainWindow::showOptions);
     connect(bar.aboutButton(), &QToolButton::clicked, this, &MainWindow::showAbout);
     connect(bar.helpButton(), &QToolButton::clicked, this, &MainWindow::showHelp);
     connect(bar.exitButton(), &QToolButton::clicked, this, &MainWindow::confirmExit);
 
     const LowerPanel& panel = *lowerPanel_;
-    for (QCheckBox* box : panel.stageBoxes()) connect(box, &QCheckBox::toggled, this, &MainWindow::redrawSpectrum);
+    for (QCheckBox* box : panel.stageBoxes())
+        connect(box, &QCheckBox::toggled, this, [this] {
+            session_.SetStages(lowerPanel_->tickedStages());
+            redrawSpectrum();
+        });
     connect(panel.scrollLeftButton(), &QToolButton::clicked, this, &MainWindow::scrollLeft);
     connect(panel.scrollRightButton(), &QToolButton::clicked, this, &MainWindow::scrollRight);
     connect(panel.scaleTypeButton(), &QToolButton::clicked, this, &MainWindow::cycleScaleType);
@@ -116,6 +122,7 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::zoomRequested, this, &MainWindow::zoomIn);
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
     connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
+    connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
 }
 
 void MainWindow::attach(OptionsDialog& options, AboutBox& about) {
@@ -127,21 +134,19 @@ void MainWindow::attach(OptionsDialog& options, AboutBox& about) {
 void MainWindow::attachSplash(SplashScreen& splash) { splash_ = &splash; }
 
 void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
-void MainWindow::setCataloguePath(std::string path) { cataloguePath_ = std::move(path); }
 void MainWindow::setExitHandler(CatalogueReporter::ExitHandler handler) { exitHandler_ = std::move(handler); }
 void MainWindow::setFileChooser(FileChooser chooser) {
     fileChooser_ = chooser;
     linesWindow_->setFileChooser(std::move(chooser));
 }
 
-void MainWindow::scanCatalogue(const std::function<void()>& stepProgress) {
-    index_ = catalogue::ScanCatalog(cataloguePath_, reporter_, stepProgress);
+void MainWindow::reportFailure(const std::optional<catalogue::Failure>& failure) {
+    if (failure) reporter_.Report(*failure);
 }
 
 void MainWindow::setStatusText(const QString& text) { statusLine_->setText(text); }
 QString MainWindow::statusText() const { return statusLine_->text(); }
 
-Settings MainWindow::currentSettings() const { return options_ ? options_->current() : Settings{}; }
 int MainWindow::language() const { return currentSettings().InterfaceLanguage; }
 
 void MainWindow::showHint(const QString& longHint) { setStatusText(longHint); }
@@ -158,14 +163,14 @@ void MainWindow::applyTexts(int language) {
     lowerPanel_->atomicNumberDown()->setAccessibleName(QTr(Text::PreviousElementName, language));
     toolBar_->applyTexts(language);
     lowerPanel_->applyTexts(language);
-    lowerPanel_->scaleTypeButton()->setText(FromStd(view::ScaleTypeCaption(state_.ScaleType(), language)));
+    lowerPanel_->scaleTypeButton()->setText(FromStd(view::ScaleTypeCaption(state().ScaleType(), language)));
     lowerPanel_->unitsButton()->setText(FromStd(view::ScaleUnitsCaption(currentSettings().ScaleUnits, language)));
     std::vector<std::pair<QWidget*, Text>> hints = toolBar_->hints();
     for (const auto& hint : lowerPanel_->hints(language)) hints.push_back(hint);
     statusLine_->setHints(hints, language);
     applyCommandTexts(language);
     linesWindow_->applyTexts(language);
-    const int z = state_.CurrentZ - 1;
+    const int z = state().CurrentZ - 1;
     lowerPanel_->fillNameBox(language, language == 0 ? maps_.ZToPolishIndex[z] : maps_.ZToEnglishIndex[z]);
     emit textsApplied(language);
 }
@@ -173,10 +178,10 @@ void MainWindow::applyTexts(int language) {
 void MainWindow::switchLanguage(int language) {
     lowerPanel_->englishButton()->setEnabled(language != 1);
     lowerPanel_->polishButton()->setEnabled(language != 0);
-    if (options_) {
-        options_->setInterfaceLanguage(language);
-        options_->save();
-    }
+    Settings settings = currentSettings();
+    settings.InterfaceLanguage = language;
+    session_.SetSettings(settings);
+    if (options_) options_->save();
     ApplyInterfaceTexts({*this, options_, about_, splash_}, language);
     redraw();
 }
@@ -194,8 +199,6 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::showInitialView() {
     const Settings settings = currentSettings();
     if (settings.ShowClock) setClockVisible(true);
-    view::ChangeScaleUnits(state_, settings.ScaleUnits);
-    view::ApplyScaleSettings(state_, settings.LogScale, settings.LogType);
     updateScaleCaptions(settings);
     if (settings.InterfaceLanguage == 1) {
         switchToEnglish();
@@ -212,90 +215,44 @@ void MainWindow::updateScaleCaptions(const Settings& settings) {
     lowerPanel_->unitsButton()->setText(
         FromStd(view::ScaleUnitsCaption(settings.ScaleUnits, settings.InterfaceLanguage)));
     lowerPanel_->scaleTypeButton()->setText(
-        FromStd(view::ScaleTypeCaption(state_.ScaleType(), settings.InterfaceLanguage)));
+        FromStd(view::ScaleTypeCaption(state().ScaleType(), settings.InterfaceLanguage)));
 }
 
-void MainWindow::redraw() {
-    if (state_.SpectrumShown) {
-        drawSpectrum();
-        return;
+void MainWindow::redraw() { session_.Redraw(); }
+
+void MainWindow::showPassTexts() {
+    const ::session::LastPass& pass = session_.Pass();
+    strip_->showPass(pass.Columns, pass.Ruler);
+    if (pass.Kind == ::session::PassKind::Rainbow) {
+        setDescription(QTr(Text::Prompt, language()));
+    } else {
+        const drawing::StatusTexts texts = drawing::SpectrumStatusTexts(pass.Outcome, language());
+        setStatusText(FromStd(texts.StatusLine));
+        setDescription(FromStd(texts.Description));
     }
-    drawRainbow();
-    setDescription(QTr(Text::Prompt, language()));
-}
-
-drawing::RulerInput MainWindow::rulerInput(const SpectrumStrip& strip) const {
-    drawing::RulerInput input;
-    input.ViewLeft = state_.ViewLeft;
-    input.ViewRight = state_.ViewRight;
-    input.ScaleType = state_.ScaleType();
-    input.UnitSuffix = state_.UnitSuffix;
-    input.RulerColor = ColourOf(currentSettings().RulerColor);
-    input.DecimalSeparator = LocaleDecimalSeparator();
-    input.Layout = strip.layout(state_.RulerHeight);
-    return input;
+    updateScrollButtons();
+    emit viewRedrawn();
+    updateLinesWindow();
 }
 
 drawing::SpectrumInput MainWindow::spectrumInput(const SpectrumStrip& strip) const {
-    drawing::SpectrumInput input;
-    input.Exposure = toolBar_->exposureSlider()->value();
-    input.ScaleUnits = currentSettings().ScaleUnits;
-    input.Switches = switches();
-    input.Ruler = rulerInput(strip);
-    return input;
-}
-
-drawing::ColorSwitches MainWindow::switches() const {
-    return {toolBar_->colouringSwitch()->isChecked(), currentSettings().DarkerBorderColors};
-}
-
-void MainWindow::drawSpectrum() {
-    drawing::SpectrumInput input = spectrumInput(*strip_);
-    input.Lines = lines_;
-    input.Stages = lowerPanel_->tickedStages();
-    const drawing::SpectrumOutcome outcome =
-        currentSettings().AbsorptionView
-            ? strip_->drawAbsorption(input, {input.ScaleUnits, input.Switches, input.Ruler})
-            : strip_->drawSpectrum(input);
-    const drawing::StatusTexts texts = drawing::SpectrumStatusTexts(outcome, language());
-    setStatusText(FromStd(texts.StatusLine));
-    setDescription(FromStd(texts.Description));
-    updateScrollButtons();
-    emit viewRedrawn();
-    updateLinesWindow();
-}
-
-void MainWindow::drawRainbow() {
-    drawing::RainbowInput input;
-    input.ScaleUnits = currentSettings().ScaleUnits;
-    input.Switches = switches();
-    input.Ruler = rulerInput(*strip_);
-    strip_->drawRainbow(input);
-    updateScrollButtons();
-    emit viewRedrawn();
-    updateLinesWindow();
+    return session_.SpectrumInputFor(strip.layout(state().RulerHeight));
 }
 
 void MainWindow::updateScrollButtons() {
-    const view::ScrollButtonStates states = view::EnableScrollButtons(state_, currentSettings().ScaleUnits);
+    const view::ScrollButtonStates states = view::EnableScrollButtons(state(), currentSettings().ScaleUnits);
     lowerPanel_->scrollLeftButton()->setEnabled(states.LeftEnabled);
     lowerPanel_->scrollRightButton()->setEnabled(states.RightEnabled);
 }
 
 catalogue::ElementLines MainWindow::loadLines(int z) {
-    return catalogue::LoadElementLines(cataloguePath_, index_, z, reporter_);
+    std::optional<catalogue::Failure> failure;
+    catalogue::ElementLines lines = session_.LoadLines(z, failure);
+    reportFailure(failure);
+    return lines;
 }
 
-void MainWindow::loadElement() {
-    lines_ = loadLines(state_.CurrentZ);
-    updateElementRange();
-}
-
-void MainWindow::updateElementRange() {
-    const catalogue::ElementRange range = catalogue::RangeOfLines(lines_, currentSettings().ScaleUnits);
-    state_.FullLeft = range.FullLeft;
-    state_.FullRight = range.FullRight;
-}
+void MainWindow::loadElement() { reportFailure(session_.SetElement(state().CurrentZ)); }
 
 void MainWindow::warn(Text text, Text caption, platform::Icon icon) {
     const int language = this->language();
@@ -305,25 +262,16 @@ void MainWindow::warn(Text text, Text caption, platform::Icon icon) {
 
 void MainWindow::start() {
     lowerPanel_->startButton()->hide();
-    if (!state_.SpectrumShown && state_.FullMode) {
-        updateElementRange();
-        view::ShowFullSpectrum(state_);
-    }
-    const std::array<bool, LowerPanel::StageCount> stages = lowerPanel_->tickedStages();
-    if (std::none_of(stages.begin(), stages.end(), [](bool ticked) { return ticked; })) {
+    if (session_.Start() == ::session::StartRefusal::NoStageTicked) {
         dialogs_.Beep();
         warn(Text::NoLineTypeWarning, Text::WarningCaption, platform::Icon::Warning);
         lowerPanel_->startButton()->show();
         return;
     }
-    state_.SpectrumShown = true;
     toolBar_->exposureSlider()->show();
-    redraw();
 }
 
-void MainWindow::redrawSpectrum() {
-    if (state_.SpectrumShown) redraw();
-}
+void MainWindow::redrawSpectrum() { session_.RedrawSpectrum(); }
 
 void MainWindow::selectTypedElement() {
     QLineEdit* edit = lowerPanel_->atomicNumberEdit();
@@ -333,18 +281,10 @@ void MainWindow::selectTypedElement() {
         edit->setText(QString::number(input.Z));
         return;
     }
-    state_.CurrentZ = input.Z;
     const int z = input.Z - 1;
     lowerPanel_->nameBox()->setCurrentIndex(language() != 0 ? maps_.ZToEnglishIndex[z] : maps_.ZToPolishIndex[z]);
     lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[z]);
-    loadElement();
-    if (state_.FullMode) {
-        view::ShowFullSpectrum(state_);
-    } else {
-        const auto [left, right] = view::VisibleRangeIn(currentSettings().ScaleUnits);
-        state_.ViewLeft = left;
-        state_.ViewRight = right;
-    }
+    reportFailure(session_.SetElement(input.Z));
     redraw();
 }
 
@@ -352,7 +292,6 @@ void MainWindow::selectNamedElement() {
     const int position = lowerPanel_->nameBox()->currentIndex();
     if (position < 0) return;
     const int z = (language() != 0 ? maps_.EnglishIndexToZ[position] : maps_.PolishIndexToZ[position]) + 1;
-    state_.CurrentZ = z;
     lowerPanel_->atomicNumberEdit()->setText(QString::number(z));
 }
 
@@ -360,90 +299,64 @@ void MainWindow::selectElementBySymbol() {
     const int position = lowerPanel_->symbolBox()->currentIndex();
     if (position < 0) return;
     const int z = maps_.SymbolIndexToZ[position] + 1;
-    state_.CurrentZ = z;
     lowerPanel_->atomicNumberEdit()->setText(QString::number(z));
 }
 
 void MainWindow::stepAtomicNumber(int step) {
     QLineEdit* edit = lowerPanel_->atomicNumberEdit();
-    const int z = std::clamp(elements::ParseAtomicNumber(edit->text().toStdString()).Z + step, 1, MaxAtomicNumber);
+    const int z = std::clamp(elements::ParseAtomicNumber(edit->text().toStdString()).Z + step, 1, elements::ElementCount);
     edit->setText(QString::number(z));
 }
 
 void MainWindow::showSpectrumIn(bool fullMode) {
     lowerPanel_->startButton()->hide();
-    state_.SpectrumShown = true;
-    state_.FullMode = fullMode;
-    updateElementRange();
-    if (fullMode)
-        view::ShowFullSpectrum(state_);
-    else
-        view::ShowVisibleSpectrum(state_, currentSettings().ScaleUnits);
     toolBar_->exposureSlider()->show();
-    redraw();
+    if (fullMode)
+        session_.ShowFullSpectrum();
+    else
+        session_.ShowVisibleSpectrum();
 }
 
 void MainWindow::showVisibleSpectrum() { showSpectrumIn(false); }
 void MainWindow::showFullSpectrum() { showSpectrumIn(true); }
 
-void MainWindow::zoomIn() {
-    const view::ZoomInResult result = view::ZoomIn(state_, currentSettings().ScaleUnits, strip_->width());
+void MainWindow::zoomIn() { showZoomRefusal(session_.ZoomIn()); }
+
+void MainWindow::showZoomRefusal(const view::ZoomInResult& result) {
     if (result.Refusal != view::ZoomRefusal::None) {
         const view::WarningText warning = view::ZoomWarning(result.Refusal, language());
         dialogs_.MessageBox(warning.Text, warning.Caption, platform::Icon::Warning, platform::Buttons::Ok);
     }
-    if (result.Redraw) redraw();
 }
 
-void MainWindow::zoomOut() {
-    view::ZoomOut(state_, currentSettings().ScaleUnits);
-    redraw();
-}
+void MainWindow::zoomOut() { session_.ZoomOut(); }
 
 void MainWindow::scrollLeft() {
-    if (view::ScrollLeft(state_, currentSettings().ScaleUnits)) dialogs_.Beep();
-    redraw();
+    if (session_.ScrollLeft()) dialogs_.Beep();
 }
 
 void MainWindow::scrollRight() {
-    if (view::ScrollRight(state_, currentSettings().ScaleUnits)) dialogs_.Beep();
-    redraw();
+    if (session_.ScrollRight()) dialogs_.Beep();
 }
 
 void MainWindow::cycleScaleType() {
-    Settings settings = currentSettings();
-    view::CycleScaleType(state_, settings.LogScale, settings.LogType);
+    session_.CycleScaleType();
     lowerPanel_->scaleTypeButton()->setText(
-        FromStd(view::ScaleTypeCaption(state_.ScaleType(), settings.InterfaceLanguage)));
-    if (options_) {
-        options_->setLogScale(settings.LogScale);
-        options_->setLogType(settings.LogType);
-        options_->save();
-    }
-    redraw();
+        FromStd(view::ScaleTypeCaption(state().ScaleType(), currentSettings().InterfaceLanguage)));
+    if (options_) options_->save();
 }
 
 void MainWindow::toggleUnits() {
-    const int target = currentSettings().ScaleUnits == view::UnitsNanometres ? view::UnitsAngstroms
-                                                                             : view::UnitsNanometres;
-    if (options_) options_->setScaleUnits(target);
-    if (view::ChangeScaleUnits(state_, target))
-        lowerPanel_->unitsButton()->setText(FromStd(view::ScaleUnitsCaption(target, language())));
+    session_.ToggleUnits();
+    lowerPanel_->unitsButton()->setText(FromStd(view::ScaleUnitsCaption(currentSettings().ScaleUnits, language())));
     if (options_) options_->save();
-    updateElementRange();
-    updateScrollButtons();
-    redraw();
 }
 
 void MainWindow::showRainbow() {
     lowerPanel_->startButton()->show();
     lowerPanel_->rainbowIcon()->setActive(false);
-    state_.SpectrumShown = false;
     toolBar_->exposureSlider()->hide();
-    const auto [left, right] = view::VisibleRangeIn(currentSettings().ScaleUnits);
-    state_.ViewLeft = left;
-    state_.ViewRight = right;
-    drawRainbow();
+    session_.ShowRainbow();
     strip_->forgetLines();
     if (!toolBar_->colouringSwitch()->isChecked() && !monoRainbowWarned_) {
         warn(Text::MonoRainbowFromButton, Text::WarningCaption, platform::Icon::Information);
@@ -456,8 +369,9 @@ void MainWindow::setColouring(bool on) {
     toolBar_->colouringSwitch()->setIcon(
         platform::GlyphPixmap(on ? platform::Glyph::ColouringOn : platform::Glyph::ColouringOff));
     if (options_) options_->setDarkerBordersEnabled(on);
+    session_.SetColouring(on);
     redraw();
-    if (!on && !state_.SpectrumShown && !monoRainbowWarned_) {
+    if (!on && !state().SpectrumShown && !monoRainbowWarned_) {
         warn(Text::MonoRainbowFromSwitch, Text::WarningCaption, platform::Icon::Information);
         monoRainbowWarned_ = true;
     }
@@ -467,7 +381,7 @@ void MainWindow::describeColumn(int x) {
     // A window manager may make the window wider than its columns.
     if (x < 0 || x >= static_cast<int>(strip_->columns().size())) return;
     lowerPanel_->rainbowIcon()->setActive(false);
-    const ColumnTexts texts = DescribeStripColumn(state_, *strip_, x, language());
+    const ColumnTexts texts = DescribeStripColumn(state(), *strip_, x, language());
     setStatusText(texts.Status);
     if (!texts.Description.isEmpty()) setDescription(texts.Description);
 }
@@ -489,13 +403,7 @@ void MainWindow::showAbout() {
 // The language and the clock were applied as the dialog closed.
 void MainWindow::showOptions() {
     if (!options_ || options_->exec() != QDialog::Accepted) return;
-    const Settings settings = currentSettings();
-    if (view::ChangeScaleUnits(state_, settings.ScaleUnits)) {
-        updateElementRange();
-        updateScrollButtons();
-    }
-    view::ApplyScaleSettings(state_, settings.LogScale, settings.LogType);
-    updateScaleCaptions(settings);
+    updateScaleCaptions(currentSettings());
     redraw();
 }
 

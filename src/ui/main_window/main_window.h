@@ -22,9 +22,15 @@
 #include "core/settings/settings.h"
 #include "ui/texts.h"
 #include "core/view/axis.h"
+#include "core/view/navigation.h"
+#include "session/session.h"
 
 class QAction;
 class QMenu;
+
+namespace session {
+class SessionSignals;
+}
 
 namespace shell {
 
@@ -38,14 +44,14 @@ class StatusLine;
 class ToolBar;
 
 // The main window: the tool bar, the spectrum strip, the lower panel and the
-// status line, wired to the core. Its handlers read the controls, call the
-// core, show the outcome and redraw the strip.
+// status line, a view of the session. Its handlers send the session the
+// user's commands and show what each pass drew.
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
     using HelpOpener = std::function<void(int language, QWidget* parent)>;
 
-    explicit MainWindow(platform::Dialogs& dialogs, QWidget* parent = nullptr);
+    MainWindow(::session::Session& session, platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The windows created after this one; both live for the whole run.
@@ -55,22 +61,21 @@ public:
     void setHelpOpener(HelpOpener opener);
     // The comparison window, shown by the strip's menu and Ctrl+K; it lives for the whole run.
     void attachComparison(ComparisonWindow& comparison);
-    void setCataloguePath(std::string path);
-    void setCataloguePlacesLooked(std::vector<std::string> places) { reporter_.SetPlacesLooked(std::move(places)); }
     // Ends the process after a fatal catalogue failure; tests replace it.
     void setExitHandler(CatalogueReporter::ExitHandler handler);
     // Asks for the file a picture or a CSV file goes to; tests replace it.
     void setFileChooser(FileChooser chooser);
 
-    // The start-up scan, stepping the splash's progress bar.
-    void scanCatalogue(const std::function<void()>& stepProgress);
+    // Shows a catalogue failure; a fatal one ends the process (the exit handler).
+    void reportFailure(const std::optional<catalogue::Failure>& failure);
     void setStatusText(const QString& text);
     QString statusText() const;
 
-    const view::ViewState& state() const { return state_; }
-    const catalogue::ElementIndex& index() const { return index_; }
+    ::session::Session& session() const { return session_; }
+    ::session::SessionSignals& sessionSignals() const { return *signals_; }
+    const view::ViewState& state() const { return session_.View(); }
     // The current element's lines, read when the element changes; every pass works on them.
-    const catalogue::ElementLines& lines() const { return lines_; }
+    const catalogue::ElementLines& lines() const { return session_.Lines(); }
     // An element's lines from the catalogue; a failure is reported and ends the run.
     catalogue::ElementLines loadLines(int z);
     int language() const;
@@ -161,37 +166,31 @@ private:
     void showStripMenu(const QPoint& globalPosition);
     void updateLinesWindow();
     QString elementText() const;
-    PictureTexts pictureTexts() const;
     void setDescription(const QString& text);
     // True for the window's own keys (Esc, F1), which it has taken.
     bool handleWindowKey(int key);
     void redraw();
-    void drawSpectrum();
-    void drawRainbow();
+    void showPassTexts();
     void loadElement();
-    void updateElementRange();
     void updateScrollButtons();
     void updateScaleCaptions(const Settings& settings);
     void switchLanguage(int language);
     void warn(Text text, Text caption, platform::Icon icon);
     void showSpectrumIn(bool fullMode);
-    drawing::RulerInput rulerInput(const SpectrumStrip& strip) const;
-    drawing::ColorSwitches switches() const;
-    Settings currentSettings() const;
+    void showZoomRefusal(const view::ZoomInResult& result);
+    const Settings& currentSettings() const { return session_.Settings(); }
 
+    ::session::Session& session_;
+    ::session::SessionSignals* signals_;
     platform::Dialogs& dialogs_;
     OptionsDialog* options_ = nullptr;
     AboutBox* about_ = nullptr;
     ComparisonWindow* comparison_ = nullptr;
     QPointer<SplashScreen> splash_;
     HelpOpener helpOpener_;
-    std::string cataloguePath_ = catalogue::CatalogFileName;
     CatalogueReporter::ExitHandler exitHandler_;
     CatalogueReporter reporter_;
 
-    view::ViewState state_;
-    catalogue::ElementIndex index_{};
-    catalogue::ElementLines lines_;
     elements::ElementMaps maps_;
     bool monoRainbowWarned_ = false;
     bool shown_ = false;

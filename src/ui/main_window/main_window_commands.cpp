@@ -78,7 +78,7 @@ void MainWindow::showComparison() {
 }
 
 QString MainWindow::elementText() const {
-    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state_.CurrentZ - 1)];
+    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
     const std::string_view name = language() == 0 ? row.PolishName : row.EnglishName;
     return QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())) + ' ' +
            QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
@@ -90,11 +90,11 @@ void MainWindow::updateLinesWindow() {
 }
 
 void MainWindow::fillLinesWindow() {
-    const std::array<bool, LowerPanel::StageCount> stages = lowerPanel_->tickedStages();
-    linesWindow_->setElement(elementText());
-    linesWindow_->setLines({lines_, stages, state_.ViewLeft, state_.ViewRight, currentSettings().ScaleUnits,
-                            state_.SpectrumShown},
-                           drawing::LampColourOfStages(lines_, stages));
+    const ::session::Stages& stages = session_.TickedStages();
+    linesWindow_->setElement(elementText(), exporting::EnglishElementText(state().CurrentZ));
+    linesWindow_->setLines({lines(), stages, state().ViewLeft, state().ViewRight, session_.Units(),
+                            state().SpectrumShown},
+                           drawing::LampColourOfStages(lines(), stages));
 }
 
 void MainWindow::showLinesWindow() {
@@ -105,59 +105,34 @@ void MainWindow::showLinesWindow() {
 }
 
 void MainWindow::zoomAboutLine(double wavelength) {
-    if (!state_.SpectrumShown) return;
-    const double x = view::Axis(state_, strip_->width()).WavelengthToX(wavelength);
-    view::SelectionPress(state_, x);
-    view::SelectionRelease(state_, x);
-    zoomIn();
+    if (state().SpectrumShown) showZoomRefusal(session_.ZoomAboutLine(wavelength));
 }
 
 void MainWindow::toggleAbsorption() {
-    const bool on = !currentSettings().AbsorptionView;
-    commands_.Absorption->setChecked(on);
-    if (!options_) return;
-    options_->setAbsorptionView(on);
-    options_->save();
+    Settings settings = currentSettings();
+    settings.AbsorptionView = !settings.AbsorptionView;
+    commands_.Absorption->setChecked(settings.AbsorptionView);
+    session_.SetSettings(settings);
+    if (options_) options_->save();
     redraw();
 }
 
 QImage MainWindow::picture(qreal devicePixelRatio) const {
-    return SpectrumPicture(strip_->image(), devicePixelRatio);
-}
-
-PictureTexts MainWindow::pictureTexts() const {
-    const Settings settings = currentSettings();
-    QStringList stages;
-    const std::array<bool, LowerPanel::StageCount> ticked = lowerPanel_->tickedStages();
-    for (std::size_t i = 0; i < ticked.size(); ++i)
-        if (ticked[i]) stages << StageNumeral(static_cast<int>(i));
-    const QString unit = QString::fromStdString(state_.UnitSuffix).trimmed();
-    constexpr const char* Scales[] = {"linear", "log10", "ln"};
-    return {{QStringLiteral("Title"), QTr(Text::ApplicationTitle, 0) + QStringLiteral(": ") + elementText()},
-            {QStringLiteral("Element"), elementText()},
-            {QStringLiteral("Stages"), stages.join(QStringLiteral(", "))},
-            {QStringLiteral("View"), QString::number(state_.ViewLeft, 'g', 15) + QStringLiteral(" - ") +
-                                         QString::number(state_.ViewRight, 'g', 15) + ' ' + unit},
-            {QStringLiteral("Units"), unit},
-            {QStringLiteral("Scale"), QString::fromLatin1(Scales[state_.ScaleType()])},
-            {QStringLiteral("Exposure"), QString::number(toolBar_->exposureSlider()->value())},
-            {QStringLiteral("Spectrum"), settings.AbsorptionView ? QStringLiteral("absorption")
-                                                                 : QStringLiteral("emission")},
-            {QStringLiteral("Software"), QTr(Text::MainCaption, 0)},
-            {QStringLiteral("Source"), QTr(Text::NistCitation, 0)}};
+    return exporting::SpectrumPicture(strip_->image(), devicePixelRatio);
 }
 
 QString MainWindow::savePicture(const QString& path, qreal devicePixelRatio) const {
-    return WritePicture(path, picture(devicePixelRatio), pictureTexts());
+    return exporting::WritePicture(path, picture(devicePixelRatio),
+                                   exporting::PictureTextsOf(session_, elementText(), QTr(Text::MainCaption, 0)));
 }
 
 void MainWindow::choosePictureFile() {
-    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state_.CurrentZ - 1)];
+    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString proposed =
         folder + '/' +
-        ProposedPictureName(QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())),
-                            state_.ViewLeft, state_.ViewRight, state_.InAngstroms());
+        exporting::ProposedPictureName(QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())),
+                                       state().ViewLeft, state().ViewRight, state().InAngstroms());
     const QString caption = SplitHint(QTr(Text::HintSavePicture, language())).Short;
     const QString path = fileChooser_(this, caption, proposed, QTr(Text::PictureFilter, language()));
     if (path.isEmpty()) return;
@@ -170,13 +145,8 @@ void MainWindow::copyPicture() { QApplication::clipboard()->setImage(picture(str
 
 void MainWindow::showRange(double left, double right) {
     lowerPanel_->startButton()->hide();
-    state_.SpectrumShown = true;
-    state_.FullMode = false;
-    updateElementRange();
-    state_.ViewLeft = left;
-    state_.ViewRight = right;
     toolBar_->exposureSlider()->show();
-    redraw();
+    session_.ShowRange(left, right);
 }
 
 }  // namespace shell

@@ -23,13 +23,14 @@ const QColor CursorMarkColour(255, 255, 255);
 
 }  // namespace
 
-const QRect SpectrumStrip::MainGeometry(0, 66, 632, 155);
+const QRect SpectrumStrip::MainGeometry(0, drawing::BandTop, drawing::BandWidth, drawing::BandHeight);
 
 SpectrumStrip::SpectrumStrip(view::ViewState* selection, QWidget* window, QRect geometry)
     : QWidget(window),
       selection_(selection),
       image_(geometry.size(), QImage::Format_RGB32),
-      columns_(std::make_unique<drawing::Columns>()) {
+      columns_(std::make_unique<drawing::Columns>()),
+      shown_(columns_.get()) {
     setGeometry(geometry);
     setFixedSize(geometry.size());  // its passes fill no more columns than the accumulators hold
     image_.fill(Qt::black);
@@ -51,7 +52,14 @@ drawing::Geometry SpectrumStrip::layout(int rulerHeight) const {
     return geometry;
 }
 
+void SpectrumStrip::showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler) {
+    shown_ = &columns;
+    ruler_ = ruler;
+    update();
+}
+
 drawing::SpectrumOutcome SpectrumStrip::drawSpectrum(const drawing::SpectrumInput& input) {
+    shown_ = columns_.get();
     ruler_ = input.Ruler;
     const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(input, *columns_, *canvas_);
     update();
@@ -59,6 +67,7 @@ drawing::SpectrumOutcome SpectrumStrip::drawSpectrum(const drawing::SpectrumInpu
 }
 
 void SpectrumStrip::drawRainbow(const drawing::RainbowInput& input) {
+    shown_ = columns_.get();
     ruler_ = input.Ruler;
     drawing::DrawRainbow(input, *canvas_);
     update();
@@ -66,6 +75,7 @@ void SpectrumStrip::drawRainbow(const drawing::RainbowInput& input) {
 
 drawing::SpectrumOutcome SpectrumStrip::drawAbsorption(const drawing::SpectrumInput& spectrum,
                                                        const drawing::RainbowInput& rainbow) {
+    shown_ = columns_.get();
     ruler_ = rainbow.Ruler;
     // The emission pass only fills the columns; the absorption pass draws over all of it before the screen sees it.
     const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(spectrum, *columns_, *canvas_);
@@ -76,6 +86,7 @@ drawing::SpectrumOutcome SpectrumStrip::drawAbsorption(const drawing::SpectrumIn
 
 void SpectrumStrip::forgetLines() {
     for (drawing::SpectrumColumn& column : *columns_) column.IntensitySum = 0;
+    shown_ = columns_.get();
     cursor_.reset();
     update();
 }
@@ -115,7 +126,7 @@ void SpectrumStrip::moveCursor(std::optional<int> column) {
 }
 
 void SpectrumStrip::keyPressEvent(QKeyEvent* event) {
-    const drawing::Columns& columns = *columns_;
+    const drawing::Columns& columns = *shown_;
     switch (event->key()) {
     case Qt::Key_Left:
         moveCursor(inspection::NextLineColumnLeft(columns, cursor_.value_or(drawing::ColumnCount)));
@@ -168,7 +179,7 @@ void SpectrumStrip::mousePressEvent(QMouseEvent* event) {
 
 void SpectrumStrip::mouseMoveEvent(QMouseEvent* event) {
     const int x = static_cast<int>(event->position().x());
-    if (x <= 0 || x >= width() || x >= static_cast<int>(columns_->size())) return;
+    if (x <= 0 || x >= width() || x >= static_cast<int>(shown_->size())) return;
     emit hovered(x);
     if (selection_ && selection_->SelectionDragging) {
         canvas_->LineTo(x, selectionRow());

@@ -38,14 +38,17 @@ public:
     // The absorption view: an emission pass for the columns, then the rainbow with them dark on it.
     drawing::SpectrumOutcome drawAbsorption(const drawing::SpectrumInput& spectrum,
                                             const drawing::RainbowInput& rainbow);
-    // A rainbow leaves nothing to describe, and no line for the cursor.
+    // A pass the session drew into this strip's canvas: its columns and ruler are the session's.
+    void showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler);
+    drawing::Canvas& canvas() const { return *canvas_; }
+    // A rainbow leaves no line for the cursor.
     void forgetLines();
     // The text a screen reader speaks for the strip; an accessibility event on each change.
     void setDescription(const QString& text);
 
     std::optional<int> lineCursor() const { return cursor_; }
 
-    const drawing::Columns& columns() const { return *columns_; }
+    const drawing::Columns& columns() const { return *shown_; }
     const QImage& image() const { return image_; }
 
 signals:
@@ -73,7 +76,8 @@ private:
     view::ViewState* selection_;
     QImage image_;
     std::unique_ptr<drawing::Canvas> canvas_;
-    std::unique_ptr<drawing::Columns> columns_;
+    std::unique_ptr<drawing::Columns> columns_;  // of the passes the strip draws itself
+    const drawing::Columns* shown_;               // those of the last pass shown: its own or the session's
     drawing::RulerInput ruler_;  // of the last pass, to wipe a selection mark with
     std::optional<int> cursor_;  // the keyboard's line cursor, a column
 };

@@ -1,4 +1,5 @@
 #include "ui/main_window/status_line.h"
+#include "core/drawing/geometry.h"
 
 #include <QAbstractButton>
 #include <QTime>
@@ -7,7 +8,7 @@
 namespace shell {
 namespace {
 
-constexpr QRect LineGeometry(0, 421, 632, 25);
+constexpr QRect LineGeometry(0, 421, drawing::BandWidth, 25);
 constexpr QRect ClockGeometry(548, 5, 81, 17);
 constexpr int ClockRefreshMs = 500;
 

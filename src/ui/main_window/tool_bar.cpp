@@ -1,4 +1,5 @@
 #include "ui/main_window/tool_bar.h"
+#include "core/drawing/geometry.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -11,7 +12,7 @@
 namespace shell {
 namespace {
 
-constexpr int ToolBarWidth = 632;
+constexpr int ToolBarWidth = drawing::BandWidth;
 constexpr int ToolBarHeight = 66;
 const QColor ExposureNoteColour(147, 126, 115);
 

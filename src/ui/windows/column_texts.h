@@ -8,9 +8,6 @@ namespace shell {
 
 class SpectrumStrip;
 
-// The ruler and the status texts take a single-byte separator; a locale whose
-// separator is not plain ASCII falls back to the point.
-char LocaleDecimalSeparator();
 
 // What the status line and the description panel read for column x of a strip
 // drawn on this view: the wavelength, and the lines there (empty when none).

@@ -1,4 +1,5 @@
 #include "ui/windows/comparison_window.h"
+#include "core/drawing/geometry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,7 +25,7 @@
 namespace shell {
 namespace {
 
-constexpr int StripWidth = 632;  // the main window's, so that a column is the same wavelength
+constexpr int StripWidth = drawing::BandWidth;  // the main window's, so that a column is the same wavelength
 constexpr int StripHeight = 96;
 constexpr int MarkHeight = 8;
 constexpr int SwatchWidth = 28;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +22,7 @@
 #include "core/drawing/number_format.h"
 #include "core/drawing/spectrum.h"
 #include "core/inspection/description.h"
+#include "export/atomic_file.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -47,37 +47,18 @@ struct LinesTexts {
     TextPair NoVisibleLine{"brak (żadna linia nie leży w zakresie widzialnym)", "none (no visible line)"};
     TextPair SaveCsv{"Zapisz jako CSV...", "Save as CSV..."};
     TextPair CsvFilter{"Pliki CSV (*.csv)", "CSV files (*.csv)"};
-    TextPair CsvTitle{"Linie w widoku, Iridane", "Lines in view, Iridane"};
-    TextPair Element{"Pierwiastek:", "Element:"};
-    TextPair Source{"Źródło:", "Source:"};
 };
 constexpr LinesTexts Texts;
 
-constexpr const char* StageNumerals[] = {"I", "II", "III", "IV", "V"};
 constexpr int SwatchSize = 16;
 
 QString Pick(const TextPair& pair, int language) { return QString::fromUtf8(language == 0 ? pair.Polish : pair.English); }
 
-QString Number(double value) { return QString::fromStdString(drawing::FormatGeneral(value, '.')); }
-
-QString RemarksText(const catalogue::SpectralLine& line) {
-    QStringList words;
-    for (const std::string& word : inspection::RemarkWords(line.RemarksText())) words << QString::fromStdString(word);
-    return words.join(QStringLiteral("; "));
-}
-
-QString CsvField(const QString& text) {
-    if (!text.contains(',') && !text.contains('"') && !text.contains('\n')) return text;
-    QString quoted = text;
-    quoted.replace('"', QStringLiteral("\"\""));
-    return '"' + quoted + '"';
-}
+using exporting::PlainNumber;
+using exporting::RemarksText;
+using exporting::StageNumeral;
 
 }  // namespace
-
-QString StageNumeral(int index) {
-    return index >= 0 && index < static_cast<int>(std::size(StageNumerals)) ? StageNumerals[index] : QString();
-}
 
 QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
@@ -87,12 +68,8 @@ LinesModel::LinesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void LinesModel::setLines(const LinesInView& view) {
     beginResetModel();
-    rows_.clear();
+    rows_ = exporting::LinesDrawn(view);
     scaleUnits_ = view.ScaleUnits;
-    if (view.SpectrumShown)
-        for (const catalogue::SpectralLine& line : view.Lines)
-            if (drawing::DrawsLine(line, view.Stages, view.ViewLeft, view.ViewRight, view.ScaleUnits))
-                rows_.push_back(line);
     endResetModel();
 }
 
@@ -109,8 +86,8 @@ int LinesModel::columnCount(const QModelIndex& parent) const { return parent.isV
 
 QStringList LinesModel::rowTexts(int row) const {
     const catalogue::SpectralLine& line = this->line(row);
-    return {StageNumeral(line.Stage - '1'), Number(drawing::LineWavelengthIn(line, scaleUnits_)),
-            Pick(line.InAir() ? Texts.Air : Texts.Vacuum, language_), Number(line.Intensity), RemarksText(line)};
+    return {StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, scaleUnits_)),
+            Pick(line.InAir() ? Texts.Air : Texts.Vacuum, language_), PlainNumber(line.Intensity), RemarksText(line)};
 }
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
@@ -170,23 +147,6 @@ QString TabSeparatedText(const QAbstractItemModel& model, const std::vector<int>
     return text;
 }
 
-QString WriteLinesCsv(const QString& path, const QAbstractItemModel& model, const QStringList& commentLines) {
-    const auto csvLine = [](const QStringList& cells) {
-        QStringList fields;
-        for (const QString& cell : cells) fields << CsvField(cell);
-        return fields.join(',') + '\n';
-    };
-    QString text;
-    for (const QString& comment : commentLines) text += "# " + comment + '\n';
-    text += csvLine(HeaderOf(model));
-    for (int row = 0; row < model.rowCount(); ++row) text += csvLine(CellsOf(model, row));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return file.errorString();
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) return file.errorString();
-    return {};
-}
-
 LinesWindow::LinesWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       model_(new LinesModel(this)),
@@ -228,7 +188,10 @@ LinesWindow::LinesWindow(QWidget* parent)
 }
 
 void LinesWindow::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
-void LinesWindow::setElement(const QString& symbolAndName) { element_ = symbolAndName; }
+void LinesWindow::setElement(const QString& symbolAndName, const QString& englishSymbolAndName) {
+    element_ = symbolAndName;
+    englishElement_ = englishSymbolAndName;
+}
 
 void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour) {
     model_->setLines(view);
@@ -272,10 +235,10 @@ void LinesWindow::copySelection() const {
 }
 
 QString LinesWindow::saveCsv(const QString& path) const {
-    const int language = model_->language();
-    return WriteLinesCsv(path, *sorted_,
-                         {Pick(Texts.CsvTitle, language), Pick(Texts.Element, language) + ' ' + element_,
-                          Pick(Texts.Source, language) + ' ' + QTr(Text::NistCitation, language)});
+    std::vector<catalogue::SpectralLine> rows;
+    for (int row = 0; row < sorted_->rowCount(); ++row)
+        rows.push_back(model_->line(sorted_->mapToSource(sorted_->index(row, 0)).row()));
+    return exporting::WriteAtomically(path, exporting::LinesCsv(rows, model_->scaleUnits(), englishElement_));
 }
 
 void LinesWindow::chooseCsvFile() {

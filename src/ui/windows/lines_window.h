@@ -12,6 +12,7 @@
 
 #include "core/catalogue/element_lines.h"
 #include "core/drawing/canvas.h"
+#include "export/lines_csv.h"
 
 class QLabel;
 class QPushButton;
@@ -25,18 +26,7 @@ using FileChooser =
     std::function<QString(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)>;
 QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
 
-// "I" for the neutral stage (index 0) .. "V"; empty outside.
-QString StageNumeral(int index);
-
-// What a pass shows, as the table needs it.
-struct LinesInView {
-    std::span<const catalogue::SpectralLine> Lines;  // the element's, in file order
-    std::array<bool, 5> Stages{};
-    double ViewLeft = 0.0;
-    double ViewRight = 0.0;
-    int ScaleUnits = 0;
-    bool SpectrumShown = true;  // the rainbow shows no lines
-};
+using exporting::LinesInView;
 
 // One row per line the pass draws: stage, wavelength in the view's units,
 // medium, intensity, remarks as words. The sort role holds the raw values.
@@ -71,9 +61,6 @@ private:
 
 // Tab-separated text of the given rows of a model (its header first), as the clipboard gets it.
 QString TabSeparatedText(const QAbstractItemModel& model, const std::vector<int>& rows);
-// A CSV file of every row of the model in its order: '#' lines (title, element, source), the header, the rows.
-// Returns the error text, empty on success.
-QString WriteLinesCsv(const QString& path, const QAbstractItemModel& model, const QStringList& commentLines);
 
 // The lines of the main window's view as a table, with the lamp colour of the
 // element's ticked stages in its heading. It follows every pass.
@@ -82,8 +69,8 @@ class LinesWindow : public QWidget {
 public:
     explicit LinesWindow(QWidget* parent = nullptr);
 
-    // The element's symbol and name for the title of the CSV file.
-    void setElement(const QString& symbolAndName);
+    // The element's symbol and name in the interface language, and in English for the CSV file.
+    void setElement(const QString& symbolAndName, const QString& englishSymbolAndName);
     void setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour);
     void applyTexts(int language);
     void setFileChooser(FileChooser chooser);
@@ -114,6 +101,7 @@ private:
     QLabel* lampText_;
     QPushButton* saveButton_;
     QString element_;
+    QString englishElement_;
     std::optional<drawing::Rgb> lampColour_;
     FileChooser chooser_;
 };

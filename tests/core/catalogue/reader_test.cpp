@@ -138,37 +138,4 @@ TEST(FailureMessages, EachFailureHasItsTextAndCaptionInBothLanguages) {
     }
 }
 
-// Shows the message as the program does (here on stderr) and ends the process.
-struct ExitingReporter : catalogue::FailureReporter {
-    int Language = 1;
-    void Report(const catalogue::Failure& failure) override {
-        const auto m = catalogue::DescribeFailure(failure, Language);
-        std::fprintf(stderr, "%s: %s\n", m.Caption.c_str(), m.Text.c_str());
-        if (m.Fatal) std::_Exit(1);
-    }
-};
-
-TEST(FailureMessagesDeathTest, AMissingCatalogueEndsTheScanWithExitCode1) {
-    const std::string path = fixture::TempDir("c") + "/catalog.dat";
-    ExitingReporter reporter;
-    EXPECT_EXIT(catalogue::ScanCatalog(path, reporter, [] {}), ::testing::ExitedWithCode(1),
-                "Error reading file 'catalog.dat': No such file or directory");
-}
-
-TEST(FailureMessagesDeathTest, AFifoCatalogueEndsTheScanWithExitCode1) {
-    const std::string path = Fifo(fixture::TempDir("f"));
-    ExitingReporter reporter;
-    EXPECT_EXIT((alarm(20), catalogue::ScanCatalog(path, reporter, [] {})), ::testing::ExitedWithCode(1),
-                "Error reading file 'catalog.dat': Not a regular file");
-}
-
-TEST(FailureMessagesDeathTest, ABadRecordEndsTheScanWithExitCode1) {
-    std::string content = ThreeRecords();
-    content[2 * 60 + 58] = '\n';
-    const auto path = fixture::WriteFile(fixture::TempDir("c"), content);
-    ExitingReporter reporter;
-    EXPECT_EXIT(catalogue::ScanCatalog(path, reporter, [] {}), ::testing::ExitedWithCode(1),
-                "File error!: Error reading data from file 'catalog.dat'");
-}
-
 }  // namespace

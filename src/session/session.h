@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/element_lines.h"
+#include "core/catalogue/failure.h"
+#include "core/catalogue/scan.h"
+#include "core/drawing/canvas.h"
+#include "core/drawing/geometry.h"
+#include "core/drawing/spectrum.h"
+#include "core/settings/settings.h"
+#include "core/view/axis.h"
+#include "core/view/navigation.h"
+
+namespace session {
+
+constexpr int StageCount = 5;
+using Stages = std::array<bool, StageCount>;
+constexpr int DefaultExposure = 50;
+
+// What a change touched; observers redraw or re-read what depends on it.
+enum class Change {
+    Settings,  // the settings record (units, scale, colours, language...)
+    Element,   // the element and its lines
+    TickedStages,
+    Exposure,
+    Colouring,
+    View,      // the view moved without a pass (the pass follows when one is due)
+    Pass,      // a pass ran: the last pass's result is new
+};
+
+class Observer {
+public:
+    virtual ~Observer() = default;
+    virtual void SessionChanged(Change change) = 0;
+};
+
+// Where the catalogue is, and where start-up looked when it found none.
+struct CatalogueSource {
+    std::string Path = catalogue::CatalogFileName;
+    std::vector<std::string> PlacesLooked;
+};
+
+// What a pass needs from the platform: the palette's colour of a stored colour
+// (system colours) and the locale's decimal separator.
+struct Environment {
+    std::function<drawing::Rgb(std::int32_t stored)> StoredColour;
+    std::function<char()> DecimalSeparator;
+};
+
+enum class PassKind { Rainbow, Emission, Absorption };
+
+// The result of the last pass: what the band shows and the column accumulators
+// the description of a column reads.
+struct LastPass {
+    PassKind Kind = PassKind::Rainbow;
+    drawing::SpectrumOutcome Outcome = drawing::SpectrumOutcome::NoLines;
+    drawing::RulerInput Ruler;
+    drawing::Columns Columns{};
+};
+
+enum class StartRefusal { None, NoStageTicked };
+
+// What one user is looking at: the settings record, the element and its
+// lines, the ticked stages, the exposure and colouring, the view and the last
+// pass. Windows read it and send it commands; the command line runs one with
+// no window. Catalogue failures come back as values; the caller reports them.
+class Session {
+public:
+    Session(shell::Settings settings, CatalogueSource source, Environment environment);
+
+    void AddObserver(Observer& observer);
+    void RemoveObserver(Observer& observer);
+
+    // The start-up scan; stepProgress is called about twenty times.
+    std::optional<catalogue::Failure> ScanCatalogue(const std::function<void()>& stepProgress);
+    const CatalogueSource& Catalogue() const { return source_; }
+    const catalogue::ElementIndex& Index() const { return index_; }
+
+    const shell::Settings& Settings() const { return settings_; }
+    // The record as the options dialog hands it back: the view follows its units and scale.
+    void SetSettings(const shell::Settings& settings);
+
+    int Element() const { return view_.CurrentZ; }
+    // Loads the element's lines and moves the view to its visible or full range.
+    std::optional<catalogue::Failure> SetElement(int z);
+    const catalogue::ElementLines& Lines() const { return lines_; }
+    // Another element's lines, for the comparison rows; the session's own are untouched.
+    catalogue::ElementLines LoadLines(int z, std::optional<catalogue::Failure>& failure) const;
+
+    const Stages& TickedStages() const { return stages_; }
+    void SetStages(const Stages& stages);
+    int Exposure() const { return exposure_; }
+    void SetExposure(int exposure);
+    bool Colouring() const { return colouring_; }
+    void SetColouring(bool on);
+
+    const view::ViewState& View() const { return view_; }
+    // The strip's selection drag writes the selection fields of the view.
+    view::ViewState& SelectionState() { return view_; }
+
+    // Commands; each that changes what the band shows runs a pass when a canvas is attached.
+    StartRefusal Start();
+    void ShowVisibleSpectrum();
+    void ShowFullSpectrum();
+    view::ZoomInResult ZoomIn();
+    void ZoomOut();
+    bool ScrollLeft();   // true: the bound was reached
+    bool ScrollRight();  // true: the bound was reached
+    void CycleScaleType();
+    void ToggleUnits();
+    void ShowRainbow();
+    // The view over left..right in the current units (the command line's view).
+    void ShowRange(double left, double right);
+    // Zoom in about a wavelength (current units), as a click there and the zoom button do.
+    view::ZoomInResult ZoomAboutLine(double wavelength);
+
+    // The band the passes draw into: the strip's backing image in the window,
+    // an image of its own on the command line.
+    void AttachCanvas(drawing::Canvas* canvas, const drawing::Geometry& layout);
+    const drawing::Geometry& Layout() const { return layout_; }
+    // Runs the pass the state calls for (rainbow, emission or absorption) and tells the observers.
+    void Redraw();
+    // Redraws only while a spectrum is shown (the exposure and stage boxes' rule).
+    void RedrawSpectrum();
+    const LastPass& Pass() const { return pass_; }
+
+    // A pass as the main band draws it (view, units, scale, exposure, colouring),
+    // onto another layout; the caller adds lines and stages.
+    drawing::SpectrumInput SpectrumInputFor(const drawing::Geometry& layout) const;
+    drawing::RulerInput RulerInputFor(const drawing::Geometry& layout) const;
+
+    int Units() const { return settings_.ScaleUnits; }
+
+private:
+    void Notify(Change change);
+    void UpdateElementRange();
+    void ApplySettingsToView();
+
+    shell::Settings settings_;
+    CatalogueSource source_;
+    Environment environment_;
+    catalogue::ElementIndex index_{};
+    catalogue::ElementLines lines_;
+    Stages stages_{true, false, false, false, false};
+    int exposure_ = DefaultExposure;
+    bool colouring_ = true;
+    view::ViewState view_;
+    drawing::Canvas* canvas_ = nullptr;
+    drawing::Geometry layout_;
+    LastPass pass_;
+    std::vector<Observer*> observers_;
+};
+
+}  // namespace session

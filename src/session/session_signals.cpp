@@ -1,0 +1,21 @@
+#include "session/session_signals.h"
+
+namespace session {
+
+SessionSignals::SessionSignals(Session& session, QObject* parent) : QObject(parent), session_(session) {
+    session_.AddObserver(*this);
+}
+
+SessionSignals::~SessionSignals() { session_.RemoveObserver(*this); }
+
+void SessionSignals::SessionChanged(Change change) {
+    emit changed(change);
+    switch (change) {
+    case Change::Pass: emit passRun(); break;
+    case Change::Settings: emit settingsChanged(); break;
+    case Change::Element: emit elementChanged(); break;
+    default: break;
+    }
+}
+
+}  // namespace session
