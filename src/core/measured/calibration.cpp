@@ -15,13 +15,13 @@ constexpr std::size_t HypothesisLines = 20;
 constexpr std::size_t ScoringPeaks = 40;
 constexpr std::size_t ScoringLinesPerElement = 40;
 // A grating behind a lens bends the scale, but not so that the dispersion
-// changes by more than this factor between two neighbouring pairs of lines.
-constexpr double MaxSlopeRatio = 1.6;
+// changes by more than this factor across the spectrum.
+constexpr double MaxSlopeRatio = 1.3;
 // A peak outside the bounds speaks against the hypothesis, half as much as a match for it.
 constexpr double OutsidePenalty = 0.5;
 // A peak sits on a line when it is within half its width, and never less than this many pixels.
 constexpr double MinTolerancePixels = 1.5;
-constexpr std::size_t RefinedHypotheses = 8;
+constexpr std::size_t RefinedHypotheses = 32;
 // A reference line is strong from this fraction of its element's strongest in the range on.
 constexpr double StrongFraction = 0.1;
 constexpr int RefineRounds = 6;
@@ -47,32 +47,40 @@ std::vector<ReferenceLine> Strongest(std::span<const ReferenceLine> lines, const
     return inside;
 }
 
+// A reference line as the calibration uses it: its strength is its intensity
+// relative to its element's strongest within the bounds, square-rooted.
+struct Anchor {
+    double Nm = 0.0;
+    double Strength = 0.0;
+};
+
 // Each element's strongest lines in turn, so that no element's intensity scale
 // crowds out another's, in ascending wavelength without repeats.
-std::vector<double> Wavelengths(std::span<const std::vector<ReferenceLine>> references, const CalibrationBounds& bounds,
-                                std::size_t total) {
+std::vector<Anchor> Anchors(std::span<const std::vector<ReferenceLine>> references, const CalibrationBounds& bounds,
+                            std::size_t total) {
     std::vector<std::vector<ReferenceLine>> strongest;
     for (const auto& lines : references) strongest.push_back(Strongest(lines, bounds, total));
-    std::vector<double> nm;
-    for (std::size_t rank = 0; nm.size() < total; ++rank) {
+    std::vector<Anchor> anchors;
+    for (std::size_t rank = 0; anchors.size() < total; ++rank) {
         bool any = false;
         for (const auto& lines : strongest) {
-            if (rank >= lines.size() || nm.size() == total) continue;
-            nm.push_back(lines[rank].Nm);
+            if (rank >= lines.size() || anchors.size() == total) continue;
+            anchors.push_back({lines[rank].Nm, std::sqrt(lines[rank].Intensity / lines.front().Intensity)});
             any = true;
         }
         if (!any) break;
     }
-    std::sort(nm.begin(), nm.end());
-    nm.erase(std::unique(nm.begin(), nm.end()), nm.end());
-    return nm;
+    std::sort(anchors.begin(), anchors.end(), [](const Anchor& a, const Anchor& b) { return a.Nm < b.Nm; });
+    anchors.erase(std::unique(anchors.begin(), anchors.end(), [](const Anchor& a, const Anchor& b) { return a.Nm == b.Nm; }),
+                  anchors.end());
+    return anchors;
 }
 
-double NearestLine(const std::vector<double>& lines, double nm) {
-    const auto it = std::lower_bound(lines.begin(), lines.end(), nm);
-    double best = it == lines.end() ? lines.back() : *it;
-    if (it != lines.begin() && std::fabs(*(it - 1) - nm) < std::fabs(best - nm)) best = *(it - 1);
-    return best;
+const Anchor& NearestLine(const std::vector<Anchor>& lines, double nm) {
+    const auto it = std::lower_bound(lines.begin(), lines.end(), nm, [](const Anchor& a, double v) { return a.Nm < v; });
+    if (it == lines.end()) return lines.back();
+    if (it != lines.begin() && std::fabs((it - 1)->Nm - nm) < std::fabs(it->Nm - nm)) return *(it - 1);
+    return *it;
 }
 
 struct Fit {
@@ -80,19 +88,52 @@ struct Fit {
     int Degree = 0;
     std::vector<LineMatch> Matches;
     double RmsNm = 0.0;
+    double Evidence = 0.0;
 };
 
+// Of two fits with enough matches, the one with more evidence; otherwise the one with more matches.
 bool Better(const Fit& a, const Fit& b) {
-    if (a.Matches.size() != b.Matches.size()) return a.Matches.size() > b.Matches.size();
-    return a.RmsNm < b.RmsNm;
+    const bool aEnough = a.Matches.size() >= MinCalibrationMatches, bEnough = b.Matches.size() >= MinCalibrationMatches;
+    if (aEnough != bEnough) return aEnough;
+    if (!aEnough) return a.Matches.size() > b.Matches.size();
+    return a.Evidence > b.Evidence;
+}
+
+// Kendall's rank correlation (-1..1) of the matched peaks' heights with their
+// lines' strengths: a lamp's strong lines make its tall peaks, whatever factor
+// of two the instrument adds, while a scale turned the wrong way round or
+// matches by chance pair them at random.
+double Concordance(const std::vector<LineMatch>& matches, std::span<const Peak> peaks, const std::vector<Anchor>& lines) {
+    double sum = 0.0;
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        for (std::size_t j = i + 1; j < matches.size(); ++j) {
+            const double dh = peaks[matches[i].Peak].Height - peaks[matches[j].Peak].Height;
+            const double ds = NearestLine(lines, matches[i].LineNm).Strength - NearestLine(lines, matches[j].LineNm).Strength;
+            sum += (dh > 0.0) == (ds > 0.0) ? 1.0 : -1.0;
+            ++pairs;
+        }
+    return pairs > 0 ? sum / static_cast<double>(pairs) : 0.0;
+}
+
+// The matches' strengths, each by how close it sits, times the agreement of
+// heights with strengths.
+double EvidenceOf(const Fit& fit, std::span<const Peak> peaks, const std::vector<Anchor>& lines) {
+    double sum = 0.0;
+    for (const LineMatch& m : fit.Matches) {
+        const Peak& peak = peaks[m.Peak];
+        const double r = m.ResidualNm / (TolerancePixels(peak) * std::fabs(fit.P.Slope(peak.Centre)));
+        sum += NearestLine(lines, m.LineNm).Strength * std::max(0.0, 1.0 - r * r);
+    }
+    return sum * 0.5 * (1.0 + Concordance(fit.Matches, peaks, lines));
 }
 
 // Every peak on its nearest line within tolerance, each peak and line used once, closest first.
-std::vector<LineMatch> MatchPeaks(const Polynomial& p, std::span<const Peak> peaks, const std::vector<double>& lines) {
+std::vector<LineMatch> MatchPeaks(const Polynomial& p, std::span<const Peak> peaks, const std::vector<Anchor>& lines) {
     std::vector<LineMatch> candidates;
     for (std::size_t i = 0; i < peaks.size(); ++i) {
         const double nm = p(peaks[i].Centre);
-        const double line = NearestLine(lines, nm);
+        const double line = NearestLine(lines, nm).Nm;
         const double tolerance = TolerancePixels(peaks[i]) * std::fabs(p.Slope(peaks[i].Centre));
         if (std::fabs(line - nm) <= tolerance) candidates.push_back({i, line, line - nm});
     }
@@ -107,6 +148,18 @@ std::vector<LineMatch> MatchPeaks(const Polynomial& p, std::span<const Peak> pea
     return matches;
 }
 
+// The dispersion changes by no more than MaxSlopeRatio over the pixels.
+bool BendsLittle(const Polynomial& p, std::size_t pixelCount) {
+    const double last = static_cast<double>(pixelCount > 0 ? pixelCount - 1 : 0);
+    double low = 1e300, high = 0.0;
+    for (int i = 0; i <= 8; ++i) {
+        const double slope = std::fabs(p.Slope(last * i / 8.0));
+        low = std::min(low, slope);
+        high = std::max(high, slope);
+    }
+    return high <= MaxSlopeRatio * low;
+}
+
 // Least squares on the matches, the degree lowered until the polynomial runs
 // one way over the whole spectrum.
 std::optional<Fit> FitMatches(const std::vector<LineMatch>& matches, std::span<const Peak> peaks,
@@ -119,30 +172,35 @@ std::optional<Fit> FitMatches(const std::vector<LineMatch>& matches, std::span<c
     const int supported = static_cast<int>(std::min<std::size_t>(matches.size() - 2, MaxDegree));
     for (int degree = std::min(highestDegree, supported); degree >= 1; --degree) {
         const std::optional<Polynomial> p = FitPolynomial(x, nm, degree);
-        if (p && IsMonotonic(*p, static_cast<double>(pixelCount))) return Fit{*p, degree, {}, 0.0};
+        if (p && IsMonotonic(*p, static_cast<double>(pixelCount)) && BendsLittle(*p, pixelCount))
+            return Fit{*p, degree, {}, 0.0};
     }
     return std::nullopt;
 }
 
-Fit Refine(Polynomial start, std::span<const Peak> peaks, std::size_t pixelCount, const std::vector<double>& lines,
-           int highestDegree) {
-    Fit fit{start, 2, MatchPeaks(start, peaks, lines), 0.0};
-    for (int round = 0; round < RefineRounds && fit.Matches.size() >= MinCalibrationMatches; ++round) {
-        const std::optional<Fit> next = FitMatches(fit.Matches, peaks, pixelCount, highestDegree);
+// Least squares on the matches of the start, matched again, until the matches
+// settle; nothing verified (no match set kept after a fit) is an empty fit.
+Fit Refine(const Polynomial& start, std::span<const Peak> peaks, std::size_t pixelCount,
+           const std::vector<Anchor>& lines, int highestDegree) {
+    Fit fit;
+    std::vector<LineMatch> matches = MatchPeaks(start, peaks, lines);
+    for (int round = 0; round < RefineRounds && matches.size() >= MinCalibrationMatches; ++round) {
+        const std::optional<Fit> next = FitMatches(matches, peaks, pixelCount, highestDegree);
         if (!next) break;
-        std::vector<LineMatch> matches = MatchPeaks(next->P, peaks, lines);
-        const bool settled = matches.size() == fit.Matches.size() &&
-                             std::equal(matches.begin(), matches.end(), fit.Matches.begin(),
+        std::vector<LineMatch> again = MatchPeaks(next->P, peaks, lines);
+        if (again.size() < MinCalibrationMatches || again.size() < fit.Matches.size()) break;
+        const bool settled = std::equal(again.begin(), again.end(), matches.begin(), matches.end(),
                                         [](const LineMatch& a, const LineMatch& b) {
                                             return a.Peak == b.Peak && a.LineNm == b.LineNm;
                                         });
-        if (matches.size() < fit.Matches.size()) break;
-        fit = {next->P, next->Degree, std::move(matches), 0.0};
+        fit = {next->P, next->Degree, again, 0.0};
+        matches = std::move(again);
         if (settled) break;
     }
     std::vector<double> residuals;
     for (const LineMatch& m : fit.Matches) residuals.push_back(m.ResidualNm);
     fit.RmsNm = Rms(residuals);
+    fit.Evidence = EvidenceOf(fit, peaks, lines);
     return fit;
 }
 
@@ -263,8 +321,8 @@ AutoCalibration CalibrateAgainst(std::span<const Peak> peaks, std::size_t pixelC
         result.Status = AutoStatus::TooFewPeaks;
         return result;
     }
-    const std::vector<double> anchors = Wavelengths(references, bounds, HypothesisLines);
-    const std::vector<double> lines = Wavelengths(references, bounds, ScoringLinesPerElement * references.size());
+    const std::vector<Anchor> anchors = Anchors(references, bounds, HypothesisLines);
+    const std::vector<Anchor> lines = Anchors(references, bounds, ScoringLinesPerElement * references.size());
     if (anchors.size() < MinCalibrationMatches) {
         result.Status = AutoStatus::NoReference;
         return result;
@@ -290,8 +348,9 @@ AutoCalibration CalibrateAgainst(std::span<const Peak> peaks, std::size_t pixelC
                 continue;
             }
             const double tolerance = TolerancePixels(*peak) * std::fabs(p.Slope(peak->Centre));
-            const double r = std::fabs(NearestLine(lines, nm) - nm) / tolerance;
-            if (r <= 1.0) s += 1.0 - r * r;
+            const Anchor& line = NearestLine(lines, nm);
+            const double r = std::fabs(line.Nm - nm) / tolerance;
+            if (r <= 1.0) s += line.Strength * (1.0 - r * r);
         }
         return s;
     };
@@ -315,9 +374,9 @@ AutoCalibration CalibrateAgainst(std::span<const Peak> peaks, std::size_t pixelC
                     for (std::size_t b = a + 1; b < nl; ++b)
                         for (std::size_t c = b + 1; c < nl; ++c)
                             for (const bool redToBlue : {false, true}) {
-                                const double l1 = redToBlue ? anchors[c] : anchors[a];
-                                const double l2 = anchors[b];
-                                const double l3 = redToBlue ? anchors[a] : anchors[c];
+                                const double l1 = redToBlue ? anchors[c].Nm : anchors[a].Nm;
+                                const double l2 = anchors[b].Nm;
+                                const double l3 = redToBlue ? anchors[a].Nm : anchors[c].Nm;
                                 const double s1 = (l2 - l1) / (x2 - x1), s2 = (l3 - l2) / (x3 - x2);
                                 const double ratio = s2 / s1;
                                 if (ratio > MaxSlopeRatio || ratio < 1.0 / MaxSlopeRatio) continue;

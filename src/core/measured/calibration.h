@@ -54,9 +54,9 @@ struct CalibrationBounds {
     double MaxSpanNm = 0.0;
     int HighestDegree = MaxDegree;
 };
-// A photo through a grating: what a camera sees, with a margin; the spectrum
-// may fill a third of the frame or all of it.
-constexpr CalibrationBounds PhotoBounds{360.0, 780.0, 100.0, 1500.0, MaxDegree};
+// A photo through a grating: what a camera sees (its filters cut the near
+// ultraviolet and infrared); the spectrum may fill a third of the frame or all of it.
+constexpr CalibrationBounds PhotoBounds{380.0, 750.0, 100.0, 1500.0, MaxDegree};
 // A text spectrum in pixels: a spectrometer's whole range, near UV to near infrared.
 constexpr CalibrationBounds PixelTextBounds{200.0, 1100.0, 20.0, 3000.0, MaxDegree};
 

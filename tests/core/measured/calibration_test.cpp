@@ -12,7 +12,6 @@ using measured::AutoStatus;
 using measured::FitStatus;
 
 constexpr int Mercury = 80;
-constexpr int Helium = 2;
 constexpr int Argon = 18;
 
 // The largest difference in nm between two scales over pixels from..to.
@@ -170,22 +169,40 @@ TEST(CalibrateAgainst, AMercuryArgonReferenceCalibratesAMercuryArgonLamp) {
     ExpectScale(measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds), p);
 }
 
-TEST(CalibrateAgainst, TheWrongReferenceOrTooFewPeaksFail) {
-    const Photo helium = PhotoOf(fixture::LampLines(Helium, measured::StagesI, 380.0, 740.0, 1000.0, 2, 30.0),
-                                 fixture::PhoneScale(), 19);
-    ASSERT_GE(helium.Peaks.size(), 5u);
-    const auto mercury = Reference({Mercury});
-    const measured::AutoCalibration wrong = measured::CalibrateAgainst(helium.Peaks, 1800, mercury, measured::PhotoBounds);
-    std::string matches;
-    for (const auto& m : wrong.Matches)
-        matches += std::to_string(helium.Peaks[m.Peak].Centre) + " on " + std::to_string(m.LineNm) + " (" +
-                   std::to_string(m.ResidualNm) + ")  ";
-    EXPECT_EQ(wrong.Status, AutoStatus::StrongLinesMissing) << matches << " rms " << wrong.RmsNm << " share " << wrong.StrongLineShare << " of " << helium.Peaks.size() << " degree " << wrong.Degree;
+// Three peaks 100 pixels apart and then 200, and reference lines 100 nm apart and then 200.
+TEST(CalibrateAgainst, ThreeLinesCalibrateOnlyWhenTheyAgreeAndTheStrongOnesAreThere) {
+    auto peaksAt = [](std::initializer_list<double> pixels) {
+        std::vector<measured::Peak> peaks;
+        for (double x : pixels) peaks.push_back({x, 100.0, 4.0, 100.0, false});
+        return peaks;
+    };
+    const std::vector<std::vector<measured::ReferenceLine>> three = {{{400.0, 100.0, 1}, {500.0, 100.0, 1}, {700.0, 100.0, 1}}};
 
-    const std::vector<measured::Peak> two = {{300, 100, 4, 100, false}, {900, 100, 4, 100, false}};
-    EXPECT_EQ(measured::CalibrateAgainst(two, 1800, mercury, measured::PhotoBounds).Status, AutoStatus::TooFewPeaks);
+    const measured::AutoCalibration fits = measured::CalibrateAgainst(peaksAt({100, 200, 400}), 500, three, measured::PhotoBounds);
+    ASSERT_EQ(fits.Status, AutoStatus::Ok);
+    EXPECT_EQ(fits.Matches.size(), 3u);
+    EXPECT_EQ(fits.Degree, 1) << "three matches: a line, checked by the third";
+    EXPECT_NEAR(fits.Polynomial(0.0), 300.0, 1e-6);
+    EXPECT_NEAR(fits.Polynomial.Slope(0.0), 1.0, 1e-9);
+    EXPECT_LT(fits.RmsNm, 1e-6);
+
+    // No scale puts peaks evenly spaced on these lines.
+    const measured::AutoCalibration even = measured::CalibrateAgainst(peaksAt({100, 200, 300}), 500, three, measured::PhotoBounds);
+    EXPECT_EQ(even.Status, AutoStatus::TooFewMatches);
+
+    // The same three lines weak, beside two strong ones that no peak shows.
+    std::vector<std::vector<measured::ReferenceLine>> strong = {
+        {{400.0, 10.0, 1}, {450.0, 1000.0, 1}, {500.0, 10.0, 1}, {620.0, 1000.0, 1}, {700.0, 10.0, 1}}};
+    const measured::AutoCalibration missing = measured::CalibrateAgainst(peaksAt({100, 200, 400}), 500, strong, measured::PhotoBounds);
+    EXPECT_EQ(missing.Status, AutoStatus::StrongLinesMissing);
+    EXPECT_EQ(missing.Matches.size(), 3u);
+    EXPECT_LT(missing.StrongLineShare, measured::MinStrongLineShare);
+
+    EXPECT_EQ(measured::CalibrateAgainst(peaksAt({300, 900}), 1800, three, measured::PhotoBounds).Status,
+              AutoStatus::TooFewPeaks);
     const std::vector<std::vector<measured::ReferenceLine>> none(1);
-    EXPECT_EQ(measured::CalibrateAgainst(helium.Peaks, 1800, none, measured::PhotoBounds).Status, AutoStatus::NoReference);
+    EXPECT_EQ(measured::CalibrateAgainst(peaksAt({100, 200, 400}), 500, none, measured::PhotoBounds).Status,
+              AutoStatus::NoReference);
 }
 
 }  // namespace
