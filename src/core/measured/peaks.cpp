@@ -129,9 +129,9 @@ double CentreOfTop(std::span<const double> y, std::size_t first, std::size_t las
     const double b = det3(st[0], sv[0], st[2], st[1], sv[1], st[3], st[2], sv[2], st[4]) / d;
     const double c = det3(st[0], st[1], sv[0], st[1], st[2], sv[1], st[2], st[3], sv[2]) / d;
     if (!(c < 0.0)) return static_cast<double>(first);
+    // The vertex stays within the samples fitted.
     const double offset = -b / (2.0 * c);
-    const double reach = static_cast<double>(std::max<std::size_t>(halfWindow, 1));
-    return static_cast<double>(first) + std::clamp(offset, -reach, reach);
+    return std::clamp(static_cast<double>(first) + offset, static_cast<double>(from), static_cast<double>(to));
 }
 
 }  // namespace
