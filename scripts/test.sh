@@ -1,7 +1,7 @@
 #!/bin/sh
 # Sets up a fresh machine, builds everything and runs every test: the unit,
 # widget and end-to-end tests, then the unit tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, then the catalogue and line-list fuzzers for a bounded time.
+# and UndefinedBehaviorSanitizer, then the catalogue, line-list and measured-spectrum fuzzers for a bounded time.
 set -eu
 . "$(dirname "$0")/common.sh"
 
@@ -21,20 +21,23 @@ ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$ROOT/tests/leak_suppress
     UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir "$SAN" --output-on-failure -j "$JOBS" -LE e2e
 
-echo "== fuzzing the catalogue readers and the line-list reader"
+echo "== fuzzing the catalogue readers, the line-list reader and the measured-spectrum readers"
 FUZZ="$BUILD-fuzz"
 CXX=clang++ cmake -G Ninja -S "$ROOT" -B "$FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRIDANE_FUZZ=ON >/dev/null
 cmake --build "$FUZZ" -j "$JOBS"
-# The fuzzing time is shared between the two targets.
-FUZZ_SECONDS=$(( ${IRIDANE_FUZZ_SECONDS:-60} / 2 ))
+# The fuzzing time is shared between the four targets.
+FUZZ_SECONDS=$(( ${IRIDANE_FUZZ_SECONDS:-60} / 4 ))
 [ "$FUZZ_SECONDS" -ge 1 ] || FUZZ_SECONDS=1
-CORPUS=$(mktemp -d)
-cp "$ROOT"/fuzz/catalogue_seeds/* "$CORPUS"
-"$FUZZ/fuzz/fuzz_catalogue" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 "$CORPUS"
-rm -rf "$CORPUS"
-CORPUS=$(mktemp -d)
-cp "$ROOT"/fuzz/line_list_seeds/* "$CORPUS"
-"$FUZZ/fuzz/fuzz_line_list" -max_total_time="$FUZZ_SECONDS" -max_len=4096 -dict="$ROOT/fuzz/line_list.dict" \
-    -print_final_stats=1 "$CORPUS"
-rm -rf "$CORPUS"
+# fuzz TARGET [SEEDS [DICTIONARY]]: a bounded run on a fresh corpus started from the seeds.
+fuzz() {
+    CORPUS=$(mktemp -d)
+    [ -z "${2:-}" ] || cp "$ROOT/fuzz/$2"/* "$CORPUS"
+    "$FUZZ/fuzz/$1" -max_total_time="$FUZZ_SECONDS" -max_len=4096 ${3:+-dict="$ROOT/fuzz/$3"} \
+        -print_final_stats=1 "$CORPUS"
+    rm -rf "$CORPUS"
+}
+fuzz fuzz_catalogue catalogue_seeds
+fuzz fuzz_line_list line_list_seeds line_list.dict
+fuzz fuzz_text_spectrum text_spectrum_seeds text_spectrum.dict
+fuzz fuzz_photo_band photo_band_seeds
 echo "== all tests passed"

@@ -1,0 +1,90 @@
+// The measured-spectrum targets: a 100,000-row text file, the band of a
+// 12-megapixel photo, the peaks of 4,000 pixels and the ranking of all 99
+// elements by two stage sets against 100 peaks.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/catalogue/element_lines.h"
+#include "core/catalogue/scan.h"
+#include "core/measured/identification.h"
+#include "core/measured/peaks.h"
+#include "core/measured/photo_band.h"
+#include "core/measured/text_reader.h"
+
+namespace {
+
+struct NullReporter : catalogue::FailureReporter {
+    void Report(const catalogue::Failure&) override { std::abort(); }
+};
+
+// Lines of 4 samples at half height every 37 samples, on noise.
+std::vector<double> LinesOnNoise(std::size_t count) {
+    std::mt19937 random(1);
+    std::normal_distribution<double> noise(0.0, 2.0);
+    std::vector<double> y(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double d = static_cast<double>(i % 37) - 18.3;
+        y[i] = 100.0 + 0.01 * static_cast<double>(i) + 500.0 * std::exp(-0.5 * d * d / 2.9) + noise(random);
+    }
+    return y;
+}
+
+void ReadTextSpectrum100k(benchmark::State& state) {
+    const std::vector<double> y = LinesOnNoise(100000);
+    std::string text = "Wavelength (nm)\tIntensity\n";
+    char row[64];
+    for (std::size_t i = 0; i < y.size(); ++i) {
+        std::snprintf(row, sizeof row, "%.4f\t%.3f\n", 200.0 + 0.009 * static_cast<double>(i), y[i]);
+        text += row;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(measured::ReadTextSpectrum(text, "bench.txt"));
+}
+BENCHMARK(ReadTextSpectrum100k)->Unit(benchmark::kMillisecond);
+
+void BandOf12Megapixels(benchmark::State& state) {
+    const int width = 4000, height = 3000;
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3, 12);
+    for (int y = 1300; y < 1500; ++y)
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                pixels[(static_cast<std::size_t>(y) * width + x) * 3 + c] = static_cast<std::uint8_t>(40 + (x * (c + 1)) % 200);
+    const measured::PixelBuffer buffer{pixels.data(), width, height, static_cast<std::size_t>(width) * 3,
+                                       measured::PixelFormat::Rgb888};
+    for (auto _ : state) benchmark::DoNotOptimize(measured::ExtractBand(buffer));
+}
+BENCHMARK(BandOf12Megapixels)->Unit(benchmark::kMillisecond);
+
+void PeaksOf4000Pixels(benchmark::State& state) {
+    const std::vector<double> y = LinesOnNoise(4000);
+    for (auto _ : state) benchmark::DoNotOptimize(measured::FindPeaks(y));
+}
+BENCHMARK(PeaksOf4000Pixels)->Unit(benchmark::kMicrosecond);
+
+void RankAllElementsAgainst100Peaks(benchmark::State& state) {
+    NullReporter reporter;
+    const catalogue::ElementIndex index = catalogue::ScanCatalog(IRIDANE_BENCH_CATALOGUE, reporter, [] {});
+    std::vector<measured::ElementReference> elements;
+    for (int z = 1; z <= catalogue::ElementCount; ++z)
+        elements.push_back(
+            measured::MakeElementReference(z, catalogue::LoadElementLines(IRIDANE_BENCH_CATALOGUE, index, z, reporter)));
+    std::vector<measured::MeasuredPeak> peaks;
+    for (int i = 0; i < 100; ++i) {
+        measured::MeasuredPeak p;
+        p.Nm = 380.0 + 3.7 * i;
+        p.Height = 10.0 + (i * 37) % 100;
+        p.FwhmNm = 0.8;
+        peaks.push_back(p);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(measured::Identify(peaks, {360.0, 760.0}, 0.1, elements));
+}
+BENCHMARK(RankAllElementsAgainst100Peaks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
