@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string_view>
 
+#include <QCoreApplication>
+
 #include "core/elements/elements.h"
 #include "ui/texts.h"
 
@@ -13,6 +15,12 @@ namespace shell {
 namespace {
 
 constexpr int MaxExposure = 100;
+
+// A message of the command line in the interface language; %1 takes the value given.
+std::string Message(const char* text, const std::string& value = {}) {
+    const QString message = QCoreApplication::translate("CommandLine", text);
+    return (message.contains(QLatin1String("%1")) ? message.arg(QString::fromStdString(value)) : message).toStdString();
+}
 
 bool ParseNumber(const std::string& text, double& value) {
     const char* end = text.data() + text.size();
@@ -86,42 +94,51 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (option == "--version") {
             version = true;
         } else if (option == "--export-png" || option == "--export-csv" || option == "--lamp-colour") {
-            if (taskGiven) return fail("only one of --export-png, --export-csv and --lamp-colour may be given");
+            if (taskGiven)
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine",
+                                                      "only one of --export-png, --export-csv and --lamp-colour may be given")));
             taskGiven = true;
-            if (!needsValue(text) || text->empty()) return fail(option + " needs a value");
+            //: %1: the option.
+            if (!needsValue(text) || text->empty()) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value"), option));
             if (option == "--lamp-colour") {
                 line.Job = CommandLine::Task::LampColour;
                 const std::optional<int> z = ElementNumber(*text);
-                if (!z) return fail("unknown element: " + *text);
+                if (!z) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), *text));
                 line.Z = *z;
             } else {
                 line.Job = option == "--export-png" ? CommandLine::Task::ExportPng : CommandLine::Task::ExportCsv;
                 line.File = *text;
             }
         } else if (option == "--element") {
-            if (!needsValue(text)) return fail("--element needs a symbol or an atomic number");
+            if (!needsValue(text))
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--element needs a symbol or an atomic number")));
             const std::optional<int> z = ElementNumber(*text);
-            if (!z) return fail("unknown element: " + *text);
+            if (!z) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), *text));
             line.Z = *z;
         } else if (option == "--stages") {
-            if (!needsValue(text)) return fail("--stages needs a list such as 1,2");
+            if (!needsValue(text)) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--stages needs a list such as 1,2")));
             const auto stages = StageList(*text);
-            if (!stages) return fail("bad stage list: " + *text + " (numbers 1 to 5, separated by commas)");
+            if (!stages)
+                return fail(Message(
+                    QT_TRANSLATE_NOOP("CommandLine", "bad stage list: %1 (numbers 1 to 5, separated by commas)"), *text));
             line.Stages = *stages;
         } else if (option == "--from" || option == "--to") {
             double bound = 0.0;
-            if (!needsValue(text) || !ParseNumber(*text, bound)) return fail(option + " needs a number");
+            //: %1: the option.
+            if (!needsValue(text) || !ParseNumber(*text, bound))
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a number"), option));
             (option == "--from" ? line.From : line.To) = bound;
         } else if (option == "--units") {
-            if (!needsValue(text)) return fail("--units needs nm or A");
+            if (!needsValue(text)) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--units needs nm or A")));
             if (*text == "nm")
                 line.ScaleUnits = 0;
             else if (*text == "A" || *text == "\u00C5")
                 line.ScaleUnits = 1;
             else
-                return fail("unknown unit: " + *text + " (nm or A)");
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown unit: %1 (nm or A)"), *text));
         } else if (option == "--scale") {
-            if (!needsValue(text)) return fail("--scale needs linear, log10 or ln");
+            if (!needsValue(text))
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--scale needs linear, log10 or ln")));
             if (*text == "linear")
                 line.ScaleType = 0;
             else if (*text == "log10")
@@ -129,18 +146,19 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             else if (*text == "ln")
                 line.ScaleType = 2;
             else
-                return fail("unknown scale: " + *text + " (linear, log10 or ln)");
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown scale: %1 (linear, log10 or ln)"), *text));
         } else if (option == "--exposure") {
             if (!needsValue(text) || !ParseWhole(*text, line.Exposure) || line.Exposure < 0 ||
                 line.Exposure > MaxExposure)
-                return fail("--exposure needs a whole number from 0 to 100");
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--exposure needs a whole number from 0 to 100")));
         } else if (option == "--absorption") {
             line.Absorption = true;
         } else if (option == "--colouring") {
-            if (!needsValue(text) || *text != "off") return fail("--colouring takes only: off");
+            if (!needsValue(text) || *text != "off")
+                return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--colouring takes only: off")));
             line.ColouringOff = true;
         } else {
-            return fail("unknown option: " + arguments[i] + " (see --help)");
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown option: %1 (see --help)"), arguments[i]));
         }
     }
 
@@ -152,17 +170,23 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         line.Job = CommandLine::Task::Version;
         return {line, {}};
     }
-    if (!taskGiven) return fail("nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT");
+    if (!taskGiven)
+        return fail(Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
-        return fail("--lamp-colour takes the visible lines; --from and --to do not apply");
-    if (line.From && line.To && !(*line.To > *line.From)) return fail("--to must be above --from");
+        return fail(Message(
+            QT_TRANSLATE_NOOP("CommandLine", "--lamp-colour takes the visible lines; --from and --to do not apply")));
+    if (line.From && line.To && !(*line.To > *line.From)) return fail(ToMustBeAboveFrom());
     if (std::none_of(line.Stages.begin(), line.Stages.end(), [](bool ticked) { return ticked; }))
-        return fail("no stage given");
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "no stage given")));
     return {line, {}};
 }
 
+std::string ToMustBeAboveFrom() { return Message(QT_TRANSLATE_NOOP("CommandLine", "--to must be above --from")); }
+
 std::string CommandLineHelp() {
-    return "Usage: iridane [OPTIONS]\n"
+    //: The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.
+    return Message(QT_TRANSLATE_NOOP("CommandLine", "Usage: iridane [OPTIONS]\n"
            "Without options, the program opens its window.\n"
            "\n"
            "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
@@ -179,11 +203,11 @@ std::string CommandLineHelp() {
            "  --help, --version\n"
            "\n"
            "The stored settings are read where there are any; the options override them and\n"
-           "nothing is written. Exit codes: 0 done, 1 catalogue failure, 2 bad options.\n";
+           "nothing is written. Exit codes: 0 done, 1 catalogue failure, 2 bad options.\n"));
 }
 
 std::string VersionText() {
-    return std::string(Tr(Text::MainCaption, 1)) + " (" + std::string(Tr(Text::BuildLabel, 1)) + ")\n";
+    return (MainCaption + QStringLiteral(" (") + BuildLabel + QStringLiteral(")\n")).toStdString();
 }
 
 }  // namespace shell

@@ -32,7 +32,9 @@ struct CommandLineParse {
 bool IsCommandLineRun(const std::vector<std::string>& arguments);
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The help and the messages in the interface language installed.
 std::string CommandLineHelp();
+std::string ToMustBeAboveFrom();
 std::string VersionText();
 
 }  // namespace shell

@@ -92,7 +92,7 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
         if (line.From || line.To)
             main.showRange(line.From.value_or(main.state().ViewLeft), line.To.value_or(main.state().ViewRight));
         if (!(main.state().ViewRight > main.state().ViewLeft)) {
-            std::fputs("--to must be above --from\n", stderr);
+            std::fprintf(stderr, "%s\n", ToMustBeAboveFrom().c_str());
             return 2;
         }
         QString error;

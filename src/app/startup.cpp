@@ -19,11 +19,15 @@
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/splash_screen.h"
+#include "ui/language.h"
 #include "ui/texts.h"
 
 namespace shell {
 
 Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment) {
+    // The windows are built in Polish, the language they were designed in; the
+    // start-up sequence switches to the stored language.
+    SetInterfaceLanguage(Language::Polish);
     main_ = std::make_unique<MainWindow>(dialogs);
     main_->setCataloguePath(environment.CatalogPath);
     main_->setCataloguePlacesLooked(environment.CataloguePlacesLooked);
@@ -48,8 +52,26 @@ std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const 
 
 int RunProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
+    const bool commandLineRun = IsCommandLineRun(arguments);
+    if (const auto message = MissingDisplayMessage(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                                   std::getenv("WAYLAND_DISPLAY"), argc > 0 ? argv[0] : "iridane")) {
+        // The exports need no display: they draw off screen.
+        if (!commandLineRun) {
+            std::fprintf(stderr, "%s\n", message->c_str());
+            return 1;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    platform::IgnoreFileSizeSignal();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setDesktopFileName(platform::ApplicationId());
+    QApplication::setFont(platform::WindowFont());
+    platform::IniStore store;
     std::optional<CommandLine> commandLine;
-    if (IsCommandLineRun(arguments)) {
+    if (commandLineRun) {
+        // Its messages in the stored language, else in the locale's.
+        SetInterfaceLanguage(StoredLanguage(store).value_or(LanguageOfLocale(QLocale::system().name().toStdString())));
         const CommandLineParse parse = ParseCommandLine(arguments);
         if (!parse.Line) {
             std::fprintf(stderr, "iridane: %s\n", parse.Error.c_str());
@@ -61,21 +83,6 @@ int RunProgram(int argc, char** argv) {
         }
         commandLine = parse.Line;
     }
-    if (const auto message = MissingDisplayMessage(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                                   std::getenv("WAYLAND_DISPLAY"), argc > 0 ? argv[0] : "iridane")) {
-        // The exports need no display: they draw off screen.
-        if (!commandLine) {
-            std::fprintf(stderr, "%s\n", message->c_str());
-            return 1;
-        }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    platform::IgnoreFileSizeSignal();
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QTr(Text::ApplicationTitle, 0));
-    QApplication::setDesktopFileName(platform::ApplicationId());
-    QApplication::setFont(platform::WindowFont());
-    platform::IniStore store;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const platform::CatalogueLocation location = platform::FindCatalogue();
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
@@ -85,7 +92,7 @@ int RunProgram(int argc, char** argv) {
         Program program(store, platform::QtDialogs(), environment);
         return application.exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QTr(Text::ApplicationTitle, 0), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));
         return 1;
     }
 }

@@ -11,17 +11,15 @@
 namespace shell {
 
 // The program's reporter of catalogue failures: the message box in the
-// language of the moment, the system's text into the status line, then the end
+// interface language of the moment, the system's text into the status line, then the end
 // of the process for a fatal failure.
 class CatalogueReporter : public catalogue::FailureReporter {
 public:
-    using LanguageSource = std::function<int()>;
     using StatusSink = std::function<void(const std::string&)>;
     using ExitHandler = std::function<void(int)>;
 
     // exitHandler defaults to platform::ExitProcess; tests pass one that records.
-    CatalogueReporter(platform::Dialogs& dialogs, LanguageSource language, StatusSink statusLine,
-                      ExitHandler exitHandler = {});
+    CatalogueReporter(platform::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler = {});
 
     // Where start-up looked for the catalogue and found none: the box of a
     // failed open names them after the system's text.
@@ -31,7 +29,6 @@ public:
 
 private:
     platform::Dialogs& dialogs_;
-    LanguageSource language_;
     StatusSink statusLine_;
     ExitHandler exit_;
     std::vector<std::string> placesLooked_;

@@ -15,6 +15,7 @@
 #include "platform/qt_canvas.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
+#include "ui/language.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -86,25 +87,29 @@ SplashScreen::SplashScreen(MainWindow& main, OptionsDialog& options, platform::D
     progressBar_->setGeometry(96, 136, 201, 17);
     progressBar_->setRange(0, ProgressMaximum);
     progressBar_->setValue(0);
-    main.attachSplash(*this);
+    retranslate();
     run(main, options, dialogs);
 }
 
 void SplashScreen::run(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs) {
-    const int language = std::stoi(options.readStoredLanguage());
+    // The windows were built in Polish, the language they were designed in: a start
+    // in Polish keeps their texts as designed until the first switch.
+    const Language language = options.readStoredLanguage();
+    if (language != InterfaceLanguage()) SetInterfaceLanguage(language);
     if (environment_.ScreenDepth < MinimumTrueColourDepth) {
-        const platform::Answer answer =
-            dialogs.MessageBox(std::string(Tr(Text::PaletteWarning, language)),
-                               std::string(Tr(Text::WarningCaption, language)), platform::Icon::Warning,
-                               platform::Buttons::YesNo);
+        const platform::Answer answer = dialogs.MessageBox(
+            tr("Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
+               "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
+               "Try changing color setting in Control Panel instead.) ")
+                .toStdString(),
+            WarningCaption().toStdString(), platform::Icon::Warning, platform::Buttons::YesNo);
         if (answer != platform::Answer::Yes) {
             environment_.Exit(1);
             return;
         }
     }
-    setLanguage(language);
-    buildLabel_->setText(QTr(Text::BuildLabel, language));
-    main.setStatusText(QTr(Text::Scanning, language));
+    buildLabel_->setText(BuildLabel);
+    main.setStatusText(scanningLabel_->text());
 
     if (QScreen* display = main.screen()) move(display->geometry().center() - rect().center());
     show();
@@ -114,7 +119,7 @@ void SplashScreen::run(MainWindow& main, OptionsDialog& options, platform::Dialo
     repaint();
 
     main.scanCatalogue([this] { stepProgress(); });
-    main.setStatusText(QTr(Text::StatusOk, language));
+    main.setStatusText(tr("OK."));
     stepProgress();
     hide();
     // Never shown again: its picture and its window's buffer go back.
@@ -127,9 +132,14 @@ void SplashScreen::run(MainWindow& main, OptionsDialog& options, platform::Dialo
     main.activateWindow();
 }
 
-void SplashScreen::setLanguage(int language) {
-    setWindowTitle(QTr(Text::SplashCaption, language));
-    scanningLabel_->setText(QTr(Text::Scanning, language));
+void SplashScreen::retranslate() {
+    setWindowTitle(tr("Loading program..."));
+    scanningLabel_->setText(tr("Scanning data file..."));
+}
+
+void SplashScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SplashScreen::stepProgress() {

@@ -30,14 +30,16 @@ public:
     SplashScreen(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs, SplashEnvironment environment);
 
     int progressSteps() const { return progressSteps_; }
-    // The texts that the language switch sets (the scanning note, the caption).
-    void setLanguage(int language);
 
     QLabel* scanningLabel() const { return scanningLabel_; }
     QLabel* buildLabel() const { return buildLabel_; }
     QProgressBar* progressBar() const { return progressBar_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
     void run(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs);
     void stepProgress();
 

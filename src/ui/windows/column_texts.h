@@ -8,8 +8,9 @@ namespace shell {
 
 class SpectrumStrip;
 
-// The ruler and the status texts take a single-byte separator; a locale whose
-// separator is not plain ASCII falls back to the point.
+// The decimal separator of the interface language's locale (the default one).
+// The ruler and the status texts take a single byte; a separator that is not
+// plain ASCII falls back to the point.
 char LocaleDecimalSeparator();
 
 // What the status line and the description panel read for column x of a strip
@@ -18,6 +19,6 @@ struct ColumnTexts {
     QString Status;
     QString Description;
 };
-ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x, int language);
+ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x);
 
 }  // namespace shell
