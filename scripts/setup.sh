@@ -3,7 +3,7 @@
 # Idempotent: packages already present are left alone.
 set -eu
 PACKAGES="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev \
-libbenchmark-dev xvfb xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra \
+libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xvfb xdotool imagemagick x11-utils libx11-dev clang libclang-rt-14-dev fonts-dejavu-core fonts-dejavu-extra \
 hyperfine \
 desktop-file-utils appstream dpkg-dev file groff-base"
 missing=""
