@@ -1,34 +1,87 @@
 #include "session/catalogue_reporter.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "platform/system.h"
 
 namespace shell {
 
-CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, LanguageSource language,
-                                     StatusSink statusLine, ExitHandler exitHandler)
+namespace {
+
+QString FailureTextOf(const catalogue::FailureMessage& message) {
+    using catalogue::FailureText;
+    switch (message.Text) {
+        case FailureText::SystemError:
+            return QString::fromLocal8Bit(catalogue::SystemErrorText(message.Errno));
+        case FailureText::IsDirectory:
+            //: Worded as the system's own error texts, which the same box shows for the other open failures.
+            return QCoreApplication::translate("CatalogueFailure", "Is a directory");
+        case FailureText::NotRegularFile:
+            //: Worded as the system's own error texts, which the same box shows for the other open failures.
+            return QCoreApplication::translate("CatalogueFailure", "Not a regular file");
+        case FailureText::BadRecord:
+            return QCoreApplication::translate("CatalogueFailure", "Error reading data from file 'catalog.dat'");
+        case FailureText::Empty:
+            return QCoreApplication::translate("CatalogueFailure", "The file 'catalog.dat' is empty: it holds no spectral lines.");
+        case FailureText::PassFailed:
+            //: Open, Seek, Read and Close are the names of the operations and stay as they are.
+            return QCoreApplication::translate("CatalogueFailure", "One of the following file operations was unsuccessful: Open, Seek, Read, Close.");
+        case FailureText::DrawFailed:
+            //: Open, Seek and Close are the names of the operations and stay as they are.
+            return QCoreApplication::translate("CatalogueFailure",
+                                                "Error reading file 'catalog.dat'. One of the following file "
+                                                "operations was unsuccessful: Open, Seek, Close.");
+    }
+    return {};
+}
+
+QString FailureCaptionOf(catalogue::FailureCaption caption) {
+    using catalogue::FailureCaption;
+    switch (caption) {
+        case FailureCaption::OpenFailed:
+            return QCoreApplication::translate("CatalogueFailure", "Error reading file 'catalog.dat'");
+        case FailureCaption::FileError:
+            return QCoreApplication::translate("CatalogueFailure", "File error!");
+        case FailureCaption::PassFailed:
+            //: The caption of the box after a failed pass over the file.
+            return QCoreApplication::translate("CatalogueFailure", "File Error", "pass");
+        case FailureCaption::DrawFailed:
+            //: The caption of the box after a failure while drawing.
+            return QCoreApplication::translate("CatalogueFailure", "File Error", "drawing");
+    }
+    return {};
+}
+
+// What follows the system's text when no place held a catalogue: each place looked, one a line.
+QString PlacesLookedText(const std::vector<std::string>& places) {
+    if (places.empty()) return {};
+    QString text = QStringLiteral("\n\n") + QCoreApplication::translate("CatalogueFailure", "Looked for 'catalog.dat' in:");
+    for (const std::string& place : places) text += QLatin1Char('\n') + QString::fromStdString(place);
+    return text;
+}
+
+}  // namespace
+
+CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler)
     : dialogs_(dialogs),
-      language_(std::move(language)),
       statusLine_(std::move(statusLine)),
       exit_(exitHandler ? std::move(exitHandler) : ExitHandler([](int code) { platform::ExitProcess(code); })) {}
 
-std::string CatalogueFailureText(const catalogue::Failure& failure, int language,
-                                 const std::vector<std::string>& placesLooked) {
-    const std::string text = catalogue::DescribeFailure(failure, language).Text;
-    return failure.Kind == catalogue::FailureKind::System ? text + catalogue::PlacesLookedText(placesLooked, language)
-                                                          : text;
+QString CatalogueFailureText(const catalogue::Failure& failure, const std::vector<std::string>& placesLooked) {
+    const QString text = FailureTextOf(catalogue::DescribeFailure(failure));
+    return failure.Kind == catalogue::FailureKind::System ? text + PlacesLookedText(placesLooked) : text;
 }
 
 void CatalogueReporter::Report(const catalogue::Failure& failure) {
-    const int language = language_();
-    const catalogue::FailureMessage message = catalogue::DescribeFailure(failure, language);
-    const std::string boxText = CatalogueFailureText(failure, language, placesLooked_);
+    const catalogue::FailureMessage message = catalogue::DescribeFailure(failure);
+    const QString text = FailureTextOf(message);
+    const QString boxText = CatalogueFailureText(failure, placesLooked_);
     const platform::Icon icon = message.Icon == catalogue::BoxIcon::Warning ? platform::Icon::Warning
                                                                              : platform::Icon::Information;
-    dialogs_.MessageBox(boxText, message.Caption, icon,
+    dialogs_.MessageBox(boxText.toStdString(), FailureCaptionOf(message.Caption).toStdString(), icon,
                         message.OkCancel ? platform::Buttons::OkCancel : platform::Buttons::Ok);
-    if (message.ToStatusLine) statusLine_(message.Text);
+    if (message.ToStatusLine) statusLine_(text.toStdString());
     if (message.Fatal) exit_(1);
 }
 

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "shell_fixture.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -12,12 +13,11 @@ namespace {
 // looked after today's system text; the status line keeps the system text alone.
 TEST(CatalogueReporterPlaces, TheOpenFailureNamesThePlacesLookedInTheLanguageOfTheMoment) {
     shell_test::ScriptedDialogs dialogs;
-    int language = 1;
     std::vector<std::string> statusTexts;
     std::vector<int> exits;
     shell::CatalogueReporter reporter(
-        dialogs, [&] { return language; }, [&](const std::string& text) { statusTexts.push_back(text); },
-        [&](int code) { exits.push_back(code); });
+        dialogs, [&](const std::string& text) { statusTexts.push_back(text); }, [&](int code) { exits.push_back(code); });
+    shell::SetInterfaceLanguage(shell::Language::English);
     reporter.SetPlacesLooked({"/home/pupil/catalog.dat", "/opt/iridane/share/iridane/catalog.dat"});
 
     catalogue::Failure open;
@@ -25,7 +25,7 @@ TEST(CatalogueReporterPlaces, TheOpenFailureNamesThePlacesLookedInTheLanguageOfT
     open.Errno = ENOENT;
     const std::string system = catalogue::SystemErrorText(ENOENT);
     reporter.Report(open);
-    language = 0;
+    shell::SetInterfaceLanguage(shell::Language::Polish);
     reporter.Report(open);
     catalogue::Failure badRecord;
     badRecord.Kind = catalogue::FailureKind::BadRecord;

@@ -17,6 +17,7 @@
 #include "options_fixture.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/main_window/lower_panel.h"
+#include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -234,7 +235,7 @@ TEST_P(LanguageCancelTest, ALanguageChangeThatIsCancelledSwitchesNothing) {
     RunOptions([](OptionsDialog& options) { options.languageGroup()->setItemIndex(1); }, GetParam());
     ExpectLanguageButtons(0);
     EXPECT_EQ(main.lowerPanel().stagesBox()->title(), "Rysuj linie pierwiastka");
-    EXPECT_EQ(Options().current().InterfaceLanguage, 0);
+    EXPECT_EQ(Options().current().InterfaceLanguage, shell::Language::Polish);
     EXPECT_EQ(StoredSection(), StoredTexts());
 }
 
@@ -251,14 +252,14 @@ TEST_F(LanguageTest, BackToPolishFromTheDialog) {
 
 TEST_F(LanguageTest, HelpOpensTheFileOfTheLanguageInForce) {
     MainWindow& main = StartMain();
-    std::vector<int> opened;
-    main.setHelpOpener([&](int language, QWidget*) { opened.push_back(language); });
+    std::vector<QString> opened;
+    main.setHelpOpener([&](QWidget*) { opened.push_back(shell::HelpFileName()); });
     main.toolBar().helpButton()->click();
     main.lowerPanel().englishButton()->click();
     main.toolBar().helpButton()->click();
     main.lowerPanel().polishButton()->click();
     main.toolBar().helpButton()->click();
-    EXPECT_EQ(opened, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(opened, (std::vector<QString>{"iridane.html", "irid_eng.html", "iridane.html"}));
 }
 
 TEST_F(LanguageTest, SwitchingToTheLanguageInForceSetsTheTextsAgainAndSaves) {

@@ -9,6 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/store.h"
 #include "core/settings/settings.h"
+#include "ui/element_names.h"
 
 class QCheckBox;
 class QComboBox;
@@ -66,8 +67,6 @@ public:
     QLabel* descriptionLabel() const { return descriptionLabel_; }
     QLabel* statusLabel() const { return statusLabel_; }
 
-    void applyTexts(int language);
-
     // Handlers, named after what they do.
     void addRow();
     void removeRow();
@@ -79,11 +78,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createRow(int index);
-    void fillElementBox(ComparisonRow& row, int z);
+    void retranslate();
+    void fillElementBox(ComparisonRow& row, const ElementNameList& names, int z);
     void showRows();
     void drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen);
     void showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen);
@@ -99,8 +100,7 @@ private:
     QPushButton* removeRowButton_;
     QLabel* descriptionLabel_;
     QLabel* statusLabel_;
-    QHash<QWidget*, int> hints_;  // control -> the hint's row in the window's texts table
-    int language_ = 0;
+    QHash<QWidget*, const char*> hints_;  // control -> the source text of its hint
 };
 
 }  // namespace shell
