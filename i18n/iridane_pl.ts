@@ -765,6 +765,10 @@ z danymi, 2 złe opcje.
         <extracomment>Said in Polish (without its accents, as the button always had it) and in English.</extracomment>
         <translation>Przelacz na polski / Switch to Polish|Switch program interface language to Polish</translation>
     </message>
+    <message>
+        <source>Language|The language of the program&apos;s texts</source>
+        <translation>Język|Język tekstów programu</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>

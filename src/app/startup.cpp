@@ -38,6 +38,7 @@ Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, con
     comparison_ = std::make_unique<ComparisonWindow>(*main_, store, dialogs);
     main_->attachComparison(*comparison_);
     splash_ = std::make_unique<SplashScreen>(*main_, *options_, dialogs, SplashEnvironment{environment.ScreenDepth,
+                                                                                         environment.SystemLanguage,
                                                                                          environment.Exit});
 }
 
@@ -68,10 +69,11 @@ int RunProgram(int argc, char** argv) {
     QApplication::setDesktopFileName(platform::ApplicationId());
     QApplication::setFont(platform::WindowFont());
     platform::IniStore store;
+    const Language systemLanguage = LanguageOfLocale(QLocale::system().name().toStdString());
     std::optional<CommandLine> commandLine;
     if (commandLineRun) {
         // Its messages in the stored language, else in the locale's.
-        SetInterfaceLanguage(StoredLanguage(store).value_or(LanguageOfLocale(QLocale::system().name().toStdString())));
+        SetInterfaceLanguage(StoredLanguage(store).value_or(systemLanguage));
         const CommandLineParse parse = ParseCommandLine(arguments);
         if (!parse.Line) {
             std::fprintf(stderr, "iridane: %s\n", parse.Error.c_str());
@@ -86,7 +88,8 @@ int RunProgram(int argc, char** argv) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const platform::CatalogueLocation location = platform::FindCatalogue();
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
-                                         [](int code) { platform::ExitProcess(code); }, location.PlacesLooked};
+                                         [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
+                                         systemLanguage};
     if (commandLine) return RunCommandLine(*commandLine, environment, store);
     try {
         Program program(store, platform::QtDialogs(), environment);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/language.h"
 #include "platform/dialogs.h"
 #include "platform/store.h"
 
@@ -22,6 +23,7 @@ struct StartupEnvironment {
     int ScreenDepth = 24;
     std::function<void(int)> Exit;  // ends the process; platform::ExitProcess in the program
     std::vector<std::string> CataloguePlacesLooked{};  // when no place held a catalogue
+    Language SystemLanguage = Language::English;        // the locale's, which a first start in German or Ukrainian takes
 };
 
 // The four windows of a run, created in their fixed order; the splash's

@@ -94,7 +94,7 @@ SplashScreen::SplashScreen(MainWindow& main, OptionsDialog& options, platform::D
 void SplashScreen::run(MainWindow& main, OptionsDialog& options, platform::Dialogs& dialogs) {
     // The windows were built in Polish, the language they were designed in: a start
     // in Polish keeps their texts as designed until the first switch.
-    const Language language = options.readStoredLanguage();
+    const Language language = options.readStoredLanguage(environment_.SystemLanguage);
     if (language != InterfaceLanguage()) SetInterfaceLanguage(language);
     if (environment_.ScreenDepth < MinimumTrueColourDepth) {
         const platform::Answer answer = dialogs.MessageBox(

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "core/settings/language.h"
 #include "platform/dialogs.h"
 
 class QLabel;
@@ -18,6 +19,7 @@ constexpr int MinimumTrueColourDepth = 15;
 
 struct SplashEnvironment {
     int ScreenDepth = 24;
+    Language SystemLanguage = Language::English;  // the locale's, for the first start
     std::function<void(int)> Exit;  // ends the process with the code given
 };
 
