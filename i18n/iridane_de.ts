@@ -892,11 +892,11 @@ Rückgabewerte: 0 erledigt, 1 Fehler im Katalog, 2 ungültige Optionen.
     <message>
         <source>Questions? Suggestions?       Send the author an e-mail:</source>
         <comment>before the first language switch</comment>
-        <translation>Fragen? Vorschläge?       Schreib dem Autor eine E-Mail:</translation>
+        <translation>Fragen? Vorschläge?            Schreib dem Autor eine E-Mail:</translation>
     </message>
     <message>
         <source>Questions? Suggestions?       Send the author an e-mail:</source>
-        <translation>Fragen? Vorschläge?       Schreib dem Autor eine E-Mail:</translation>
+        <translation>Fragen? Vorschläge?            Schreib dem Autor eine E-Mail:</translation>
     </message>
     <message>
         <source>About the program...</source>
