@@ -63,42 +63,16 @@
         <translation>można podać tylko jedną z opcji --export-png, --export-csv i --lamp-colour</translation>
     </message>
     <message>
-        <source>%1 needs a value</source>
-        <extracomment>%1: the option.</extracomment>
-        <translation>%1 wymaga wartości</translation>
-    </message>
-    <message>
         <source>unknown element: %1</source>
         <translation>nieznany pierwiastek: %1</translation>
-    </message>
-    <message>
-        <source>--element needs a symbol or an atomic number</source>
-        <translation>--element wymaga symbolu lub liczby atomowej</translation>
-    </message>
-    <message>
-        <source>--stages needs a list such as 1,2</source>
-        <translation>--stages wymaga listy, na przykład 1,2</translation>
     </message>
     <message>
         <source>bad stage list: %1 (numbers 1 to 5, separated by commas)</source>
         <translation>zła lista stopni jonizacji: %1 (liczby od 1 do 5 rozdzielone przecinkami)</translation>
     </message>
     <message>
-        <source>%1 needs a number</source>
-        <extracomment>%1: the option.</extracomment>
-        <translation>%1 wymaga liczby</translation>
-    </message>
-    <message>
-        <source>--units needs nm or A</source>
-        <translation>--units wymaga nm lub A</translation>
-    </message>
-    <message>
         <source>unknown unit: %1 (nm or A)</source>
         <translation>nieznana jednostka: %1 (nm lub A)</translation>
-    </message>
-    <message>
-        <source>--scale needs linear, log10 or ln</source>
-        <translation>--scale wymaga linear, log10 lub ln</translation>
     </message>
     <message>
         <source>unknown scale: %1 (linear, log10 or ln)</source>
@@ -111,10 +85,6 @@
     <message>
         <source>--colouring takes only: off</source>
         <translation>--colouring przyjmuje tylko: off</translation>
-    </message>
-    <message>
-        <source>unknown option: %1 (see --help)</source>
-        <translation>nieznana opcja: %1 (zobacz --help)</translation>
     </message>
     <message>
         <source>nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT</source>
@@ -133,6 +103,26 @@
         <translation>--to musi być większe od --from</translation>
     </message>
     <message>
+        <source>unexpected argument: %1 (see --help)</source>
+        <translation>nieoczekiwany argument: %1 (zobacz --help)</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 wymaga wartości</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice with different values</source>
+        <translation>--%1 podano dwa razy z różnymi wartościami</translation>
+    </message>
+    <message>
+        <source>two different elements are given</source>
+        <translation>podano dwa różne pierwiastki</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number</source>
+        <translation>--%1 wymaga liczby</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
 Without options, the program opens its window.
 
@@ -147,31 +137,38 @@ Without options, the program opens its window.
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
-  --help, --version
+  -h, --help               this text
+  -V, --version            the version
 
-The stored settings are read where there are any; the options override them and
-nothing is written. Exit codes: 0 done, 1 catalogue failure, 2 bad options.
+No display is needed and nothing is asked. The stored settings are read where
+there are any (units, scale, darker borders, ruler colour); the options override
+them and nothing is written. Each file is written whole or not at all.
+Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
+2 a bad command line.
 </source>
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Użycie: iridane [OPCJE]
 Bez opcji program otwiera swoje okno.
 
   --export-png PLIK        zapisz pasmo widma z podziałką jako PNG i zakończ
-  --export-csv PLIK        zapisz linie z widoku jako CSV i zakończ
-  --lamp-colour PIERWIASTEK  wypisz kolor lampy (#RRGGBB lub none) i zakończ
+  --export-csv PLIK        zapisz linie w widoku jako CSV i zakończ
+  --lamp-colour PIERW.     wypisz kolor lampy (#RRGGBB lub none) i zakończ
   --element SYMBOL|LICZBA  pierwiastek (domyślnie H)
-  --stages 1,2,...         stopnie jonizacji, 1 niezjonizowany .. 5 (domyślnie 1)
-  --from A --to B          widok, w jednostkach podziałki (domyślnie zakres widzialny)
+  --stages 1,2,...         stopnie jonizacji, 1 obojętny .. 5 (domyślnie 1)
+  --from A --to B          widok, w jednostkach podziałki (domyślnie widzialny)
   --units nm|A             jednostki podziałki i widoku
   --scale linear|log10|ln  typ skali
   --exposure 0..100        naświetlenie (domyślnie 50)
-  --absorption             ciemne linie na tle światła białego
+  --absorption             ciemne linie na tle białego światła
   --colouring off          widmo w szarościach
-  --help, --version
+  -h, --help               ten tekst
+  -V, --version            wersja
 
-Zapisane ustawienia są odczytywane, jeśli istnieją; opcje mają przed nimi
-pierwszeństwo i nic nie jest zapisywane. Kody wyjścia: 0 gotowe, 1 błąd pliku
-z danymi, 2 złe opcje.
+Nie potrzeba ekranu i o nic nie pyta. Zapisane ustawienia są czytane, jeśli są
+(jednostki, skala, ciemniejsze brzegi, kolor podziałki); opcje mają pierwszeństwo
+i nic nie jest zapisywane. Każdy plik jest zapisywany w całości albo wcale.
+Kody wyjścia: 0 gotowe, 1 błąd (katalogu lub zapisu pliku),
+2 błędny wiersz poleceń.
 </translation>
     </message>
 </context>
@@ -637,6 +634,13 @@ z danymi, 2 złe opcje.
     </message>
 </context>
 <context>
+    <name>Export</name>
+    <message>
+        <source>Not a regular file; only a regular file is replaced</source>
+        <translation>To nie jest zwykły plik; zastępowany jest tylko zwykły plik</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Iridane Help</source>
@@ -764,6 +768,10 @@ z danymi, 2 złe opcje.
         <source>Przelacz na polski / Switch to Polish|Switch program interface language to Polish</source>
         <extracomment>Said in Polish (without its accents, as the button always had it) and in English.</extracomment>
         <translation>Przelacz na polski / Switch to Polish|Switch program interface language to Polish</translation>
+    </message>
+    <message>
+        <source>Language|The language of the program&apos;s texts</source>
+        <translation>Język|Język tekstów programu</translation>
     </message>
 </context>
 <context>
@@ -994,18 +1002,6 @@ z danymi, 2 złe opcje.
     <message>
         <source>none (no visible line)</source>
         <translation>brak (żadna linia nie leży w zakresie widzialnym)</translation>
-    </message>
-    <message>
-        <source>Lines in view, Iridane</source>
-        <translation>Linie w widoku, Iridane</translation>
-    </message>
-    <message>
-        <source>Element:</source>
-        <translation>Pierwiastek:</translation>
-    </message>
-    <message>
-        <source>Source:</source>
-        <translation>Źródło:</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>

@@ -48,12 +48,12 @@ Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, con
 }
 
 void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment) {
-    const Language language = options_->readStoredLanguage();
+    const Language language = options_->readStoredLanguage(environment.SystemLanguage);
     if (language != InterfaceLanguage()) SetInterfaceLanguage(language);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
         const platform::Answer answer = dialogs.MessageBox(
             QCoreApplication::translate(
-                "SplashScreen",
+                "shell::SplashScreen",
                 "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
                 "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
                 "Try changing color setting in Control Panel instead.) ")
@@ -67,7 +67,7 @@ void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& e
     main_->setStatusText(splash_->scanningLabel()->text());
     splash_->showOn(main_->screen());
     main_->reportFailure(session_->ScanCatalogue([this] { splash_->stepProgress(); }));
-    main_->setStatusText(QCoreApplication::translate("SplashScreen", "OK."));
+    main_->setStatusText(QCoreApplication::translate("shell::SplashScreen", "OK."));
     splash_->stepProgress();
     splash_->finish();
 
@@ -161,7 +161,8 @@ int RunProgram(int argc, char** argv) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const platform::CatalogueLocation location = platform::FindCatalogue();
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
-                                         [](int code) { platform::ExitProcess(code); }, location.PlacesLooked};
+                                         [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
+                                         LanguageOfLocale(QLocale::system().name().toStdString())};
     try {
         Program program(store, platform::QtDialogs(), environment);
         return application.exec();

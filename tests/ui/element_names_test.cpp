@@ -1,5 +1,6 @@
 // The name lists come from the translations, each sorted by its language's
-// collation: they must be exactly the lists the selectors have always shown.
+// collation: the Polish and English ones must be exactly the lists the
+// selectors have always shown, the German and Ukrainian ones those of their alphabets.
 #include "ui/element_names.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,32 @@ const char* const ExpectedEnglish[elements::ElementCount] = {
     "Technetium", "Tellurium", "Terbium", "Thallium", "Thorium", "Thulium", "Tin", "Titanium", "Tungsten",
     "Uranium", "Vanadium", "Xenon", "Ytterbium", "Yttrium", "Zinc", "Zirconium",
 };
+// German by DIN 5007-1 (umlauts as their vowels), Ukrainian by its alphabet.
+const char* const ExpectedGerman[elements::ElementCount] = {
+    "Actinium", "Aluminium", "Americium", "Antimon", "Argon", "Arsen", "Astat", "Barium", "Berkelium",
+    "Beryllium", "Bismut", "Blei", "Bor", "Brom", "Cadmium", "Caesium", "Calcium", "Californium", "Cer",
+    "Chlor", "Chrom", "Cobalt", "Curium", "Dysprosium", "Einsteinium", "Eisen", "Erbium", "Europium", "Fluor",
+    "Francium", "Gadolinium", "Gallium", "Germanium", "Gold", "Hafnium", "Helium", "Holmium", "Indium", "Iod",
+    "Iridium", "Kalium", "Kohlenstoff", "Krypton", "Kupfer", "Lanthan", "Lithium", "Lutetium", "Magnesium",
+    "Mangan", "Molybdän", "Natrium", "Neodym", "Neon", "Neptunium", "Nickel", "Niob", "Osmium", "Palladium",
+    "Phosphor", "Platin", "Plutonium", "Polonium", "Praseodym", "Promethium", "Protactinium", "Quecksilber",
+    "Radium", "Radon", "Rhenium", "Rhodium", "Rubidium", "Ruthenium", "Samarium", "Sauerstoff", "Scandium",
+    "Schwefel", "Selen", "Silber", "Silicium", "Stickstoff", "Strontium", "Tantal", "Technetium", "Tellur",
+    "Terbium", "Thallium", "Thorium", "Thulium", "Titan", "Uran", "Vanadium", "Wasserstoff", "Wolfram", "Xenon",
+    "Ytterbium", "Yttrium", "Zink", "Zinn", "Zirconium",
+};
+const char* const ExpectedUkrainian[elements::ElementCount] = {
+    "Актиній", "Алюміній", "Америцій", "Аргентум", "Аргон", "Арсен", "Астат", "Аурум", "Барій", "Берилій",
+    "Берклій", "Бісмут", "Бор", "Бром", "Ванадій", "Вольфрам", "Гадоліній", "Галій", "Гафній", "Гелій",
+    "Германій", "Гідроген", "Гольмій", "Диспрозій", "Ейнштейній", "Ербій", "Європій", "Індій", "Іридій",
+    "Ітербій", "Ітрій", "Йод", "Кадмій", "Калій", "Каліфорній", "Кальцій", "Карбон", "Кобальт", "Криптон",
+    "Ксенон", "Купрум", "Кюрій", "Лантан", "Літій", "Лютецій", "Магній", "Манган", "Меркурій", "Молібден",
+    "Натрій", "Неодим", "Неон", "Нептуній", "Нікол", "Ніобій", "Нітроген", "Оксиген", "Осмій", "Паладій",
+    "Платина", "Плутоній", "Плюмбум", "Полоній", "Празеодим", "Прометій", "Протактиній", "Радій", "Радон",
+    "Реній", "Родій", "Рубідій", "Рутеній", "Самарій", "Селен", "Силіцій", "Скандій", "Станум", "Стибій",
+    "Стронцій", "Сульфур", "Талій", "Тантал", "Телур", "Тербій", "Технецій", "Титан", "Торій", "Тулій", "Уран",
+    "Ферум", "Флуор", "Фосфор", "Францій", "Хлор", "Хром", "Цезій", "Церій", "Цинк", "Цирконій",
+};
 
 QStringList ListOf(const char* const (&names)[elements::ElementCount]) {
     QStringList list;
@@ -52,7 +79,10 @@ struct ListCase {
 };
 
 TEST(ElementNames, EachLanguagesListIsItsTranslationSortedByItsCollation) {
-    const ListCase cases[] = {{Language::Polish, ListOf(ExpectedPolish)}, {Language::English, ListOf(ExpectedEnglish)}};
+    const ListCase cases[] = {{Language::Polish, ListOf(ExpectedPolish)},
+                              {Language::English, ListOf(ExpectedEnglish)},
+                              {Language::German, ListOf(ExpectedGerman)},
+                              {Language::Ukrainian, ListOf(ExpectedUkrainian)}};
     for (const ListCase& c : cases) {
         shell::SetInterfaceLanguage(c.In);
         const shell::ElementNameList list = shell::SortedElementNames(shell::LocaleOf(c.In));

@@ -65,7 +65,7 @@ int TextRoom(const QWidget* control) {
     if (qobject_cast<const QRadioButton*>(control))
         return style->subElementRect(QStyle::SE_RadioButtonContents, &option, control).width();
     if (qobject_cast<const QPushButton*>(control))
-        return control->width() - 2 * style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, control);
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, control).width();
     if (qobject_cast<const QToolButton*>(control))
         return control->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
     return control->contentsRect().width();
@@ -174,7 +174,7 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     options.hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::Values(shell::Language::Polish, shell::Language::English),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(shell::Languages),
                          [](const auto& info) { return std::string(shell::LanguageCode(info.param)); });
 
 }  // namespace

@@ -224,10 +224,16 @@ std::optional<Language> StoredLanguage(const platform::KeyValueStore& store) {
     return RadioIndex(WholeNumber(Trimmed(*index))) == 0 ? Language::Polish : Language::English;
 }
 
-Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs) {
+Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+                            Language systemLanguage) {
     if (!store.SectionExists()) {
-        const Answer answer = dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel);
-        WriteLanguage(settings, store, dialogs, AnsweredLanguage(answer));
+        // The question is in Polish and English: a pupil whose system speaks another of the program's languages is not asked.
+        if (systemLanguage == Language::German || systemLanguage == Language::Ukrainian) {
+            WriteLanguage(settings, store, dialogs, systemLanguage);
+        } else {
+            const Answer answer = dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel);
+            WriteLanguage(settings, store, dialogs, AnsweredLanguage(answer));
+        }
     }
     if (const std::optional<Language> language = StoredLanguageCode(store)) return *language;
     const std::string index = store.Value(LanguageName).value_or("");

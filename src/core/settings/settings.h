@@ -50,9 +50,12 @@ bool SaveComparison(const ComparisonSettings& settings, platform::KeyValueStore&
 void RestoreSettings(Settings& settings, const platform::KeyValueStore& store);
 // On a failed write shows the error under the caption "Iridane" and returns false; the program goes on.
 bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
-// Validates (asking if need be) the stored language and returns it. An
-// unwritable store shows its message and ends the process with exit code 1.
-Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
+// Validates (asking if need be) the stored language and returns it. On the
+// first start a German or Ukrainian system language is taken without asking;
+// any other gets the question, which offers Polish and English. An unwritable
+// store shows its message and ends the process with exit code 1.
+Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+                            Language systemLanguage);
 // The stored language as it is, without asking; nothing when the store holds none.
 std::optional<Language> StoredLanguage(const platform::KeyValueStore& store);
 

@@ -16,23 +16,8 @@ constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 520;
 constexpr char ContentsAnchor[] = "contents";
 
-QPointer<QTextBrowser> helpWindow;
-
-QTextBrowser& WindowFor(QWidget* parent) {
-    if (!helpWindow) {
-        helpWindow = new QTextBrowser(parent);
-        helpWindow->setWindowFlag(Qt::Window);
-        helpWindow->resize(WindowWidth, WindowHeight);
-    } else if (helpWindow->parentWidget() != parent) {
-        helpWindow->setParent(parent, Qt::Window);
-    }
-    return *helpWindow;
-}
-
-}  // namespace
-
-void OpenHelpPage(const QString& path, const QString& anchor, QWidget* parent) {
-    QTextBrowser& window = WindowFor(parent);
+// The page at path and anchor, or what is missing; the title in the interface language.
+void ShowPage(QTextBrowser& window, const QString& path, const QString& anchor) {
     window.setWindowTitle(QCoreApplication::translate("Help", "Iridane Help"));
     if (QFileInfo(path).isFile()) {
         QUrl page = QUrl::fromLocalFile(path);
@@ -45,6 +30,38 @@ void OpenHelpPage(const QString& path, const QString& anchor, QWidget* parent) {
                            .arg(QCoreApplication::translate("Help", "The help file was not found: %1")
                                     .arg(path.toHtmlEscaped())));
     }
+}
+
+// A language switch brings the page of the new language, at the same section.
+class HelpWindow : public QTextBrowser {
+public:
+    explicit HelpWindow(QWidget* parent) : QTextBrowser(parent) {}
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ShowPage(*this, HelpFilePath(), source().fragment());
+        QTextBrowser::changeEvent(event);
+    }
+};
+
+QPointer<QTextBrowser> helpWindow;
+
+QTextBrowser& WindowFor(QWidget* parent) {
+    if (!helpWindow) {
+        helpWindow = new HelpWindow(parent);
+        helpWindow->setWindowFlag(Qt::Window);
+        helpWindow->resize(WindowWidth, WindowHeight);
+    } else if (helpWindow->parentWidget() != parent) {
+        helpWindow->setParent(parent, Qt::Window);
+    }
+    return *helpWindow;
+}
+
+}  // namespace
+
+void OpenHelpPage(const QString& path, const QString& anchor, QWidget* parent) {
+    QTextBrowser& window = WindowFor(parent);
+    ShowPage(window, path, anchor);
     window.show();
     window.raise();
     window.activateWindow();

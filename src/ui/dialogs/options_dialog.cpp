@@ -11,9 +11,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleOptionButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt_canvas.h"
@@ -21,6 +23,7 @@
 #include "session/session_signals.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/help.h"
+#include "ui/main_window/controls.h"
 
 namespace shell {
 namespace {
@@ -102,6 +105,24 @@ void RadioGroup::setItemIndex(int index) {
 
 void RadioGroup::setItemText(int index, const QString& text) {
     if (QAbstractButton* item = buttons_->button(index)) item->setText(text);
+}
+
+void RadioGroup::fitItems() {
+    const QList<QAbstractButton*> items = buttons_->buttons();
+    const QFont face = FirstFittingFace(
+        [&](const QFont& font) {
+            for (QAbstractButton* item : items) item->setFont(font);
+            layout()->activate();
+            return std::all_of(items.begin(), items.end(), [&](const QAbstractButton* item) {
+                QStyleOptionButton option;
+                option.initFrom(item);
+                const QRect room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+                return QFontMetrics(font).horizontalAdvance(item->text()) <= room.width();
+            });
+        },
+        true);
+    for (QAbstractButton* item : items) item->setFont(face);
+    layout()->activate();
 }
 
 QString RadioGroup::itemText(int index) const {
@@ -187,9 +208,13 @@ void OptionsDialog::createControls() {
 
     languagePage_ = new QWidget;
     pages_->addTab(languagePage_, QString());
-    languageGroup_ = new RadioGroup(2, 1, languagePage_);
+    // Two columns, so that the four languages take the group's two rows.
+    languageGroup_ = new RadioGroup(static_cast<int>(Languages.size()), 2, languagePage_);
     languageGroup_->setGeometry(16, 8, 225, 73);
     languageGroup_->setItemIndex(0);
+    // Each language after the first two is named in itself, as language lists are, whatever the language in force.
+    languageGroup_->setItemText(static_cast<int>(Language::German), QStringLiteral("Deutsch"));
+    languageGroup_->setItemText(static_cast<int>(Language::Ukrainian), QStringLiteral("Українська"));
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setGeometry(64, 120, 65, 33);
@@ -230,6 +255,7 @@ void OptionsDialog::retranslate() {
     languageGroup_->setTitle(tr("Program language selection"));
     languageGroup_->setItemText(static_cast<int>(Language::Polish), tr("Polish"));
     languageGroup_->setItemText(static_cast<int>(Language::English), tr("English"));
+    for (RadioGroup* group : {unitsGroup_, logTypeGroup_, languageGroup_}) group->fitItems();
     cancelButton_->setText(tr("Cancel"));
 }
 
@@ -285,9 +311,9 @@ void OptionsDialog::saveRecord(const Settings& settings) {
     if (SaveSettings(settings, store_, dialogs_)) savedSinceRestore_ = true;
 }
 
-Language OptionsDialog::readStoredLanguage() {
+Language OptionsDialog::readStoredLanguage(Language systemLanguage) {
     Settings settings = session_.Settings();
-    const Language language = shell::ReadStoredLanguage(settings, store_, dialogs_);
+    const Language language = shell::ReadStoredLanguage(settings, store_, dialogs_, systemLanguage);
     session_.SetSettings(settings);
     apply(settings);
     return language;

@@ -32,6 +32,8 @@ public:
     void setItemIndex(int index);
     void setItemText(int index, const QString& text);
     QString itemText(int index) const;
+    // The first of the group's face and smaller sizes of it in which every item shows its whole text.
+    void fitItems();
 
 private:
     QButtonGroup* buttons_;
@@ -95,7 +97,8 @@ public:
     bool darkerBordersEnabled() const;
     // Saves the session's record.
     void save();
-    Language readStoredLanguage();
+    // The stored language, asked for if need be (see shell::ReadStoredLanguage).
+    Language readStoredLanguage(Language systemLanguage);
 
     const OptionsSnapshot& snapshot() const { return snapshot_; }
     std::int32_t colourDialogPreset() const { return colourDialogPreset_; }

@@ -93,6 +93,7 @@ public:
         QAction* CopyPicture = nullptr;
         QAction* Absorption = nullptr;
         QAction* Compare = nullptr;
+        QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
     };
     const Commands& commands() const { return commands_; }
     // The strip's right-button menu; a command reachable from the strip is added here.
@@ -160,6 +161,7 @@ private:
     void retranslate();
     QAction* addCommand(StatusLine::Hint hint, const QKeySequence& shortcut, void (MainWindow::*handler)());
     void retranslateCommands();
+    void createLanguageMenu();
     void showStripMenu(const QPoint& globalPosition);
     void updateLinesWindow();
     QString elementText() const;

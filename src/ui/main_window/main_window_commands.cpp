@@ -1,6 +1,7 @@
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
 #include "core/view/navigation.h"
+#include "ui/language.h"
 #include "ui/texts.h"
 
 // The main window's commands beyond its controls: the strip's menu and its
@@ -38,6 +40,18 @@ namespace {
 // Each is "menu item|status line".
 constexpr StatusLine::Hint SavePictureHint =
     QT_TRANSLATE_NOOP("Hint", "Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)");
+constexpr StatusLine::Hint LanguageHint = QT_TRANSLATE_NOOP("Hint", "Language|The language of the program's texts");
+
+// The language menu names each language in itself, as language lists do.
+QString LanguageName(Language language) {
+    switch (language) {
+        case Language::Polish: return QStringLiteral("Polski");
+        case Language::English: return QStringLiteral("English");
+        case Language::German: return QStringLiteral("Deutsch");
+        case Language::Ukrainian: return QStringLiteral("Українська");
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -57,11 +71,26 @@ void MainWindow::createCommands() {
     commands_.Compare =
         addCommand(QT_TRANSLATE_NOOP("Hint", "Compare spectra...|The spectra of several elements on one axis (Ctrl+K)"),
                    QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showComparison);
+    createLanguageMenu();
+}
+
+void MainWindow::createLanguageMenu() {
+    commands_.Language = new QMenu(this);
+    auto* choices = new QActionGroup(commands_.Language);
+    for (const Language language : Languages) {
+        QAction* choice = commands_.Language->addAction(LanguageName(language));
+        choice->setCheckable(true);
+        choice->setData(static_cast<int>(language));
+        choices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, language] { switchLanguage(language); });
+        connect(choice, &QAction::hovered, this, [this] { showHint(SplitHint(TranslatedHint(LanguageHint)).Long); });
+    }
 }
 
 void MainWindow::retranslateCommands() {
     for (auto it = commandHints_.cbegin(); it != commandHints_.cend(); ++it)
         it.key()->setText(SplitHint(TranslatedHint(it.value())).Short);
+    if (commands_.Language) commands_.Language->setTitle(SplitHint(TranslatedHint(LanguageHint)).Short);
 }
 
 void MainWindow::fillStripMenu(QMenu& menu) const {
@@ -73,6 +102,10 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addSeparator();
     menu.addAction(commands_.Absorption);
     menu.addAction(commands_.Compare);
+    menu.addSeparator();
+    for (QAction* choice : commands_.Language->actions())
+        choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
+    menu.addMenu(commands_.Language);
 }
 
 void MainWindow::showStripMenu(const QPoint& globalPosition) {

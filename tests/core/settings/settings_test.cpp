@@ -204,7 +204,7 @@ TEST_F(SettingsStoreTest, FirstRunAsksForTheLanguageAndStoresTheAnswer) {
         ScriptedDialogs dialogs({c.answer});
         Settings settings;
         settings.InterfaceLanguage = Language::German;
-        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs), c.language);
+        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs, Language::English), c.language);
         EXPECT_EQ(settings.InterfaceLanguage, c.language);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, FirstRunQuestion);
@@ -247,7 +247,7 @@ TEST_F(SettingsStoreTest, AStoredLanguageOtherThanZeroOrOneIsAskedFor) {
         ScriptedDialogs dialogs({c.answer});
         Settings settings;
         settings.InterfaceLanguage = Language::Ukrainian;  // left as it is unless an answer is written
-        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs), c.language);
+        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs, Language::English), c.language);
         EXPECT_EQ(store.Value("RadioGroup2_ItemIndex"), c.index);
         if (!c.asked) {
             EXPECT_TRUE(dialogs.shown.empty());
@@ -262,6 +262,36 @@ TEST_F(SettingsStoreTest, AStoredLanguageOtherThanZeroOrOneIsAskedFor) {
         EXPECT_EQ(settings.InterfaceLanguage, c.language);
         EXPECT_EQ(store.Value("InterfaceLanguageCode"), std::string(shell::LanguageCode(c.language)));
     }
+}
+
+// The question offers Polish and English only: a German or Ukrainian system is
+// not asked, and its language is stored at once.
+TEST_F(SettingsStoreTest, AFirstStartInAGermanOrUkrainianLocaleTakesItWithoutAsking) {
+    const struct {
+        Language system;
+        bool asked;
+        std::string code;
+    } cases[] = {{Language::German, false, "de"}, {Language::Ukrainian, false, "uk"},
+                 {Language::English, true, "pl"},  {Language::Polish, true, "pl"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(shell::LanguageCode(c.system)));
+        platform::IniStore store = FreshStore();
+        ScriptedDialogs dialogs({Answer::Ok});
+        Settings settings;
+        const Language language = shell::ReadStoredLanguage(settings, store, dialogs, c.system);
+        EXPECT_EQ(dialogs.shown.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(std::string(shell::LanguageCode(language)), c.code);
+        EXPECT_EQ(settings.InterfaceLanguage, language);
+        EXPECT_EQ(store.Value("InterfaceLanguageCode"), c.code);
+        EXPECT_EQ(store.Value("RadioGroup2_ItemIndex"), c.code == "pl" ? "0" : "1");
+    }
+    // Only the first start: a stored language that is no language is asked for as before.
+    platform::IniStore store = FreshStore();
+    WriteText(path_, "[Settings]\nRadioGroup2_ItemIndex=9\n");
+    ScriptedDialogs dialogs({Answer::Ok});
+    Settings settings;
+    EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs, Language::German), Language::Polish);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 // The code names every language; the index keeps 0 Polish and 1 English, which
@@ -346,7 +376,7 @@ void ReadLanguageFromTheDefaultStore() {
     platform::IniStore store;
     ScriptedDialogs dialogs;
     Settings settings;
-    shell::ReadStoredLanguage(settings, store, dialogs);
+    shell::ReadStoredLanguage(settings, store, dialogs, Language::English);
 }
 
 TEST_F(UnwritableStoreTest, ReadingTheLanguageShowsTheMessageAndEndsWithCode1) {
