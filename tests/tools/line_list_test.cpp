@@ -400,6 +400,7 @@ TEST(ParseLineList, BadInputNamesFileAndLine) {
         {"UTF-16BE with a mark", Utf16(asd + "Fe,2500,10,,2,nist,L1,A\n", true, true),
          "bad.csv: a UTF-16 text"},
         {"UTF-16BE", Utf16(asd + "Fe,2500,10,,2,nist,L1,A\n", true, false), "bad.csv: a UTF-16 text"},
+        {"UTF-16LE after a blank line", Utf16("\r\n" + asd, false, false), "bad.csv: a UTF-16 text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);

@@ -259,12 +259,12 @@ void AddRemark(std::string& remarks, char letter) {
         remarks += letter;
 }
 
-// A first line with a NUL in every other byte, or a UTF-16 byte-order mark:
+// A line with a NUL in every other byte, or a UTF-16 byte-order mark:
 // a text saved as UTF-16, which would otherwise show as a header with holes.
 bool LooksLikeUtf16(std::string_view firstLine) {
     if (firstLine.substr(0, 2) == "\xFF\xFE" || firstLine.substr(0, 2) == "\xFE\xFF") return true;
     const std::string_view start = firstLine.substr(0, Utf16Probe);
-    if (start.size() < 4) return false;
+    if (start.size() < 2) return false;
     for (const std::size_t zeros : {0u, 1u}) {
         bool pattern = true;
         for (std::size_t i = 0; i < start.size() && pattern; ++i)
@@ -449,7 +449,7 @@ LineFile ParseLineList(std::istream& in, const std::string& name, std::optional<
     char delimiter = ',';
     std::string text;
     for (std::size_t lineNumber = 1; std::getline(in, text); ++lineNumber) {
-        if (lineNumber == 1 && LooksLikeUtf16(text))
+        if (!columns && LooksLikeUtf16(text))
             throw BuildError(name + ": a UTF-16 text, which the builder does not read; save it as UTF-8");
         if (!text.empty() && text.back() == '\r') text.pop_back();
         if (lineNumber == 1 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
