@@ -5,7 +5,7 @@ if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     execute_process(COMMAND git -C "${CPACK_IRIDANE_SOURCE_DIR}" log -1 --format=%ct
         OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET RESULT_VARIABLE failed)
     if(failed OR NOT epoch MATCHES "^[0-9]+$")
-        message(FATAL_ERROR "No SOURCE_DATE_EPOCH given and no git commit in ${CPACK_IRIDANE_SOURCE_DIR}")
+        message(FATAL_ERROR "No git commit in ${CPACK_IRIDANE_SOURCE_DIR} to date the package by: set SOURCE_DATE_EPOCH")
     endif()
     set(ENV{SOURCE_DATE_EPOCH} ${epoch})
 endif()
