@@ -176,11 +176,12 @@ void ReportFile(const LineFile& file, const FileTally& tally, bool verbose, std:
     err << "\n";
 }
 
-// The input files, in reading order, each with the --spectrum in force; the
-// folder entries passed over are named on the way.
-std::vector<std::pair<std::filesystem::path, std::optional<Spectrum>>> InputFilesOf(const Options& options,
-                                                                                    std::ostream& err) {
-    std::vector<std::pair<std::filesystem::path, std::optional<Spectrum>>> files;
+// A file to read, with the --spectrum in force.
+using FileToRead = std::pair<std::filesystem::path, std::optional<Spectrum>>;
+
+// The input files in reading order; the folder entries not read are named on the way.
+std::vector<FileToRead> InputFilesOf(const Options& options, std::ostream& err) {
+    std::vector<FileToRead> files;
     for (const Input& input : options.Inputs) {
         const InputFiles found = CollectInputFiles({input.Path});
         for (const SkippedFile& skipped : found.Skipped)
@@ -191,9 +192,8 @@ std::vector<std::pair<std::filesystem::path, std::optional<Spectrum>>> InputFile
 }
 
 // A catalogue written over an input would destroy the data it came from.
-void RefuseOutputAmongInputs(const std::filesystem::path& output,
-                             const std::vector<std::pair<std::filesystem::path, std::optional<Spectrum>>>& files) {
-    for (const auto& file : files) {
+void RefuseOutputAmongInputs(const std::filesystem::path& output, const std::vector<FileToRead>& files) {
+    for (const FileToRead& file : files) {
         std::error_code ec;
         if (std::filesystem::equivalent(file.first, output, ec))
             throw BuildError(output.string() + ": the output is the input " + file.first.string() +
