@@ -43,7 +43,7 @@ protected:
     }
 
     // The table's cells as shown, in its order.
-    static std::vector<QStringList> Rows(const MainWindow& main) {
+    static std::vector<QStringList> Rows(MainWindow& main) {
         const QAbstractItemModel& model = main.linesWindow().sortedModel();
         std::vector<QStringList> rows;
         for (int row = 0; row < model.rowCount(); ++row) {

@@ -70,7 +70,6 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
     // status line stop there.
     for (QWidget* child : std::initializer_list<QWidget*>{toolBar_, lowerPanel_, statusLine_})
         child->setAttribute(Qt::WA_NoMousePropagation);
-    linesWindow_ = new LinesWindow(this);
     connectControls();
     createCommands();
     retranslate();
@@ -123,7 +122,6 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::hovered, this, &MainWindow::describeColumn);
     connect(strip_, &SpectrumStrip::zoomRequested, this, &MainWindow::zoomIn);
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
-    connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
     connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
 }
 
@@ -137,7 +135,7 @@ void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(open
 void MainWindow::setExitHandler(CatalogueReporter::ExitHandler handler) { exitHandler_ = std::move(handler); }
 void MainWindow::setFileChooser(FileChooser chooser) {
     fileChooser_ = chooser;
-    linesWindow_->setFileChooser(std::move(chooser));
+    if (linesWindow_) linesWindow_->setFileChooser(fileChooser_);
 }
 
 void MainWindow::reportFailure(const std::optional<catalogue::Failure>& failure) {

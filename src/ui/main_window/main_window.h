@@ -84,7 +84,8 @@ public:
     SpectrumStrip& strip() const { return *strip_; }
     LowerPanel& lowerPanel() const { return *lowerPanel_; }
     StatusLine& statusLine() const { return *statusLine_; }
-    LinesWindow& linesWindow() const { return *linesWindow_; }
+    // Made when first asked for: most runs never open it.
+    LinesWindow& linesWindow();
 
     // The commands beyond the tool bar, each with a shortcut on this window.
     struct Commands {
@@ -198,7 +199,7 @@ private:
     SpectrumStrip* strip_;
     LowerPanel* lowerPanel_;
     StatusLine* statusLine_;
-    LinesWindow* linesWindow_;
+    LinesWindow* linesWindow_ = nullptr;
     Commands commands_;
     QHash<QAction*, StatusLine::Hint> commandHints_;
     FileChooser fileChooser_ = QFileDialogChooser;
