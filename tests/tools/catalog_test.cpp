@@ -69,7 +69,9 @@ TEST(FormatRecord, FieldsInTheirBytesAndBlanksElsewhere) {
 
 // As the reader gives it: the spectra are those its rows name.
 LineFile FileOf(Source kind, std::vector<Line> lines) {
-    LineFile file{kind, std::move(lines)};
+    LineFile file;
+    file.Kind = kind;
+    file.Lines = std::move(lines);
     for (const Line& line : file.Lines) file.Spectra.insert({line.Z, line.Stage});
     return file;
 }

@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(BothButtons, RulerColourTest,
                          ::testing::Values(RulerCase{Closing::Ok, Green, QColor(0, 255, 0)},
                                            RulerCase{Closing::Cancel, shell::Yellow, QColor(255, 255, 0)},
                                            RulerCase{Closing::CloseBox, shell::Yellow, QColor(255, 255, 0)}),
-                         [](const auto& info) { return ClosingName(info.param.closing); });
+                         [](const auto& test) { return ClosingName(test.param.closing); });
 
 TEST_F(OptionsTest, ACancelledPickerChangesNothing) {
     StartMain();
@@ -243,7 +243,7 @@ TEST_P(ClockTest, UntickedClockGoesOnlyWithOk) {
 INSTANTIATE_TEST_SUITE_P(BothButtons, ClockTest,
                          ::testing::Values(ClockCase{Closing::Ok, false}, ClockCase{Closing::Cancel, true},
                                            ClockCase{Closing::CloseBox, true}),
-                         [](const auto& info) { return ClosingName(info.param.closing); });
+                         [](const auto& test) { return ClosingName(test.param.closing); });
 
 TEST_F(OptionsTest, AClockSwitchedOnInTheDialogRunsFromThen) {
     ASSERT_EQ(store_->Write({{"RadioGroup2_ItemIndex", "0"}, {"CheckBox4_Checked", "False"}}), "");

@@ -180,7 +180,9 @@ TEST(MissingDisplayMessage, OnlyWhenNothingNamesADisplay) {
     for (const Case& c : cases) {
         const auto message = shell::MissingDisplayMessage(c.Platform, c.Display, c.Wayland, "/opt/bin/iridane");
         EXPECT_EQ(message.has_value(), c.Missing);
-        if (message) EXPECT_EQ(*message, "No display: run under X11, or try: xvfb-run -a /opt/bin/iridane");
+        if (message) {
+            EXPECT_EQ(*message, "No display: run under X11, or try: xvfb-run -a /opt/bin/iridane");
+        }
     }
 }
 

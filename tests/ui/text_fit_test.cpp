@@ -175,6 +175,6 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(shell::Languages),
-                         [](const auto& info) { return std::string(shell::LanguageCode(info.param)); });
+                         [](const auto& test) { return std::string(shell::LanguageCode(test.param)); });
 
 }  // namespace
