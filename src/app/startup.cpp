@@ -16,6 +16,8 @@
 #include "session/session.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/windows/measurement_window.h"
+#include "ui/windows/lines_window.h"
 #include "app/command_line.h"
 #include "app/command_line_run.h"
 #include "ui/main_window/main_window.h"
@@ -25,7 +27,8 @@
 
 namespace shell {
 
-Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment) {
+Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
+                 const std::string& spectrum) {
     Settings settings;
     RestoreSettings(settings, store);
     session_ = std::make_unique<::session::Session>(
@@ -38,9 +41,14 @@ Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, con
     main_->attach(*options_, *about_);
     comparison_ = std::make_unique<ComparisonWindow>(*main_, store, dialogs);
     main_->attachComparison(*comparison_);
+    measurement_ = std::make_unique<MeasurementWindow>(*main_, dialogs);
+    main_->attachMeasurement(*measurement_);
+    for (QWidget* window : std::initializer_list<QWidget*>{main_.get(), comparison_.get(), &main_->linesWindow()})
+        AcceptMeasuredFileDrops(*window, *measurement_);
     splash_ = std::make_unique<SplashScreen>();
     main_->attachSplash(*splash_);
     runStartup(dialogs, environment);
+    if (!spectrum.empty() && main_->isVisible()) measurement_->openFile(QString::fromLocal8Bit(spectrum.c_str()));
 }
 
 void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment) {
@@ -143,7 +151,7 @@ int RunProgram(int argc, char** argv) {
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
                                          [](int code) { platform::ExitProcess(code); }, location.PlacesLooked};
     try {
-        Program program(store, platform::QtDialogs(), environment);
+        Program program(store, platform::QtDialogs(), environment, line.Spectrum);
         return application.exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QTr(Text::ApplicationTitle, 0), QString::fromLocal8Bit(error.what()));

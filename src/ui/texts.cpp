@@ -101,6 +101,9 @@ constexpr TextRow Rows[] = {
     {Text::HintAbsorption,
      "Widmo absorpcyjne|Włączanie/wyłączanie widma absorpcyjnego: ciemne linie na tle światła białego (Ctrl+B)",
      "Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)"},
+    {Text::OpenMeasuredAction,
+     "Otwórz zmierzone widmo...|Otwarcie widma z pliku tekstowego albo zdjęcia JPEG lub PNG przez siatkę dyfrakcyjną (Ctrl+O)",
+     "Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)"},
     {Text::PictureFilter, "Obrazy PNG (*.png)", "PNG pictures (*.png)"},
     {Text::NistCitation,
      "NIST Atomic Spectra Database and NIST Handbook of Basic Atomic Spectroscopic Data (A. Kramida, Yu. Ralchenko, "

@@ -64,6 +64,7 @@ enum class Text {
     HintSavePicture,
     HintCopyPicture,
     HintAbsorption,
+    OpenMeasuredAction,  // the strip's menu and its hint
     PictureFilter,
     NistCitation,  // where the figures come from, as the help page cites it; the same in both languages
     Count

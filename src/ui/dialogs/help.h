@@ -8,6 +8,7 @@ class QWidget;
 namespace shell {
 
 constexpr int OptionsHelpTopic = 7;
+constexpr int MeasuredHelpTopic = 13;
 
 // "iridane" (Polish) or "irid_eng" (English, any language but 0).
 QString HelpFileName(int language);

@@ -10,6 +10,9 @@
 
 #include "core/drawing/lamp_colour.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/windows/measurement_window.h"
+#include <QCheckBox>
+#include <QLineEdit>
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -43,6 +46,8 @@ void MainWindow::createCommands() {
                                       &MainWindow::toggleAbsorption);
     commands_.Absorption->setCheckable(true);
     commands_.Compare = addCommand(Text::CompareAction, QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showComparison);
+    commands_.OpenMeasured =
+        addCommand(Text::OpenMeasuredAction, QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openMeasuredSpectrum);
 }
 
 void MainWindow::applyCommandTexts(int language) {
@@ -59,6 +64,7 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addSeparator();
     menu.addAction(commands_.Absorption);
     menu.addAction(commands_.Compare);
+    menu.addAction(commands_.OpenMeasured);
 }
 
 void MainWindow::showStripMenu(const QPoint& globalPosition) {
@@ -69,6 +75,20 @@ void MainWindow::showStripMenu(const QPoint& globalPosition) {
 }
 
 void MainWindow::attachComparison(ComparisonWindow& comparison) { comparison_ = &comparison; }
+
+void MainWindow::attachMeasurement(MeasurementWindow& measurement) { measurement_ = &measurement; }
+
+void MainWindow::openMeasuredSpectrum() {
+    if (measurement_) measurement_->chooseFile();
+}
+
+void MainWindow::chooseElement(int z, const ::session::Stages& stages) {
+    const auto& boxes = lowerPanel_->stageBoxes();
+    for (std::size_t s = 0; s < boxes.size(); ++s) boxes[s]->setChecked(stages[s]);
+    lowerPanel_->atomicNumberEdit()->setText(QString::number(z));
+    if (!state().SpectrumShown) start();
+    raise();
+}
 
 void MainWindow::showComparison() {
     if (!comparison_) return;
