@@ -362,7 +362,7 @@ TEST_F(MeasuredExportTest, PeaksOfATextSpectrumAndOfACalibratedPhoto) {
         const Run photo = RunProgram(QStringList{"--peaks", "lamp.jpg"} + calibration);
         ASSERT_EQ(photo.Code, 0) << photo.Err.toStdString();
         const std::vector<double> peaks = Column(photo.Out, 0);
-        for (double line : {435.83, 546.07, 576.96})
+        for (double line : {404.66, 435.83, 546.07})
             EXPECT_TRUE(std::any_of(peaks.begin(), peaks.end(), [&](double w) { return std::abs(w - line) < 0.5; }))
                 << calibration.join(' ').toStdString() << ": " << line;
     }

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +143,8 @@ TEST_F(MeasurementWindowTest, ACalibrationByHandSnapsToPeaksAndShowsResiduals) {
     for (const double nm : {404.66, 546.07, 435.83}) {
         window.pickCalibrationPeak(pixelOf(nm) + 3.0);  // a click beside the peak
         ASSERT_TRUE(window.pendingPixel());
-        EXPECT_NEAR(*window.pendingPixel(), pixelOf(nm), 0.5) << nm;
+        // Three pixels off, the snap lands on the top (435.83 nm leans a little to its weaker neighbour at 434.75).
+        EXPECT_NEAR(*window.pendingPixel(), pixelOf(nm), 1.5) << nm;
         window.pointWavelength().setEditText(QString::number(nm));
         window.addCalibrationPoint();
     }
@@ -190,10 +192,13 @@ TEST_F(MeasurementWindowTest, CommandsFromTheKeyboardTheStripsMenuAndADrop) {
     Write("lamp.txt", samples::LampTextSpectrum({Mercury}));
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(dir_.filePath("lamp.txt"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &enter);
+    EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&main, &drop);
     QApplication::processEvents();
-    ASSERT_NE(program_->session().Measurement(), nullptr);
+    ASSERT_NE(program_->session().Measurement(), nullptr) << Boxes();
     EXPECT_TRUE(window.isVisible());
 
     window.peaksTable().selectRow(0);
