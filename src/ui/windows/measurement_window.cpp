@@ -104,8 +104,8 @@ constexpr Row Texts[] = {
     {M::CalibrationTab, "Kalibracja", "Calibration"},
     {M::Reference, "Wzorzec:|Pierwiastki wzorca, symbole po przecinku (lampa fluorescencyjna: Hg)",
      "Reference:|The reference's elements, symbols separated by commas (a fluorescent lamp: Hg)"},
-    {M::Calibrate, "Kalibruj automatycznie|Szuka skali, która kładzie najwięcej pików na liniach wzorca",
-     "Calibrate automatically|Finds the scale that puts the most peaks on the reference's lines"},
+    {M::Calibrate, "Kalibruj automatycznie|Szuka skali, która kładzie najwięcej pików na liniach wzorca (Ctrl+R)",
+     "Calibrate automatically|Finds the scale that puts the most peaks on the reference's lines (Ctrl+R)"},
     {M::PixelAxis, "Oś w pikselach|Pokazuje widmo w pikselach, by klikać piki do kalibracji ręcznej",
      "Pixel axis|Shows the spectrum over its pixels, to click peaks for a calibration by hand"},
     {M::NotCalibrated, "Bez kalibracji: oś w pikselach", "Not calibrated: the axis is in pixels"},
@@ -129,8 +129,8 @@ constexpr Row Texts[] = {
     {M::BadWavelength, "Podaj długość fali w nm", "Give a wavelength in nm"},
     {M::BadReference, "Nieznany pierwiastek wzorca: %1", "Unknown reference element: %1"},
     {M::ElementsTab, "Pierwiastki", "Elements"},
-    {M::Identify, "Jakie pierwiastki?|Szereguje pierwiastki według tego, jak ich linie tłumaczą piki",
-     "Which elements?|Ranks the elements by how well their lines explain the peaks"},
+    {M::Identify, "Jakie pierwiastki?|Szereguje pierwiastki według tego, jak ich linie tłumaczą piki (Ctrl+I)",
+     "Which elements?|Ranks the elements by how well their lines explain the peaks (Ctrl+I)"},
     {M::Candidates, "Kandydaci|Enter albo dwuklik: ten pierwiastek i jego stopnie w oknie głównym",
      "Candidates|Enter or double-click: this element and its stages in the main window"},
     {M::Rank, "Nr", "Rank"},
@@ -146,8 +146,8 @@ constexpr Row Texts[] = {
     {M::Choose, "Wybierz|Ustawia ten pierwiastek i jego stopnie w oknie głównym",
      "Choose|Sets this element and its stages in the main window"},
     {M::NeedsScale, "Najpierw skalibruj widmo", "Calibrate the spectrum first"},
-    {M::SaveSpectrum, "Zapisz widmo jako CSV...|Zapisuje skalibrowane widmo (wavelength_nm,intensity)",
-     "Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity)"},
+    {M::SaveSpectrum, "Zapisz widmo jako CSV...|Zapisuje skalibrowane widmo (wavelength_nm,intensity) (Ctrl+S)",
+     "Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)"},
     {M::CsvFilter, "Pliki CSV (*.csv)", "CSV files (*.csv)"},
     {M::OpenFilter, "Widma (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Wszystkie pliki (*)",
      "Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)"},
@@ -484,10 +484,15 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, platform::Dialogs& dialog
     hints_.insert(chooseButton_, static_cast<int>(M::Choose));
     hints_.insert(saveSpectrumButton_, static_cast<int>(M::SaveSpectrum));
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
+    main.installEventFilter(this);  // the program ends with its main window: this one closes with it
 
     connect(openButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseFile);
-    auto* open = new QShortcut(QKeySequence::Open, this);
-    connect(open, &QShortcut::activated, this, &MeasurementWindow::chooseFile);
+    const std::pair<QKeySequence, void (MeasurementWindow::*)()> keys[] = {
+        {QKeySequence::Open, &MeasurementWindow::chooseFile},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), &MeasurementWindow::calibrateAutomatically},
+        {QKeySequence(Qt::CTRL | Qt::Key_I), &MeasurementWindow::identify},
+        {QKeySequence::Save, &MeasurementWindow::chooseSpectrumCsvFile}};
+    for (const auto& [key, handler] : keys) connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
     connect(view_, &MeasuredView::sampleClicked, this, &MeasurementWindow::pickCalibrationPeak);
     connect(photo_, &PhotoEdges::edgesDragged, this, &MeasurementWindow::setBandEdges);
     for (QSpinBox* box : {bandTop_, bandBottom_})
@@ -1055,6 +1060,10 @@ void MeasurementWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MeasurementWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &main_) {
+        if (event->type() == QEvent::Close) close();
+        return false;
+    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
         const auto found = hints_.constFind(static_cast<QWidget*>(watched));
         if (found != hints_.constEnd()) status_->setText(SplitHint(T(static_cast<M>(found.value()), language_)).Long);
