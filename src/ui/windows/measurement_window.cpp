@@ -51,6 +51,8 @@ constexpr int RulerRows = 32;
 constexpr int PictureRows = MeasuredView::BandRows + MeasuredView::GraphRows + RulerRows;
 constexpr int ThumbnailWidth = 240;
 constexpr int ThumbnailHeight = 120;
+constexpr int TabsMinimumWidth = 460;
+constexpr int TabsMinimumHeight = 240;
 constexpr int EdgeGrab = 4;  // pixels of the thumbnail within which a press takes an edge
 constexpr double NearbyLinesNm = 5.0;  // the catalogue lines offered for a calibration point
 constexpr std::size_t OfferedLines = 12;
@@ -382,6 +384,7 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, platform::Dialogs& dialog
     lower->addLayout(bandBox);
 
     tabs_ = new QTabWidget(this);
+    tabs_->setMinimumSize(TabsMinimumWidth, TabsMinimumHeight);
     lower->addWidget(tabs_, 1);
     layout->addLayout(lower);
 
