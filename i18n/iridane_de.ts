@@ -59,10 +59,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>only one of --export-png, --export-csv and --lamp-colour may be given</source>
-        <translation>nur eine der Optionen --export-png, --export-csv und --lamp-colour ist erlaubt</translation>
-    </message>
-    <message>
         <source>unknown element: %1</source>
         <translation>unbekanntes Element: %1</translation>
     </message>
@@ -85,10 +81,6 @@
     <message>
         <source>--colouring takes only: off</source>
         <translation>--colouring kennt nur: off</translation>
-    </message>
-    <message>
-        <source>nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT</source>
-        <translation>nichts zu tun: gib --export-png DATEI, --export-csv DATEI oder --lamp-colour ELEMENT an</translation>
     </message>
     <message>
         <source>--lamp-colour takes the visible lines; --from and --to do not apply</source>
@@ -123,8 +115,42 @@
         <translation>--%1 braucht eine Zahl</translation>
     </message>
     <message>
+        <source>bad element list: %1 (symbols or numbers, separated by commas)</source>
+        <translation>ungültige Elementliste: %1 (Symbole oder Zahlen, durch Kommas getrennt)</translation>
+    </message>
+    <message>
+        <source>bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)</source>
+        <translation>ungültige Kalibrierung: %1 (zwei bis vier Zahlen C0,C1,C2,C3, durch Kommas getrennt)</translation>
+    </message>
+    <message>
+        <source>--top needs a whole number from 1</source>
+        <translation>--top braucht eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given</source>
+        <translation>nur eine der Optionen --export-png, --export-csv, --lamp-colour, --peaks und --identify ist erlaubt</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE or --identify FILE</source>
+        <translation>nichts zu tun: gib --export-png DATEI, --export-csv DATEI, --lamp-colour ELEMENT, --peaks DATEI oder --identify DATEI an</translation>
+    </message>
+    <message>
+        <source>give --calibrate-with or --calibration, not both</source>
+        <translation>gib --calibrate-with oder --calibration an, nicht beide</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
+        <translation>--calibrate-with und --calibration gelten für --peaks und --identify</translation>
+    </message>
+    <message>
+        <source>--top applies to --identify</source>
+        <translation>--top gilt für --identify</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
-Without options, the program opens its window.
+       iridane FILE
+Without options, the program opens its window; with a measured spectrum
+(a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --export-csv FILE        write the lines in view as CSV, and end
@@ -137,18 +163,30 @@ Without options, the program opens its window.
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
+  --peaks FILE             print the peaks of a measured spectrum as CSV
+                           (wavelength_nm,height,fwhm_nm), and end
+  --identify FILE          print the elements that explain its peaks as CSV
+                           (rank,symbol,stages,score,explained,peaks,in_mixture)
+  --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these
+                           elements&apos; lines (a fluorescent lamp: Hg)
+  --calibration C0,C1[,C2[,C3]]
+                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
 
 No display is needed and nothing is asked. The stored settings are read where
 there are any (units, scale, darker borders, ruler colour); the options override
 them and nothing is written. Each file is written whole or not at all.
-Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
-2 a bad command line.
+Exit codes: 0 done, 1 a failure (the catalogue, reading the spectrum, a failed
+calibration, or writing the file), 2 a bad command line (also a photo or a pixel
+column without a calibration option).
 </source>
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Aufruf: iridane [OPTIONEN]
-Ohne Optionen öffnet das Programm sein Fenster.
+       iridane DATEI
+Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
+(Textdatei, JPEG- oder PNG-Foto) öffnet es darauf das Messfenster.
 
   --export-png DATEI       Spektrumband mit Skala als PNG schreiben, dann Ende
   --export-csv DATEI       Linien im Ausschnitt als CSV schreiben, dann Ende
@@ -161,6 +199,15 @@ Ohne Optionen öffnet das Programm sein Fenster.
   --exposure 0..100        die Belichtung (Vorgabe 50)
   --absorption             dunkle Linien vor weißem Licht
   --colouring off          das Spektrum in Grau
+  --peaks DATEI            die Peaks eines gemessenen Spektrums als CSV ausgeben
+                           (wavelength_nm,height,fwhm_nm), dann Ende
+  --identify DATEI         Elemente, die seine Peaks erklären, als CSV ausgeben
+                           (rank,symbol,stages,score,explained,peaks,in_mixture)
+  --calibrate-with Hg[,Ar] ein Foto oder eine Pixelspalte an den Linien dieser
+                           Elemente kalibrieren (Leuchtstofflampe: Hg)
+  --calibration C0,C1[,C2[,C3]]
+                           nm = C0 + C1 x + C2 x^2 + C3 x^3 der Pixelspalte x
+  --top N                  wie viele Kandidaten --identify ausgibt (Vorgabe 10)
   -h, --help               dieser Text
   -V, --version            die Version
 
@@ -168,9 +215,14 @@ Es braucht keinen Bildschirm und fragt nichts. Gespeicherte Einstellungen werden
 gelesen, wo es welche gibt (Einheiten, Skala, dunklere Ränder, Skalenfarbe); die
 Optionen gehen ihnen vor, und nichts wird geschrieben. Jede Datei wird ganz oder
 gar nicht geschrieben.
-Rückgabewerte: 0 erledigt, 1 Fehler (Katalog oder Schreiben der Datei),
-2 ungültige Befehlszeile.
+Rückgabewerte: 0 erledigt, 1 Fehler (Katalog, Lesen des Spektrums, misslungene
+Kalibrierung oder Schreiben der Datei), 2 ungültige Befehlszeile (auch ein Foto
+oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
+    </message>
+    <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
     </message>
 </context>
 <context>
@@ -772,6 +824,117 @@ Rückgabewerte: 0 erledigt, 1 Fehler (Katalog oder Schreiben der Datei),
         <extracomment>Said in Polish (without its accents, as the button always had it) and in English.</extracomment>
         <translation>Przełącz na polski / Auf Polnisch umschalten|Programmsprache auf Polnisch umschalten</translation>
     </message>
+    <message>
+        <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
+        <translation>Gemessenes Spektrum öffnen...|Ein Spektrum aus einer Textdatei oder ein JPEG- oder PNG-Foto durch ein Gitter öffnen (Strg+O)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredFile</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>die Datei hat %1 Bytes, mehr als %2</translation>
+    </message>
+    <message>
+        <source>this is a binary file, not text</source>
+        <translation>das ist eine Binärdatei, kein Text</translation>
+    </message>
+    <message>
+        <source>more than %1 rows of numbers</source>
+        <translation>mehr als %1 Zeilen mit Zahlen</translation>
+    </message>
+    <message>
+        <source>no rows of numbers</source>
+        <translation>keine Zeilen mit Zahlen</translation>
+    </message>
+    <message>
+        <source>only one row of numbers</source>
+        <translation>nur eine Zeile mit Zahlen</translation>
+    </message>
+    <message>
+        <source>a number that is infinite or too large</source>
+        <translation>eine Zahl, die unendlich oder zu groß ist</translation>
+    </message>
+    <message>
+        <source>a field that is no number</source>
+        <translation>ein Feld, das keine Zahl ist</translation>
+    </message>
+    <message>
+        <source>%1 numbers in a row (at most 2: wavelength and intensity)</source>
+        <translation>%1 Zahlen in einer Zeile (höchstens 2: Wellenlänge und Intensität)</translation>
+    </message>
+    <message>
+        <source>%2 numbers instead of %1</source>
+        <translation>%2 Zahlen statt %1</translation>
+    </message>
+    <message>
+        <source>the wavelength repeats or turns back</source>
+        <translation>die Wellenlänge wiederholt sich oder läuft zurück</translation>
+    </message>
+    <message>
+        <source>the wavelength is not positive</source>
+        <translation>die Wellenlänge ist nicht positiv</translation>
+    </message>
+    <message>
+        <source>the photo has no pixels</source>
+        <translation>das Foto hat keine Pixel</translation>
+    </message>
+    <message>
+        <source>the photo of %1 x %2 has more than %3 megapixels</source>
+        <translation>das Foto mit %1 x %2 hat mehr als %3 Megapixel</translation>
+    </message>
+    <message>
+        <source>the photo shows no bright band of a spectrum</source>
+        <translation>das Foto zeigt kein helles Band eines Spektrums</translation>
+    </message>
+    <message>
+        <source>cannot open the file (%1)</source>
+        <translation>die Datei lässt sich nicht öffnen (%1)</translation>
+    </message>
+    <message>
+        <source>the name says JPEG or PNG photo, but the file is none</source>
+        <translation>der Name sagt JPEG- oder PNG-Foto, aber die Datei ist keins</translation>
+    </message>
+    <message>
+        <source>a damaged photo (%1)</source>
+        <translation>ein beschädigtes Foto (%1)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, Zeile %2: %3</translation>
+    </message>
+    <message>
+        <source>calibration failed: fewer than 3 peaks</source>
+        <translation>Kalibrierung fehlgeschlagen: weniger als 3 Peaks</translation>
+    </message>
+    <message>
+        <source>calibration failed: the reference has no lines in range</source>
+        <translation>Kalibrierung fehlgeschlagen: die Referenz hat keine Linien im Bereich</translation>
+    </message>
+    <message>
+        <source>calibration failed: only %1 peaks match the reference&apos;s lines (3 needed)</source>
+        <translation>Kalibrierung fehlgeschlagen: nur %1 Peaks passen zu den Linien der Referenz (3 nötig)</translation>
+    </message>
+    <message>
+        <source>calibration failed: the reference&apos;s strong lines have no peaks (a spectrum of something else?)</source>
+        <translation>Kalibrierung fehlgeschlagen: an den starken Linien der Referenz gibt es keine Peaks (ein Spektrum von etwas anderem?)</translation>
+    </message>
+    <message>
+        <source>at least 2 points are needed</source>
+        <translation>mindestens 2 Punkte sind nötig</translation>
+    </message>
+    <message>
+        <source>the points share their pixels</source>
+        <translation>die Punkte liegen auf denselben Pixeln</translation>
+    </message>
+    <message>
+        <source>the scale turns back: two pixels would share a wavelength</source>
+        <translation>die Skala läuft zurück: zwei Pixel hätten dieselbe Wellenlänge</translation>
+    </message>
+    <message>
+        <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
+        <translation>%1: ein Foto oder ein Spektrum in Pixeln braucht eine Kalibrierung (--calibrate-with oder --calibration)</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -1075,6 +1238,225 @@ Rückgabewerte: 0 erledigt, 1 Fehler (Katalog oder Schreiben der Datei),
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MeasurementWindow</name>
+    <message>
+        <source>Open measured spectrum...|Opens a spectrum from a text file, or a JPEG or PNG photo (Ctrl+O)</source>
+        <translation>Gemessenes Spektrum öffnen...|Öffnet ein Spektrum aus einer Textdatei oder ein JPEG- oder PNG-Foto (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Measured spectrum|The band and the intensity on the main window&apos;s axis; blue sticks: the current element&apos;s lines, red marks: the peaks</source>
+        <translation>Gemessenes Spektrum|Band und Intensität auf der Achse des Hauptfensters; blaue Striche: Linien des aktuellen Elements, rote Zeichen: die Peaks</translation>
+    </message>
+    <message>
+        <source>Band edges|The photo&apos;s rows averaged into the spectrum; drag an edge on the thumbnail</source>
+        <translation>Bandränder|Die Zeilen des Fotos, die zum Spektrum gemittelt werden; zieh einen Rand im Vorschaubild</translation>
+    </message>
+    <message>
+        <source>Peaks|The peaks above the noise: wavelength, height, full width at half maximum; Ctrl+C copies the selected</source>
+        <translation>Peaks|Die Peaks über dem Rauschen: Wellenlänge, Höhe, Halbwertsbreite; Strg+C kopiert die ausgewählten</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selected peaks (Ctrl+C)</source>
+        <translation>Kopieren|Kopiert die ausgewählten Peaks (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Save peaks as CSV...|Writes the peaks to a CSV file</source>
+        <translation>Als CSV speichern...|Schreibt die Peaks in eine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Reference:|The reference&apos;s elements, symbols separated by commas (a fluorescent lamp: Hg)</source>
+        <translation>Referenz:|Die Elemente der Referenz, Symbole durch Kommas getrennt (Leuchtstofflampe: Hg)</translation>
+    </message>
+    <message>
+        <source>Calibrate automatically|Finds the scale that puts the most peaks on the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Automatisch kalibrieren|Sucht die Skala, die die meisten Peaks auf die Linien der Referenz legt (Strg+R)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
+        <translation>Punkt:|Klick einen Peak im Pixelgraphen an (er springt zum Maximum), dann gib seine Wellenlänge in nm ein oder wähle sie</translation>
+    </message>
+    <message>
+        <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
+        <translation>Punkt hinzufügen|Fügt einen Kalibrierpunkt hinzu: das Pixel des Peaks und seine Wellenlänge</translation>
+    </message>
+    <message>
+        <source>Remove point|Removes the selected calibration point</source>
+        <translation>Punkt entfernen|Entfernt den ausgewählten Kalibrierpunkt</translation>
+    </message>
+    <message>
+        <source>Points|The points of the calibration by hand, each with its residual in nm</source>
+        <translation>Punkte|Die Punkte der Kalibrierung von Hand, jeder mit seiner Abweichung in nm</translation>
+    </message>
+    <message>
+        <source>Pixel axis|Shows the spectrum over its pixels, to click peaks for a calibration by hand</source>
+        <translation>Achse in Pixeln|Zeigt das Spektrum über seinen Pixeln, um Peaks für eine Kalibrierung von Hand anzuklicken</translation>
+    </message>
+    <message>
+        <source>Which elements?|Ranks the elements by how well their lines explain the peaks (Ctrl+I)</source>
+        <translation>Welche Elemente?|Ordnet die Elemente danach, wie gut ihre Linien die Peaks erklären (Strg+I)</translation>
+    </message>
+    <message>
+        <source>Candidates|Enter or double-click: this element and its stages in the main window</source>
+        <translation>Kandidaten|Eingabe oder Doppelklick: dieses Element und seine Stufen im Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Choose|Sets this element and its stages in the main window</source>
+        <translation>Wählen|Stellt dieses Element und seine Stufen im Hauptfenster ein</translation>
+    </message>
+    <message>
+        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)</source>
+        <translation>Spektrum als CSV speichern...|Schreibt das kalibrierte Spektrum (wavelength_nm,intensity) (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Measured spectrum</source>
+        <translation>Gemessenes Spektrum</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Peaks</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Elemente</translation>
+    </message>
+    <message>
+        <source>Wavelength [nm]</source>
+        <translation>Wellenlänge [nm]</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>FWHM [nm]</source>
+        <translation>Halbwertsbreite [nm]</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>Residual [nm]</source>
+        <translation>Abweichung [nm]</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Stages</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wertung</translation>
+    </message>
+    <message>
+        <source>Explained peaks</source>
+        <translation>Erklärte Peaks</translation>
+    </message>
+    <message>
+        <source>In mixture</source>
+        <translation>In der Mischung</translation>
+    </message>
+    <message>
+        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
+        <translation>Spektren (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
+        <translation>Kein Spektrum: Datei öffnen (Strg+O) oder auf ein Fenster ziehen</translation>
+    </message>
+    <message>
+        <source>Photo of %1 x %2: %3</source>
+        <translation>Foto %1 x %2: %3</translation>
+    </message>
+    <message>
+        <source>Text spectrum of %1 samples: %2</source>
+        <translation>Textspektrum mit %1 Messwerten: %2</translation>
+    </message>
+    <message>
+        <source>The file gives wavelengths in nm: no calibration needed</source>
+        <translation>Die Datei gibt Wellenlängen in nm an: keine Kalibrierung nötig</translation>
+    </message>
+    <message>
+        <source>Calibrated automatically: %1 lines matched, RMS %2 nm</source>
+        <translation>Automatisch kalibriert: %1 Linien zugeordnet, RMS %2 nm</translation>
+    </message>
+    <message>
+        <source>Calibrated by hand: %1 points, RMS %2 nm</source>
+        <translation>Von Hand kalibriert: %1 Punkte, RMS %2 nm</translation>
+    </message>
+    <message>
+        <source>Calibration given</source>
+        <translation>Kalibrierung vorgegeben</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the axis is in pixels</source>
+        <translation>Nicht kalibriert: die Achse ist in Pixeln</translation>
+    </message>
+    <message>
+        <source>pixel %1</source>
+        <translation>Pixel %1</translation>
+    </message>
+    <message>
+        <source>click a peak on the graph</source>
+        <translation>klick einen Peak im Graphen an</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>Mixture: %1</source>
+        <translation>Mischung: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Explained lines [nm]: %1</source>
+        <translation>Erklärte Linien [nm]: %1</translation>
+    </message>
+    <message>
+        <source>Missing strong lines [nm]: %1</source>
+        <translation>Fehlende starke Linien [nm]: %1</translation>
+    </message>
+    <message>
+        <source>Give a wavelength in nm</source>
+        <translation>Gib eine Wellenlänge in nm an</translation>
+    </message>
+    <message>
+        <source>Unknown reference element: %1</source>
+        <translation>Unbekanntes Referenzelement: %1</translation>
+    </message>
+    <message>
+        <source>Calibrate the spectrum first</source>
+        <translation>Kalibriere zuerst das Spektrum</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
 </context>
 <context>

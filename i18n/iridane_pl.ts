@@ -59,10 +59,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>only one of --export-png, --export-csv and --lamp-colour may be given</source>
-        <translation>można podać tylko jedną z opcji --export-png, --export-csv i --lamp-colour</translation>
-    </message>
-    <message>
         <source>unknown element: %1</source>
         <translation>nieznany pierwiastek: %1</translation>
     </message>
@@ -85,10 +81,6 @@
     <message>
         <source>--colouring takes only: off</source>
         <translation>--colouring przyjmuje tylko: off</translation>
-    </message>
-    <message>
-        <source>nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT</source>
-        <translation>nic do zrobienia: podaj --export-png PLIK, --export-csv PLIK lub --lamp-colour PIERWIASTEK</translation>
     </message>
     <message>
         <source>--lamp-colour takes the visible lines; --from and --to do not apply</source>
@@ -123,8 +115,42 @@
         <translation>--%1 wymaga liczby</translation>
     </message>
     <message>
+        <source>bad element list: %1 (symbols or numbers, separated by commas)</source>
+        <translation>błędna lista pierwiastków: %1 (symbole lub liczby, rozdzielone przecinkami)</translation>
+    </message>
+    <message>
+        <source>bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)</source>
+        <translation>błędna kalibracja: %1 (od dwóch do czterech liczb C0,C1,C2,C3, rozdzielonych przecinkami)</translation>
+    </message>
+    <message>
+        <source>--top needs a whole number from 1</source>
+        <translation>--top wymaga liczby całkowitej od 1</translation>
+    </message>
+    <message>
+        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given</source>
+        <translation>można podać tylko jedną z opcji --export-png, --export-csv, --lamp-colour, --peaks i --identify</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE or --identify FILE</source>
+        <translation>nic do zrobienia: podaj --export-png PLIK, --export-csv PLIK, --lamp-colour PIERWIASTEK, --peaks PLIK lub --identify PLIK</translation>
+    </message>
+    <message>
+        <source>give --calibrate-with or --calibration, not both</source>
+        <translation>podaj --calibrate-with albo --calibration, nie obie</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
+        <translation>--calibrate-with i --calibration dotyczą --peaks i --identify</translation>
+    </message>
+    <message>
+        <source>--top applies to --identify</source>
+        <translation>--top dotyczy --identify</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
-Without options, the program opens its window.
+       iridane FILE
+Without options, the program opens its window; with a measured spectrum
+(a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --export-csv FILE        write the lines in view as CSV, and end
@@ -137,18 +163,30 @@ Without options, the program opens its window.
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
+  --peaks FILE             print the peaks of a measured spectrum as CSV
+                           (wavelength_nm,height,fwhm_nm), and end
+  --identify FILE          print the elements that explain its peaks as CSV
+                           (rank,symbol,stages,score,explained,peaks,in_mixture)
+  --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these
+                           elements&apos; lines (a fluorescent lamp: Hg)
+  --calibration C0,C1[,C2[,C3]]
+                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
 
 No display is needed and nothing is asked. The stored settings are read where
 there are any (units, scale, darker borders, ruler colour); the options override
 them and nothing is written. Each file is written whole or not at all.
-Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
-2 a bad command line.
+Exit codes: 0 done, 1 a failure (the catalogue, reading the spectrum, a failed
+calibration, or writing the file), 2 a bad command line (also a photo or a pixel
+column without a calibration option).
 </source>
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Użycie: iridane [OPCJE]
-Bez opcji program otwiera swoje okno.
+       iridane PLIK
+Bez opcji program otwiera swoje okno; z widmem zmierzonym (plik tekstowy,
+zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
 
   --export-png PLIK        zapisz pasmo widma z podziałką jako PNG i zakończ
   --export-csv PLIK        zapisz linie w widoku jako CSV i zakończ
@@ -161,15 +199,29 @@ Bez opcji program otwiera swoje okno.
   --exposure 0..100        naświetlenie (domyślnie 50)
   --absorption             ciemne linie na tle białego światła
   --colouring off          widmo w szarościach
+  --peaks PLIK             wypisz piki widma zmierzonego jako CSV
+                           (wavelength_nm,height,fwhm_nm) i zakończ
+  --identify PLIK          wypisz jako CSV pierwiastki tłumaczące jego piki
+                           (rank,symbol,stages,score,explained,peaks,in_mixture)
+  --calibrate-with Hg[,Ar] skalibruj zdjęcie lub kolumnę pikseli według linii
+                           tych pierwiastków (lampa fluorescencyjna: Hg)
+  --calibration C0,C1[,C2[,C3]]
+                           nm = C0 + C1 x + C2 x^2 + C3 x^3 kolumny pikseli x
+  --top N                  ilu kandydatów wypisuje --identify (domyślnie 10)
   -h, --help               ten tekst
   -V, --version            wersja
 
 Nie potrzeba ekranu i o nic nie pyta. Zapisane ustawienia są czytane, jeśli są
 (jednostki, skala, ciemniejsze brzegi, kolor podziałki); opcje mają pierwszeństwo
 i nic nie jest zapisywane. Każdy plik jest zapisywany w całości albo wcale.
-Kody wyjścia: 0 gotowe, 1 błąd (katalogu lub zapisu pliku),
-2 błędny wiersz poleceń.
+Kody wyjścia: 0 gotowe, 1 błąd (katalogu, odczytu widma, nieudanej kalibracji
+lub zapisu pliku), 2 błędny wiersz poleceń (także zdjęcie lub kolumna pikseli
+bez opcji kalibracji).
 </translation>
+    </message>
+    <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
     </message>
 </context>
 <context>
@@ -773,6 +825,117 @@ Kody wyjścia: 0 gotowe, 1 błąd (katalogu lub zapisu pliku),
         <source>Language|The language of the program&apos;s texts</source>
         <translation>Język|Język tekstów programu</translation>
     </message>
+    <message>
+        <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
+        <translation>Otwórz zmierzone widmo...|Otwarcie widma z pliku tekstowego albo zdjęcia JPEG lub PNG przez siatkę dyfrakcyjną (Ctrl+O)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredFile</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>plik ma %1 bajtów, więcej niż %2</translation>
+    </message>
+    <message>
+        <source>this is a binary file, not text</source>
+        <translation>to plik binarny, nie tekst</translation>
+    </message>
+    <message>
+        <source>more than %1 rows of numbers</source>
+        <translation>więcej niż %1 wierszy liczb</translation>
+    </message>
+    <message>
+        <source>no rows of numbers</source>
+        <translation>brak wierszy z liczbami</translation>
+    </message>
+    <message>
+        <source>only one row of numbers</source>
+        <translation>tylko jeden wiersz liczb</translation>
+    </message>
+    <message>
+        <source>a number that is infinite or too large</source>
+        <translation>liczba nieskończona lub za duża</translation>
+    </message>
+    <message>
+        <source>a field that is no number</source>
+        <translation>pole, które nie jest liczbą</translation>
+    </message>
+    <message>
+        <source>%1 numbers in a row (at most 2: wavelength and intensity)</source>
+        <translation>%1 liczb w wierszu (najwyżej 2: długość fali i natężenie)</translation>
+    </message>
+    <message>
+        <source>%2 numbers instead of %1</source>
+        <translation>%2 liczb zamiast %1</translation>
+    </message>
+    <message>
+        <source>the wavelength repeats or turns back</source>
+        <translation>długość fali powtarza się lub zawraca</translation>
+    </message>
+    <message>
+        <source>the wavelength is not positive</source>
+        <translation>długość fali nie jest dodatnia</translation>
+    </message>
+    <message>
+        <source>the photo has no pixels</source>
+        <translation>zdjęcie nie ma pikseli</translation>
+    </message>
+    <message>
+        <source>the photo of %1 x %2 has more than %3 megapixels</source>
+        <translation>zdjęcie %1 x %2 ma więcej niż %3 megapikseli</translation>
+    </message>
+    <message>
+        <source>the photo shows no bright band of a spectrum</source>
+        <translation>na zdjęciu nie ma jasnego pasma widma</translation>
+    </message>
+    <message>
+        <source>cannot open the file (%1)</source>
+        <translation>nie można otworzyć pliku (%1)</translation>
+    </message>
+    <message>
+        <source>the name says JPEG or PNG photo, but the file is none</source>
+        <translation>nazwa wskazuje zdjęcie JPEG lub PNG, ale plik nim nie jest</translation>
+    </message>
+    <message>
+        <source>a damaged photo (%1)</source>
+        <translation>uszkodzone zdjęcie (%1)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, wiersz %2: %3</translation>
+    </message>
+    <message>
+        <source>calibration failed: fewer than 3 peaks</source>
+        <translation>kalibracja nieudana: mniej niż 3 piki</translation>
+    </message>
+    <message>
+        <source>calibration failed: the reference has no lines in range</source>
+        <translation>kalibracja nieudana: wzorzec nie ma linii w zakresie</translation>
+    </message>
+    <message>
+        <source>calibration failed: only %1 peaks match the reference&apos;s lines (3 needed)</source>
+        <translation>kalibracja nieudana: tylko %1 pików pasuje do linii wzorca (potrzeba 3)</translation>
+    </message>
+    <message>
+        <source>calibration failed: the reference&apos;s strong lines have no peaks (a spectrum of something else?)</source>
+        <translation>kalibracja nieudana: brak pików przy silnych liniach wzorca (to widmo czegoś innego?)</translation>
+    </message>
+    <message>
+        <source>at least 2 points are needed</source>
+        <translation>potrzeba co najmniej 2 punktów</translation>
+    </message>
+    <message>
+        <source>the points share their pixels</source>
+        <translation>punkty leżą w tych samych pikselach</translation>
+    </message>
+    <message>
+        <source>the scale turns back: two pixels would share a wavelength</source>
+        <translation>skala zawraca: dwa piksele miałyby tę samą długość fali</translation>
+    </message>
+    <message>
+        <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
+        <translation>%1: zdjęcie lub widmo w pikselach potrzebuje kalibracji (--calibrate-with lub --calibration)</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -1076,6 +1239,225 @@ Kody wyjścia: 0 gotowe, 1 błąd (katalogu lub zapisu pliku),
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Obrazy PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MeasurementWindow</name>
+    <message>
+        <source>Open measured spectrum...|Opens a spectrum from a text file, or a JPEG or PNG photo (Ctrl+O)</source>
+        <translation>Otwórz zmierzone widmo...|Otwiera widmo z pliku tekstowego albo zdjęcie JPEG lub PNG (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Measured spectrum|The band and the intensity on the main window&apos;s axis; blue sticks: the current element&apos;s lines, red marks: the peaks</source>
+        <translation>Widmo zmierzone|Pasmo i natężenie na osi okna głównego; niebieskie kreski: linie bieżącego pierwiastka, czerwone znaczki: piki</translation>
+    </message>
+    <message>
+        <source>Band edges|The photo&apos;s rows averaged into the spectrum; drag an edge on the thumbnail</source>
+        <translation>Krawędzie pasma|Wiersze zdjęcia uśrednione w widmo; przeciągnij krawędź na miniaturze</translation>
+    </message>
+    <message>
+        <source>Peaks|The peaks above the noise: wavelength, height, full width at half maximum; Ctrl+C copies the selected</source>
+        <translation>Piki|Piki ponad szumem: długość fali, wysokość, szerokość połówkowa; Ctrl+C kopiuje zaznaczone</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selected peaks (Ctrl+C)</source>
+        <translation>Kopiuj|Kopiuje zaznaczone piki do schowka (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save peaks as CSV...|Writes the peaks to a CSV file</source>
+        <translation>Zapisz piki jako CSV...|Zapisuje piki do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Reference:|The reference&apos;s elements, symbols separated by commas (a fluorescent lamp: Hg)</source>
+        <translation>Wzorzec:|Pierwiastki wzorca, symbole po przecinku (lampa fluorescencyjna: Hg)</translation>
+    </message>
+    <message>
+        <source>Calibrate automatically|Finds the scale that puts the most peaks on the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Kalibruj automatycznie|Szuka skali, która kładzie najwięcej pików na liniach wzorca (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
+        <translation>Punkt:|Kliknij pik na wykresie w pikselach (przyciąga do maksimum), potem wpisz lub wybierz jego długość fali w nm</translation>
+    </message>
+    <message>
+        <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
+        <translation>Dodaj punkt|Dodaje punkt kalibracji: piksel piku i jego długość fali</translation>
+    </message>
+    <message>
+        <source>Remove point|Removes the selected calibration point</source>
+        <translation>Usuń punkt|Usuwa zaznaczony punkt kalibracji</translation>
+    </message>
+    <message>
+        <source>Points|The points of the calibration by hand, each with its residual in nm</source>
+        <translation>Punkty|Punkty kalibracji ręcznej i reszta dopasowania każdego w nm</translation>
+    </message>
+    <message>
+        <source>Pixel axis|Shows the spectrum over its pixels, to click peaks for a calibration by hand</source>
+        <translation>Oś w pikselach|Pokazuje widmo w pikselach, by klikać piki do kalibracji ręcznej</translation>
+    </message>
+    <message>
+        <source>Which elements?|Ranks the elements by how well their lines explain the peaks (Ctrl+I)</source>
+        <translation>Jakie pierwiastki?|Szereguje pierwiastki według tego, jak ich linie tłumaczą piki (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Candidates|Enter or double-click: this element and its stages in the main window</source>
+        <translation>Kandydaci|Enter albo dwuklik: ten pierwiastek i jego stopnie w oknie głównym</translation>
+    </message>
+    <message>
+        <source>Choose|Sets this element and its stages in the main window</source>
+        <translation>Wybierz|Ustawia ten pierwiastek i jego stopnie w oknie głównym</translation>
+    </message>
+    <message>
+        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)</source>
+        <translation>Zapisz widmo jako CSV...|Zapisuje skalibrowane widmo (wavelength_nm,intensity) (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Measured spectrum</source>
+        <translation>Zmierzone widmo</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Góra:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Dół:</translation>
+    </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Piki</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Pierwiastki</translation>
+    </message>
+    <message>
+        <source>Wavelength [nm]</source>
+        <translation>Długość fali [nm]</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Wysokość</translation>
+    </message>
+    <message>
+        <source>FWHM [nm]</source>
+        <translation>Szerokość połówkowa [nm]</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Piksel</translation>
+    </message>
+    <message>
+        <source>Residual [nm]</source>
+        <translation>Reszta [nm]</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Nr</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Pierwiastek</translation>
+    </message>
+    <message>
+        <source>Stages</source>
+        <translation>Stopnie</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Explained peaks</source>
+        <translation>Wyjaśnione piki</translation>
+    </message>
+    <message>
+        <source>In mixture</source>
+        <translation>W mieszaninie</translation>
+    </message>
+    <message>
+        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
+        <translation>Widma (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
+        <translation>Brak widma: otwórz plik (Ctrl+O) albo upuść go na okno</translation>
+    </message>
+    <message>
+        <source>Photo of %1 x %2: %3</source>
+        <translation>Zdjęcie %1 x %2: %3</translation>
+    </message>
+    <message>
+        <source>Text spectrum of %1 samples: %2</source>
+        <translation>Widmo tekstowe, %1 próbek: %2</translation>
+    </message>
+    <message>
+        <source>The file gives wavelengths in nm: no calibration needed</source>
+        <translation>Plik podaje długości fali w nm: kalibracja niepotrzebna</translation>
+    </message>
+    <message>
+        <source>Calibrated automatically: %1 lines matched, RMS %2 nm</source>
+        <translation>Kalibracja automatyczna: %1 linii dopasowanych, RMS %2 nm</translation>
+    </message>
+    <message>
+        <source>Calibrated by hand: %1 points, RMS %2 nm</source>
+        <translation>Kalibracja ręczna: %1 punktów, RMS %2 nm</translation>
+    </message>
+    <message>
+        <source>Calibration given</source>
+        <translation>Kalibracja podana</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the axis is in pixels</source>
+        <translation>Bez kalibracji: oś w pikselach</translation>
+    </message>
+    <message>
+        <source>pixel %1</source>
+        <translation>piksel %1</translation>
+    </message>
+    <message>
+        <source>click a peak on the graph</source>
+        <translation>kliknij pik na wykresie</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>Mixture: %1</source>
+        <translation>Mieszanina: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Explained lines [nm]: %1</source>
+        <translation>Wyjaśnione linie [nm]: %1</translation>
+    </message>
+    <message>
+        <source>Missing strong lines [nm]: %1</source>
+        <translation>Brakujące silne linie [nm]: %1</translation>
+    </message>
+    <message>
+        <source>Give a wavelength in nm</source>
+        <translation>Podaj długość fali w nm</translation>
+    </message>
+    <message>
+        <source>Unknown reference element: %1</source>
+        <translation>Nieznany pierwiastek wzorca: %1</translation>
+    </message>
+    <message>
+        <source>Calibrate the spectrum first</source>
+        <translation>Najpierw skalibruj widmo</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
     </message>
 </context>
 <context>

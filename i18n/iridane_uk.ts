@@ -59,10 +59,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>only one of --export-png, --export-csv and --lamp-colour may be given</source>
-        <translation>можна вказати лише одну з опцій --export-png, --export-csv і --lamp-colour</translation>
-    </message>
-    <message>
         <source>unknown element: %1</source>
         <translation>невідомий елемент: %1</translation>
     </message>
@@ -85,10 +81,6 @@
     <message>
         <source>--colouring takes only: off</source>
         <translation>--colouring приймає лише: off</translation>
-    </message>
-    <message>
-        <source>nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT</source>
-        <translation>нічого робити: вкажіть --export-png ФАЙЛ, --export-csv ФАЙЛ або --lamp-colour ЕЛЕМЕНТ</translation>
     </message>
     <message>
         <source>--lamp-colour takes the visible lines; --from and --to do not apply</source>
@@ -123,8 +115,42 @@
         <translation>--%1 потребує числа</translation>
     </message>
     <message>
+        <source>bad element list: %1 (symbols or numbers, separated by commas)</source>
+        <translation>хибний список елементів: %1 (символи або номери через кому)</translation>
+    </message>
+    <message>
+        <source>bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)</source>
+        <translation>хибне калібрування: %1 (від двох до чотирьох чисел C0,C1,C2,C3 через кому)</translation>
+    </message>
+    <message>
+        <source>--top needs a whole number from 1</source>
+        <translation>--top потребує цілого числа від 1</translation>
+    </message>
+    <message>
+        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given</source>
+        <translation>можна вказати лише одну з опцій --export-png, --export-csv, --lamp-colour, --peaks і --identify</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE or --identify FILE</source>
+        <translation>нічого робити: вкажіть --export-png ФАЙЛ, --export-csv ФАЙЛ, --lamp-colour ЕЛЕМЕНТ, --peaks ФАЙЛ або --identify ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>give --calibrate-with or --calibration, not both</source>
+        <translation>вкажіть --calibrate-with або --calibration, не обидві</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
+        <translation>--calibrate-with і --calibration стосуються --peaks і --identify</translation>
+    </message>
+    <message>
+        <source>--top applies to --identify</source>
+        <translation>--top стосується --identify</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
-Without options, the program opens its window.
+       iridane FILE
+Without options, the program opens its window; with a measured spectrum
+(a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --export-csv FILE        write the lines in view as CSV, and end
@@ -137,18 +163,30 @@ Without options, the program opens its window.
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
+  --peaks FILE             print the peaks of a measured spectrum as CSV
+                           (wavelength_nm,height,fwhm_nm), and end
+  --identify FILE          print the elements that explain its peaks as CSV
+                           (rank,symbol,stages,score,explained,peaks,in_mixture)
+  --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these
+                           elements&apos; lines (a fluorescent lamp: Hg)
+  --calibration C0,C1[,C2[,C3]]
+                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
 
 No display is needed and nothing is asked. The stored settings are read where
 there are any (units, scale, darker borders, ruler colour); the options override
 them and nothing is written. Each file is written whole or not at all.
-Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
-2 a bad command line.
+Exit codes: 0 done, 1 a failure (the catalogue, reading the spectrum, a failed
+calibration, or writing the file), 2 a bad command line (also a photo or a pixel
+column without a calibration option).
 </source>
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Використання: iridane [ОПЦІЇ]
-Без опцій програма відкриває своє вікно.
+       iridane ФАЙЛ
+Без опцій програма відкриває своє вікно; з виміряним спектром (текстовий файл,
+фото JPEG чи PNG) вона відкриває на ньому вікно вимірювання.
 
   --export-png ФАЙЛ        записати смугу спектра зі шкалою як PNG і завершити
   --export-csv ФАЙЛ        записати лінії на екрані як CSV і завершити
@@ -161,15 +199,29 @@ Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
   --exposure 0..100        експозиція (типово 50)
   --absorption             темні лінії на тлі білого світла
   --colouring off          спектр у сірому
+  --peaks ФАЙЛ             вивести піки виміряного спектра як CSV
+                           (wavelength_nm,height,fwhm_nm) і завершити
+  --identify ФАЙЛ          вивести елементи, що пояснюють його піки, як CSV
+                           (rank,symbol,stages,score,explained,peaks,in_mixture)
+  --calibrate-with Hg[,Ar] відкалібрувати фото або стовпець пікселів за лініями
+                           цих елементів (люмінесцентна лампа: Hg)
+  --calibration C0,C1[,C2[,C3]]
+                           нм = C0 + C1 x + C2 x^2 + C3 x^3 стовпця пікселів x
+  --top N                  скільки кандидатів виводить --identify (типово 10)
   -h, --help               цей текст
   -V, --version            версія
 
 Екран не потрібен, і програма нічого не питає. Збережені налаштування читаються,
 якщо вони є (одиниці, шкала, темніші краї, колір шкали); опції мають перевагу
 над ними, і нічого не записується. Кожен файл записується цілком або ніяк.
-Коди виходу: 0 виконано, 1 помилка (каталогу або запису файлу),
-2 хибний командний рядок.
+Коди виходу: 0 виконано, 1 помилка (каталогу, читання спектра, невдалого
+калібрування або запису файлу), 2 хибний командний рядок (також фото або
+стовпець пікселів без опції калібрування).
 </translation>
+    </message>
+    <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
     </message>
 </context>
 <context>
@@ -773,6 +825,117 @@ Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
         <extracomment>Said in Polish (without its accents, as the button always had it) and in English.</extracomment>
         <translation>Przełącz na polski / Перемкнути на польську|Перемкнути мову програми на польську</translation>
     </message>
+    <message>
+        <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
+        <translation>Відкрити виміряний спектр...|Відкрити спектр із текстового файлу або фото JPEG чи PNG крізь дифракційну ґратку (Ctrl+O)</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredFile</name>
+    <message>
+        <source>the file holds %1 bytes, more than %2</source>
+        <translation>файл має %1 байтів, більше ніж %2</translation>
+    </message>
+    <message>
+        <source>this is a binary file, not text</source>
+        <translation>це двійковий файл, а не текст</translation>
+    </message>
+    <message>
+        <source>more than %1 rows of numbers</source>
+        <translation>понад %1 рядків чисел</translation>
+    </message>
+    <message>
+        <source>no rows of numbers</source>
+        <translation>немає рядків із числами</translation>
+    </message>
+    <message>
+        <source>only one row of numbers</source>
+        <translation>лише один рядок чисел</translation>
+    </message>
+    <message>
+        <source>a number that is infinite or too large</source>
+        <translation>число нескінченне або завелике</translation>
+    </message>
+    <message>
+        <source>a field that is no number</source>
+        <translation>поле, що не є числом</translation>
+    </message>
+    <message>
+        <source>%1 numbers in a row (at most 2: wavelength and intensity)</source>
+        <translation>%1 чисел у рядку (щонайбільше 2: довжина хвилі й інтенсивність)</translation>
+    </message>
+    <message>
+        <source>%2 numbers instead of %1</source>
+        <translation>%2 чисел замість %1</translation>
+    </message>
+    <message>
+        <source>the wavelength repeats or turns back</source>
+        <translation>довжина хвилі повторюється або йде назад</translation>
+    </message>
+    <message>
+        <source>the wavelength is not positive</source>
+        <translation>довжина хвилі не додатна</translation>
+    </message>
+    <message>
+        <source>the photo has no pixels</source>
+        <translation>фото не має пікселів</translation>
+    </message>
+    <message>
+        <source>the photo of %1 x %2 has more than %3 megapixels</source>
+        <translation>фото %1 x %2 має понад %3 мегапікселів</translation>
+    </message>
+    <message>
+        <source>the photo shows no bright band of a spectrum</source>
+        <translation>на фото немає яскравої смуги спектра</translation>
+    </message>
+    <message>
+        <source>cannot open the file (%1)</source>
+        <translation>не вдається відкрити файл (%1)</translation>
+    </message>
+    <message>
+        <source>the name says JPEG or PNG photo, but the file is none</source>
+        <translation>назва вказує на фото JPEG чи PNG, але файл ним не є</translation>
+    </message>
+    <message>
+        <source>a damaged photo (%1)</source>
+        <translation>пошкоджене фото (%1)</translation>
+    </message>
+    <message>
+        <source>%1, line %2: %3</source>
+        <translation>%1, рядок %2: %3</translation>
+    </message>
+    <message>
+        <source>calibration failed: fewer than 3 peaks</source>
+        <translation>калібрування не вдалося: менше ніж 3 піки</translation>
+    </message>
+    <message>
+        <source>calibration failed: the reference has no lines in range</source>
+        <translation>калібрування не вдалося: еталон не має ліній у діапазоні</translation>
+    </message>
+    <message>
+        <source>calibration failed: only %1 peaks match the reference&apos;s lines (3 needed)</source>
+        <translation>калібрування не вдалося: лише %1 піків збігаються з лініями еталона (потрібно 3)</translation>
+    </message>
+    <message>
+        <source>calibration failed: the reference&apos;s strong lines have no peaks (a spectrum of something else?)</source>
+        <translation>калібрування не вдалося: біля сильних ліній еталона немає піків (спектр чогось іншого?)</translation>
+    </message>
+    <message>
+        <source>at least 2 points are needed</source>
+        <translation>потрібно щонайменше 2 точки</translation>
+    </message>
+    <message>
+        <source>the points share their pixels</source>
+        <translation>точки лежать на тих самих пікселях</translation>
+    </message>
+    <message>
+        <source>the scale turns back: two pixels would share a wavelength</source>
+        <translation>шкала йде назад: два пікселі мали б однакову довжину хвилі</translation>
+    </message>
+    <message>
+        <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
+        <translation>%1: фото або спектр у пікселях потребує калібрування (--calibrate-with або --calibration)</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -1076,6 +1239,225 @@ Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Зображення PNG (*.png)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MeasurementWindow</name>
+    <message>
+        <source>Open measured spectrum...|Opens a spectrum from a text file, or a JPEG or PNG photo (Ctrl+O)</source>
+        <translation>Відкрити виміряний спектр...|Відкриває спектр із текстового файлу або фото JPEG чи PNG (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Measured spectrum|The band and the intensity on the main window&apos;s axis; blue sticks: the current element&apos;s lines, red marks: the peaks</source>
+        <translation>Виміряний спектр|Смуга й інтенсивність на осі головного вікна; сині риски: лінії поточного елемента, червоні позначки: піки</translation>
+    </message>
+    <message>
+        <source>Band edges|The photo&apos;s rows averaged into the spectrum; drag an edge on the thumbnail</source>
+        <translation>Краї смуги|Рядки фото, усереднені в спектр; перетягніть край на мініатюрі</translation>
+    </message>
+    <message>
+        <source>Peaks|The peaks above the noise: wavelength, height, full width at half maximum; Ctrl+C copies the selected</source>
+        <translation>Піки|Піки над шумом: довжина хвилі, висота, ширина на половині висоти; Ctrl+C копіює вибрані</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selected peaks (Ctrl+C)</source>
+        <translation>Копіювати|Копіює вибрані піки (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save peaks as CSV...|Writes the peaks to a CSV file</source>
+        <translation>Зберегти піки як CSV...|Записує піки у файл CSV</translation>
+    </message>
+    <message>
+        <source>Reference:|The reference&apos;s elements, symbols separated by commas (a fluorescent lamp: Hg)</source>
+        <translation>Еталон:|Елементи еталона, символи через кому (люмінесцентна лампа: Hg)</translation>
+    </message>
+    <message>
+        <source>Calibrate automatically|Finds the scale that puts the most peaks on the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Калібрувати автоматично|Шукає шкалу, що кладе найбільше піків на лінії еталона (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
+        <translation>Точка:|Клацніть пік на графіку в пікселях (він прилипає до вершини), потім введіть або виберіть його довжину хвилі в нм</translation>
+    </message>
+    <message>
+        <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
+        <translation>Додати точку|Додає точку калібрування: піксель піка та його довжину хвилі</translation>
+    </message>
+    <message>
+        <source>Remove point|Removes the selected calibration point</source>
+        <translation>Вилучити точку|Вилучає вибрану точку калібрування</translation>
+    </message>
+    <message>
+        <source>Points|The points of the calibration by hand, each with its residual in nm</source>
+        <translation>Точки|Точки ручного калібрування, кожна зі своїм відхиленням у нм</translation>
+    </message>
+    <message>
+        <source>Pixel axis|Shows the spectrum over its pixels, to click peaks for a calibration by hand</source>
+        <translation>Вісь у пікселях|Показує спектр за пікселями, щоб клацати піки для ручного калібрування</translation>
+    </message>
+    <message>
+        <source>Which elements?|Ranks the elements by how well their lines explain the peaks (Ctrl+I)</source>
+        <translation>Які елементи?|Упорядковує елементи за тим, як добре їхні лінії пояснюють піки (Ctrl+I)</translation>
+    </message>
+    <message>
+        <source>Candidates|Enter or double-click: this element and its stages in the main window</source>
+        <translation>Кандидати|Enter або подвійне клацання: цей елемент і його кратності в головному вікні</translation>
+    </message>
+    <message>
+        <source>Choose|Sets this element and its stages in the main window</source>
+        <translation>Вибрати|Встановлює цей елемент і його кратності в головному вікні</translation>
+    </message>
+    <message>
+        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)</source>
+        <translation>Зберегти спектр як CSV...|Записує відкалібрований спектр (wavelength_nm,intensity) (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Measured spectrum</source>
+        <translation>Виміряний спектр</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Верх:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Низ:</translation>
+    </message>
+    <message>
+        <source>Peaks</source>
+        <translation>Піки</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Калібрування</translation>
+    </message>
+    <message>
+        <source>Elements</source>
+        <translation>Елементи</translation>
+    </message>
+    <message>
+        <source>Wavelength [nm]</source>
+        <translation>Довжина хвилі [нм]</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Висота</translation>
+    </message>
+    <message>
+        <source>FWHM [nm]</source>
+        <translation>Напівширина [нм]</translation>
+    </message>
+    <message>
+        <source>Pixel</source>
+        <translation>Піксель</translation>
+    </message>
+    <message>
+        <source>Residual [nm]</source>
+        <translation>Відхилення [нм]</translation>
+    </message>
+    <message>
+        <source>Rank</source>
+        <translation>Місце</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Елемент</translation>
+    </message>
+    <message>
+        <source>Stages</source>
+        <translation>Кратності</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Оцінка</translation>
+    </message>
+    <message>
+        <source>Explained peaks</source>
+        <translation>Пояснені піки</translation>
+    </message>
+    <message>
+        <source>In mixture</source>
+        <translation>У суміші</translation>
+    </message>
+    <message>
+        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
+        <translation>Спектри (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
+        <translation>Немає спектра: відкрийте файл (Ctrl+O) або перетягніть його на вікно</translation>
+    </message>
+    <message>
+        <source>Photo of %1 x %2: %3</source>
+        <translation>Фото %1 x %2: %3</translation>
+    </message>
+    <message>
+        <source>Text spectrum of %1 samples: %2</source>
+        <translation>Текстовий спектр, відліків: %1: %2</translation>
+    </message>
+    <message>
+        <source>The file gives wavelengths in nm: no calibration needed</source>
+        <translation>Файл містить довжини хвиль у нм: калібрування не потрібне</translation>
+    </message>
+    <message>
+        <source>Calibrated automatically: %1 lines matched, RMS %2 nm</source>
+        <translation>Відкалібровано автоматично: збіглося ліній: %1, RMS %2 нм</translation>
+    </message>
+    <message>
+        <source>Calibrated by hand: %1 points, RMS %2 nm</source>
+        <translation>Відкалібровано вручну: точок: %1, RMS %2 нм</translation>
+    </message>
+    <message>
+        <source>Calibration given</source>
+        <translation>Калібрування задане</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the axis is in pixels</source>
+        <translation>Не відкалібровано: вісь у пікселях</translation>
+    </message>
+    <message>
+        <source>pixel %1</source>
+        <translation>піксель %1</translation>
+    </message>
+    <message>
+        <source>click a peak on the graph</source>
+        <translation>клацніть пік на графіку</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>Mixture: %1</source>
+        <translation>Суміш: %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Explained lines [nm]: %1</source>
+        <translation>Пояснені лінії [нм]: %1</translation>
+    </message>
+    <message>
+        <source>Missing strong lines [nm]: %1</source>
+        <translation>Відсутні сильні лінії [нм]: %1</translation>
+    </message>
+    <message>
+        <source>Give a wavelength in nm</source>
+        <translation>Введіть довжину хвилі в нм</translation>
+    </message>
+    <message>
+        <source>Unknown reference element: %1</source>
+        <translation>Невідомий елемент еталона: %1</translation>
+    </message>
+    <message>
+        <source>Calibrate the spectrum first</source>
+        <translation>Спершу відкалібруйте спектр</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
     </message>
 </context>
 <context>

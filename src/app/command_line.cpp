@@ -60,6 +60,35 @@ std::optional<std::array<bool, 5>> StageList(const std::string& text) {
     return stages;
 }
 
+// "Hg" or "Hg,Ar": elements by symbol or number.
+std::optional<std::vector<int>> ElementList(const std::string& text) {
+    std::vector<int> list;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::optional<int> z = ElementNumber(text.substr(start, comma - start));
+        if (!z) return std::nullopt;
+        if (std::find(list.begin(), list.end(), *z) == list.end()) list.push_back(*z);
+        start = comma + 1;
+    }
+    return list;
+}
+
+// C0,C1[,C2[,C3]].
+std::optional<std::array<double, 4>> CoefficientList(const std::string& text) {
+    std::array<double, 4> c{};
+    std::size_t count = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        if (count == c.size() || !ParseNumber(text.substr(start, comma - start), c[count])) return std::nullopt;
+        ++count;
+        start = comma + 1;
+    }
+    if (count < 2) return std::nullopt;
+    return c;
+}
+
 struct Options {
     QCommandLineOption Help{{QStringLiteral("h"), QStringLiteral("help")}};
     QCommandLineOption Version{{QStringLiteral("V"), QStringLiteral("version")}};
@@ -75,10 +104,16 @@ struct Options {
     QCommandLineOption Exposure{QStringLiteral("exposure"), {}, QStringLiteral("N")};
     QCommandLineOption Absorption{QStringLiteral("absorption")};
     QCommandLineOption Colouring{QStringLiteral("colouring"), {}, QStringLiteral("off")};
+    QCommandLineOption Peaks{QStringLiteral("peaks"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Identify{QStringLiteral("identify"), {}, QStringLiteral("FILE")};
+    QCommandLineOption CalibrateWith{QStringLiteral("calibrate-with"), {}, QStringLiteral("SYMBOLS")};
+    QCommandLineOption Calibration{QStringLiteral("calibration"), {}, QStringLiteral("C0,C1")};
+    QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
 
     std::vector<const QCommandLineOption*> All() const {
-        return {&Help, &Version, &ExportPng, &ExportCsv, &LampColour, &Element, &Stages,
-                &From, &To,      &Units,     &Scale,     &Exposure,   &Absorption, &Colouring};
+        return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
+                &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
+                &CalibrateWith, &Calibration, &Top};
     }
 };
 
@@ -93,8 +128,15 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     QStringList words{QStringLiteral("iridane")};
     for (const std::string& argument : arguments) words << QString::fromLocal8Bit(argument.c_str());
     if (!parser.parse(words)) return fail(parser.errorText().toStdString());
-    if (!parser.positionalArguments().isEmpty())
-        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument: %1 (see --help)"), parser.positionalArguments().first()));
+    // One file and nothing else opens the window on that measured spectrum.
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() == 1 && parser.optionNames().isEmpty()) {
+        CommandLine line;
+        line.Spectrum = positional.first().toLocal8Bit().toStdString();
+        return {line, {}};
+    }
+    if (!positional.isEmpty())
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument: %1 (see --help)"), positional.first()));
 
     // Every value option's values; a value that begins with '-' is the next option, so the value is missing.
     std::string error;
@@ -139,6 +181,28 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         elementOfAction = ElementNumber(*element);
         if (!elementOfAction) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), QString::fromStdString(*element)));
         line.Z = *elementOfAction;
+    }
+    for (const QCommandLineOption* option : {&options.Peaks, &options.Identify}) {
+        if (const auto file = valueOf(*option)) {
+            ++actions;
+            line.Job = option == &options.Peaks ? CommandLine::Task::Peaks : CommandLine::Task::Identify;
+            line.Spectrum = *file;
+        }
+    }
+    if (const auto text = valueOf(options.CalibrateWith)) {
+        const auto list = ElementList(*text);
+        if (!list) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad element list: %1 (symbols or numbers, separated by commas)"),
+                                       QString::fromStdString(*text)));
+        line.CalibrateWith = *list;
+    }
+    if (const auto text = valueOf(options.Calibration)) {
+        line.Calibration = CoefficientList(*text);
+        if (!line.Calibration)
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)"),
+                                QString::fromStdString(*text)));
+    }
+    if (const auto text = valueOf(options.Top)) {
+        if (!ParseWhole(*text, line.Top) || line.Top < 1) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top needs a whole number from 1")));
     }
     if (const auto element = valueOf(options.Element)) {
         const std::optional<int> z = ElementNumber(*element);
@@ -188,13 +252,24 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!error.empty()) return fail(error);
 
-    if (actions > 1) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "only one of --export-png, --export-csv and --lamp-colour may be given")));
+    if (actions > 1)
+        return fail(Message(QT_TRANSLATE_NOOP(
+            "CommandLine", "only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given")));
     if (actions == 0) {
         const bool anyOption = !parser.optionNames().isEmpty();
         if (anyOption)
-            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT")));
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine",
+                                                  "nothing to do: give --export-png FILE, --export-csv FILE, "
+                                                  "--lamp-colour ELEMENT, --peaks FILE or --identify FILE")));
         return {line, {}};
     }
+    const bool measuring = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
+    if (!line.CalibrateWith.empty() && line.Calibration)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
+    if (!measuring && (!line.CalibrateWith.empty() || line.Calibration))
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks and --identify")));
+    if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top applies to --identify")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--lamp-colour takes the visible lines; --from and --to do not apply")));
     if (line.From && line.To && !(*line.To > *line.From)) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--to must be above --from")));
@@ -210,7 +285,9 @@ std::string CommandLineHelp() {
     return QCoreApplication::translate(
                "CommandLine",
                "Usage: iridane [OPTIONS]\n"
-               "Without options, the program opens its window.\n"
+               "       iridane FILE\n"
+               "Without options, the program opens its window; with a measured spectrum\n"
+               "(a text file, a JPEG or PNG photo), it opens the measurement window on it.\n"
                "\n"
                "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
                "  --export-csv FILE        write the lines in view as CSV, and end\n"
@@ -223,14 +300,24 @@ std::string CommandLineHelp() {
                "  --exposure 0..100        the exposure (default 50)\n"
                "  --absorption             dark lines on white light\n"
                "  --colouring off          the spectrum in grey\n"
+               "  --peaks FILE             print the peaks of a measured spectrum as CSV\n"
+               "                           (wavelength_nm,height,fwhm_nm), and end\n"
+               "  --identify FILE          print the elements that explain its peaks as CSV\n"
+               "                           (rank,symbol,stages,score,explained,peaks,in_mixture)\n"
+               "  --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these\n"
+               "                           elements' lines (a fluorescent lamp: Hg)\n"
+               "  --calibration C0,C1[,C2[,C3]]\n"
+               "                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x\n"
+               "  --top N                  the candidates --identify prints (default 10)\n"
                "  -h, --help               this text\n"
                "  -V, --version            the version\n"
                "\n"
                "No display is needed and nothing is asked. The stored settings are read where\n"
                "there are any (units, scale, darker borders, ruler colour); the options override\n"
                "them and nothing is written. Each file is written whole or not at all.\n"
-               "Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),\n"
-               "2 a bad command line.\n")
+               "Exit codes: 0 done, 1 a failure (the catalogue, reading the spectrum, a failed\n"
+               "calibration, or writing the file), 2 a bad command line (also a photo or a pixel\n"
+               "column without a calibration option).\n")
         .toStdString();
 }
 

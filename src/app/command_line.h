@@ -9,7 +9,7 @@ namespace shell {
 
 // What a run from the command line asks for.
 struct CommandLine {
-    enum class Task { Window, Help, Version, ExportPng, ExportCsv, LampColour };
+    enum class Task { Window, Help, Version, ExportPng, ExportCsv, LampColour, Peaks, Identify };
     Task Job = Task::Window;
     std::string File;  // the PNG or CSV file
     int Z = 1;
@@ -21,9 +21,17 @@ struct CommandLine {
     int Exposure = 50;
     bool Absorption = false;  // only on when given: the stored setting never turns it on here
     bool ColouringOff = false;
+    // A measured spectrum: --peaks and --identify read it, the window opens it.
+    std::string Spectrum;
+    std::vector<int> CalibrateWith;  // the reference elements of an automatic calibration
+    std::optional<std::array<double, 4>> Calibration;  // C0..C3 of a polynomial given
+    int Top = 10;  // the candidates --identify prints
 
     // A run without windows: it needs no display and never asks anything.
-    bool Headless() const { return Job == Task::ExportPng || Job == Task::ExportCsv || Job == Task::LampColour; }
+    bool Headless() const {
+        return Job == Task::ExportPng || Job == Task::ExportCsv || Job == Task::LampColour || Job == Task::Peaks ||
+               Job == Task::Identify;
+    }
 };
 
 struct CommandLineParse {

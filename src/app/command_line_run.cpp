@@ -1,19 +1,24 @@
 #include "app/command_line_run.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 #include "core/drawing/lamp_colour.h"
+#include "core/measured/csv_rows.h"
 #include "core/settings/settings.h"
 #include "core/version.h"
 #include "export/atomic_file.h"
 #include "export/lines_csv.h"
 #include "export/picture.h"
+#include "platform/measured_file.h"
 #include "platform/qt_canvas.h"
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
 #include "session/session.h"
+#include "ui/measurement_messages.h"
 
 namespace shell {
 namespace {
@@ -21,6 +26,60 @@ namespace {
 int Fail(const std::string& message) {
     std::fprintf(stderr, "iridane: %s\n", message.c_str());
     return ExitFailure;
+}
+
+bool PrintAll(const std::string& text) {
+    std::fputs(text.c_str(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+// --peaks and --identify: the measurement opened, calibrated as the options say, then printed.
+int RunMeasurement(const CommandLine& line, ::session::Session& session,
+                   const std::function<int(const catalogue::Failure&)>& failed) {
+    const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
+    auto opened = platform::OpenMeasurement(path);
+    if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
+        return Fail(MeasuredFileFailureText(path, *failure).toStdString());
+    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
+    const measured::Measurement& measurement = *session.Measurement();
+    if (measurement.InPixels() && line.CalibrateWith.empty() && !line.Calibration) {
+        std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
+        return ExitBadCommandLine;
+    }
+    if (!measurement.InPixels() && (!line.CalibrateWith.empty() || line.Calibration)) {
+        const QString text = QCoreApplication::translate(
+            "CommandLine", "%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and "
+                           "pixel columns");
+        std::fprintf(stderr, "iridane: %s\n", text.arg(path).toLocal8Bit().constData());
+        return ExitBadCommandLine;
+    }
+    if (line.Calibration) {
+        measured::Polynomial polynomial;
+        polynomial.C = *line.Calibration;
+        if (!session.SetCalibration(polynomial))
+            return Fail(line.Spectrum + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
+    } else if (!line.CalibrateWith.empty()) {
+        std::optional<catalogue::Failure> failure;
+        const measured::AutoCalibration result = session.CalibrateMeasurement(line.CalibrateWith, failure);
+        if (failure) return failed(*failure);
+        if (result.Status != measured::AutoStatus::Ok)
+            return Fail(line.Spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
+    }
+
+    std::string text;
+    if (line.Job == CommandLine::Task::Peaks) {
+        text = measured::PeakCsvHeader() + '\n';
+        for (const measured::MeasuredPeak& peak : measurement.PlacedPeaks()) text += measured::PeakCsvRow(peak) + '\n';
+    } else {
+        std::optional<catalogue::Failure> failure;
+        const measured::Identification* identification = session.IdentifyMeasurement(failure);
+        if (failure) return failed(*failure);
+        text = measured::CandidateCsvHeader() + '\n';
+        const std::size_t shown = std::min(identification->Ranking.size(), static_cast<std::size_t>(line.Top));
+        for (std::size_t i = 0; i < shown; ++i)
+            text += measured::CandidateCsvRow(i + 1, identification->Ranking[i], identification->PeakCount) + '\n';
+    }
+    return PrintAll(text) ? ExitDone : Fail("standard output: write failed");
 }
 
 }  // namespace
@@ -42,13 +101,16 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
         return Fail(CatalogueFailureText(failure, environment.CataloguePlacesLooked).toStdString());
     };
     if (const auto failure = session.ScanCatalogue({})) return failed(*failure);
+    if (line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify)
+        return RunMeasurement(line, session, failed);
     if (const auto failure = session.SetElement(line.Z)) return failed(*failure);
     session.SetStages(line.Stages);
 
     if (line.Job == CommandLine::Task::LampColour) {
         const std::optional<drawing::Rgb> colour = drawing::LampColourOfStages(session.Lines(), line.Stages);
-        std::printf("%s\n", colour ? drawing::HexColourText(*colour).c_str() : "none");
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? ExitDone : Fail("standard output: write failed");
+        return PrintAll(std::string(colour ? drawing::HexColourText(*colour) : "none") + '\n')
+                   ? ExitDone
+                   : Fail("standard output: write failed");
     }
 
     session.SetExposure(line.Exposure);

@@ -17,6 +17,8 @@
 #include "session/session.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/windows/measurement_window.h"
+#include "ui/windows/lines_window.h"
 #include "app/command_line.h"
 #include "app/command_line_run.h"
 #include "ui/main_window/main_window.h"
@@ -27,7 +29,8 @@
 
 namespace shell {
 
-Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment) {
+Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
+                 const std::string& spectrum) {
     // The windows are built in Polish, the language they were designed in; the
     // start-up sequence switches to the stored language.
     SetInterfaceLanguage(Language::Polish);
@@ -43,8 +46,13 @@ Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, con
     main_->attach(*options_, *about_);
     comparison_ = std::make_unique<ComparisonWindow>(*main_, store, dialogs);
     main_->attachComparison(*comparison_);
+    measurement_ = std::make_unique<MeasurementWindow>(*main_, dialogs);
+    main_->attachMeasurement(*measurement_);
+    for (QWidget* window : std::initializer_list<QWidget*>{main_.get(), comparison_.get(), &main_->linesWindow()})
+        AcceptMeasuredFileDrops(*window, *measurement_);
     splash_ = std::make_unique<SplashScreen>();
     runStartup(dialogs, environment);
+    if (!spectrum.empty() && main_->isVisible()) measurement_->openFile(QString::fromLocal8Bit(spectrum.c_str()));
 }
 
 void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment) {
@@ -164,7 +172,7 @@ int RunProgram(int argc, char** argv) {
                                          [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
                                          LanguageOfLocale(QLocale::system().name().toStdString())};
     try {
-        Program program(store, platform::QtDialogs(), environment);
+        Program program(store, platform::QtDialogs(), environment, line.Spectrum);
         return application.exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));

@@ -20,6 +20,7 @@ class MainWindow;
 class OptionsDialog;
 class AboutBox;
 class ComparisonWindow;
+class MeasurementWindow;
 class SplashScreen;
 
 struct StartupEnvironment {
@@ -36,7 +37,9 @@ struct StartupEnvironment {
 // window shown.
 class Program {
 public:
-    Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment);
+    // spectrum: a measured spectrum to open once the main window is shown (empty: none).
+    Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
+            const std::string& spectrum = {});
     ~Program();
 
     MainWindow& mainWindow() { return *main_; }
@@ -44,6 +47,7 @@ public:
     AboutBox& aboutBox() { return *about_; }
     SplashScreen& splash() { return *splash_; }
     ComparisonWindow& comparison() { return *comparison_; }
+    MeasurementWindow& measurement() { return *measurement_; }
     ::session::Session& session() { return *session_; }
 
 private:
@@ -55,6 +59,7 @@ private:
     std::unique_ptr<AboutBox> about_;
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<ComparisonWindow> comparison_;  // follows the main window, so it goes first
+    std::unique_ptr<MeasurementWindow> measurement_;  // likewise
 };
 
 // The message for a start without any display to show the windows on, or

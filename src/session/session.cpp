@@ -5,6 +5,7 @@
 
 #include "core/drawing/absorption.h"
 #include "core/drawing/rainbow.h"
+#include "core/elements/elements.h"
 
 namespace session {
 namespace {
@@ -254,6 +255,72 @@ void Session::Redraw() {
 
 void Session::RedrawSpectrum() {
     if (view_.SpectrumShown) Redraw();
+}
+
+void Session::SetMeasurement(measured::Measurement measurement, std::string file) {
+    measurement_.emplace(std::move(measurement));
+    measurementFile_ = std::move(file);
+    Notify(Change::Measurement);
+}
+
+std::optional<measured::PhotoFailure> Session::SetBandEdges(int top, int bottom) {
+    if (!measurement_) return std::nullopt;
+    const auto failure = measurement_->SetBandEdges(top, bottom);
+    if (!failure) Notify(Change::Measurement);
+    return failure;
+}
+
+bool Session::SetCalibration(const measured::Polynomial& polynomial) {
+    if (!measurement_ || !measurement_->SetPolynomial(polynomial)) return false;
+    Notify(Change::Measurement);
+    return true;
+}
+
+measured::AutoCalibration Session::CalibrateMeasurement(const std::vector<int>& elements,
+                                                        std::optional<catalogue::Failure>& failure) {
+    failure.reset();
+    if (!measurement_) return {};
+    std::vector<std::vector<measured::ReferenceLine>> references;
+    for (int z : elements) {
+        const catalogue::ElementLines lines = LoadLines(z, failure);
+        if (failure) return {};
+        references.push_back(measured::ReferenceLines(lines, measured::StagesI));
+    }
+    measured::AutoCalibration result = measurement_->CalibrateAgainst(references);
+    Notify(Change::Measurement);
+    return result;
+}
+
+measured::ManualCalibration Session::AddCalibrationPoint(const measured::CalibrationPoint& point) {
+    if (!measurement_) return {};
+    measured::ManualCalibration fit = measurement_->AddPoint(point);
+    Notify(Change::Measurement);
+    return fit;
+}
+
+measured::ManualCalibration Session::RemoveCalibrationPoint(std::size_t index) {
+    if (!measurement_) return {};
+    measured::ManualCalibration fit = measurement_->RemovePoint(index);
+    Notify(Change::Measurement);
+    return fit;
+}
+
+const measured::Identification* Session::IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
+                                                             const measured::IdentifyOptions& options) {
+    failure.reset();
+    if (!measurement_ || !measurement_->HasScale()) return nullptr;
+    if (allElements_.empty()) {
+        std::vector<measured::ElementReference> all;
+        for (int z = 1; z <= elements::ElementCount; ++z) {
+            const catalogue::ElementLines lines = LoadLines(z, failure);
+            if (failure) return nullptr;
+            all.push_back(measured::MakeElementReference(z, lines));
+        }
+        allElements_ = std::move(all);
+    }
+    const measured::Identification& result = measurement_->Identify(allElements_, options);
+    Notify(Change::Measurement);
+    return &result;
 }
 
 }  // namespace session

@@ -14,6 +14,7 @@
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
 #include "core/drawing/spectrum.h"
+#include "core/measured/measurement.h"
 #include "core/settings/settings.h"
 #include "core/view/axis.h"
 #include "core/view/navigation.h"
@@ -33,6 +34,7 @@ enum class Change {
     Colouring,
     View,      // the view moved without a pass (the pass follows when one is due)
     Pass,      // a pass ran: the last pass's result is new
+    Measurement,  // a measured spectrum was opened, or its band, calibration or identification changed
 };
 
 class Observer {
@@ -138,6 +140,22 @@ public:
 
     int Units() const { return settings_.ScaleUnits; }
 
+    // The measured spectrum the user opened (nothing before the first) and its file.
+    const measured::Measurement* Measurement() const { return measurement_ ? &*measurement_ : nullptr; }
+    const std::string& MeasurementFile() const { return measurementFile_; }
+    void SetMeasurement(measured::Measurement measurement, std::string file);
+    // Commands on the measurement; each tells the observers. Catalogue failures come back as values.
+    std::optional<measured::PhotoFailure> SetBandEdges(int top, int bottom);
+    bool SetCalibration(const measured::Polynomial& polynomial);
+    // Against these elements' neutral lines (a fluorescent lamp: mercury).
+    measured::AutoCalibration CalibrateMeasurement(const std::vector<int>& elements,
+                                                   std::optional<catalogue::Failure>& failure);
+    measured::ManualCalibration AddCalibrationPoint(const measured::CalibrationPoint& point);
+    measured::ManualCalibration RemoveCalibrationPoint(std::size_t index);
+    // Ranks every element of the catalogue (their lines read once a session).
+    const measured::Identification* IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
+                                                        const measured::IdentifyOptions& options = {});
+
 private:
     void Notify(Change change);
     void UpdateElementRange();
@@ -156,6 +174,9 @@ private:
     drawing::Geometry layout_;
     LastPass pass_;
     std::vector<Observer*> observers_;
+    std::optional<measured::Measurement> measurement_;
+    std::string measurementFile_;
+    std::vector<measured::ElementReference> allElements_;  // read at the first identification
 };
 
 }  // namespace session

@@ -18,6 +18,8 @@
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
 #include "app/startup.h"
+#include "measured_fixture.h"
+#include "measured_samples.h"
 #include "shell_fixture.h"
 #include "ui/language.h"
 
@@ -74,6 +76,26 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(ParseCommandLine(Words("--lamp-colour Na --element na")).Line->Z, 11) << "the same element twice";
 }
 
+TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
+    const shell::CommandLineParse peaks = ParseCommandLine(Words("--peaks lamp.jpg --calibration 380,0.2,-1e-6"));
+    ASSERT_TRUE(peaks.Line) << peaks.Error;
+    EXPECT_EQ(peaks.Line->Job, CommandLine::Task::Peaks);
+    EXPECT_TRUE(peaks.Line->Headless());
+    EXPECT_EQ(peaks.Line->Spectrum, "lamp.jpg");
+    EXPECT_EQ(peaks.Line->Calibration, (std::array<double, 4>{380.0, 0.2, -1e-6, 0.0}));
+    const shell::CommandLineParse identify = ParseCommandLine(Words("--identify lamp.png --calibrate-with hg,18 --top 3"));
+    ASSERT_TRUE(identify.Line) << identify.Error;
+    EXPECT_EQ(identify.Line->Job, CommandLine::Task::Identify);
+    EXPECT_EQ(identify.Line->CalibrateWith, (std::vector<int>{80, 18}));
+    EXPECT_EQ(identify.Line->Top, 3);
+    EXPECT_EQ(ParseCommandLine(Words("--identify lamp.txt")).Line->Top, 10);
+    const shell::CommandLineParse window = ParseCommandLine(Words("lamp.txt"));
+    ASSERT_TRUE(window.Line) << window.Error;
+    EXPECT_EQ(window.Line->Job, CommandLine::Task::Window);
+    EXPECT_FALSE(window.Line->Headless());
+    EXPECT_EQ(window.Line->Spectrum, "lamp.txt");
+}
+
 TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
     shell::SetInterfaceLanguage(shell::Language::English);
     const struct {
@@ -96,8 +118,22 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--lamp-colour Na --element Fe", "two different elements are given"},
         {"--export-png x.png --element Na --element Fe", "--element is given twice with different values"},
         {"--export-png x.png stray", "unexpected argument: stray (see --help)"},
-        {"--export-png x.png --export-csv y.csv", "only one of --export-png, --export-csv and --lamp-colour may be given"},
-        {"--element H", "nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT"},
+        {"--export-png x.png --export-csv y.csv",
+         "only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given"},
+        {"--peaks a.txt --identify a.txt",
+         "only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given"},
+        {"--element H", "nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE "
+                        "or --identify FILE"},
+        {"--peaks a.png --calibration 400", "bad calibration: 400 (two to four numbers C0,C1,C2,C3, separated by commas)"},
+        {"--peaks a.png --calibration 1,2,3,4,5",
+         "bad calibration: 1,2,3,4,5 (two to four numbers C0,C1,C2,C3, separated by commas)"},
+        {"--peaks a.png --calibrate-with Hg,Xx", "bad element list: Hg,Xx (symbols or numbers, separated by commas)"},
+        {"--peaks a.png --calibrate-with Hg --calibration 380,0.2", "give --calibrate-with or --calibration, not both"},
+        {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to --peaks and --identify"},
+        {"--peaks a.txt --top 3", "--top applies to --identify"},
+        {"--identify a.txt --top 0", "--top needs a whole number from 1"},
+        {"a.txt b.txt", "unexpected argument: a.txt (see --help)"},
+        {"--element H a.txt", "unexpected argument: a.txt (see --help)"},
         {"--export-png x.png --zoom 2", "Unknown option 'zoom'."},
         {"--lamp-colour H --from 400", "--lamp-colour takes the visible lines; --from and --to do not apply"},
     };
@@ -319,6 +355,106 @@ TEST_F(ExportTest, AFailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(full.Code, 1);
     EXPECT_TRUE(full.Err.startsWith("iridane: /dev/full: ")) << full.Err.toStdString();
     EXPECT_TRUE(QFileInfo("/dev/full").isFile() == false) << "the device stays a device";
+}
+
+// --peaks and --identify on lamps drawn from the default catalogue.
+class MeasuredExportTest : public ExportTest {
+protected:
+    void SetUp() override {
+        ExportTest::SetUp();
+        QFile::remove(dir_.path() + "/catalog.dat");
+        ASSERT_TRUE(QFile::copy(IRIDANE_CATALOGUE_FILE, dir_.path() + "/catalog.dat"));
+        QFile text(dir_.path() + "/lamp.txt");
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+        text.write(samples::LampTextSpectrum({80}));
+        ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.path() + "/lamp.jpg", "JPG", 95));
+    }
+
+    static std::vector<double> Column(const QString& csv, int column) {
+        std::vector<double> values;
+        const QStringList lines = csv.split('\n', Qt::SkipEmptyParts);
+        for (qsizetype i = 1; i < lines.size(); ++i) values.push_back(lines[i].split(',')[column].toDouble());
+        return values;
+    }
+};
+
+TEST_F(MeasuredExportTest, PeaksOfATextSpectrumAndOfACalibratedPhoto) {
+    const Run text = RunProgram({"--peaks", "lamp.txt"});
+    ASSERT_EQ(text.Code, 0) << text.Err.toStdString();
+    EXPECT_TRUE(text.Out.startsWith("wavelength_nm,height,fwhm_nm\n"));
+    const std::vector<double> nm = Column(text.Out, 0);
+    EXPECT_TRUE(std::is_sorted(nm.begin(), nm.end()));
+    EXPECT_TRUE(std::any_of(nm.begin(), nm.end(), [](double w) { return std::abs(w - 546.07) < 0.1; }));
+
+    // The photo on the scale it was drawn with, given as the polynomial, and found against mercury.
+    const measured::Polynomial scale = fixture::PhoneScale();
+    const QString given = QStringLiteral("%1,%2,%3,%4").arg(scale.C[0], 0, 'g', 17).arg(scale.C[1], 0, 'g', 17)
+                              .arg(scale.C[2], 0, 'g', 17).arg(scale.C[3], 0, 'g', 17);
+    for (const QStringList& calibration : {QStringList{"--calibration", given}, QStringList{"--calibrate-with", "Hg"}}) {
+        const Run photo = RunProgram(QStringList{"--peaks", "lamp.jpg"} + calibration);
+        ASSERT_EQ(photo.Code, 0) << photo.Err.toStdString();
+        const std::vector<double> peaks = Column(photo.Out, 0);
+        for (double line : {404.66, 435.83, 546.07})
+            EXPECT_TRUE(std::any_of(peaks.begin(), peaks.end(), [&](double w) { return std::abs(w - line) < 0.5; }))
+                << calibration.join(' ').toStdString() << ": " << line;
+    }
+    EXPECT_TRUE(NoSettingsWritten());
+}
+
+TEST_F(MeasuredExportTest, IdentifyRanksMercuryFirst) {
+    for (const QStringList& arguments : {QStringList{"--identify", "lamp.txt", "--top", "3"},
+                                         QStringList{"--identify", "lamp.jpg", "--calibrate-with", "Hg", "--top", "3"}}) {
+        const Run run = RunProgram(arguments);
+        ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+        const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 4) << run.Out.toStdString();
+        EXPECT_EQ(lines[0], "rank,symbol,stages,score,explained,peaks,in_mixture");
+        EXPECT_TRUE(lines[1].startsWith("1,Hg,")) << arguments.join(' ').toStdString() << "\n" << run.Out.toStdString();
+        EXPECT_TRUE(lines[1].endsWith(",1")) << "in the mixture";
+    }
+    EXPECT_EQ(RunProgram({"--identify", "lamp.txt"}).Out.count('\n'), 11) << "ten candidates by default";
+}
+
+TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {
+    Run run = RunProgram({"--peaks", "lamp.jpg"});
+    EXPECT_EQ(run.Code, 2);
+    EXPECT_TRUE(run.Err.startsWith("iridane: ") && run.Err.contains("lamp.jpg") && run.Err.contains("--calibrate-with"))
+        << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Ne"}, {{"LANG", "C"}, {"LC_ALL", "C"}});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: lamp.jpg: calibration failed")) << run.Err.toStdString();
+
+    QFile bad(dir_.path() + "/bad.txt");
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("# lamp\n400,1\n401,2\n402;3;4\n");
+    bad.close();
+    run = RunProgram({"--peaks", "bad.txt"}, {{"LANG", "C"}, {"LC_ALL", "C"}});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: bad.txt, line 4: ")) << run.Err.toStdString();
+
+    run = RunProgram({"--identify", "absent.txt"}, {{"LANG", "C"}, {"LC_ALL", "C"}});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: absent.txt: ")) << run.Err.toStdString();
+
+    run = RunProgram({"--peaks", "lamp.txt", "--calibration", "380,0.2"});
+    EXPECT_EQ(run.Code, 2) << "a spectrum in nm takes no calibration";
+
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibration", "500,1,-0.001"});
+    EXPECT_EQ(run.Code, 1) << "a scale that turns back within the photo";
+
+    // Standard output that cannot be written is a failure.
+    QProcess process;
+    process.setWorkingDirectory(dir_.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", dir_.path() + "/cli-config");
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile("/dev/full");
+    process.start(IRIDANE_PROGRAM, {"--identify", "lamp.txt"});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_TRUE(NoSettingsWritten());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include "ui/dialogs/options_dialog.h"
@@ -26,6 +28,7 @@
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tool_bar.h"
+#include "ui/windows/measurement_window.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -172,6 +175,34 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     }
     for (const QPushButton* button : {options.okButton(), options.cancelButton()}) ExpectWhole(button, button->text());
     options.hide();
+}
+
+// The measurement window before a file: every tab, button, label and column heading whole.
+TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
+    StartMain();
+    shell::MeasurementWindow& window = program_->measurement();
+    window.show();
+    const QTabBar* tabs = window.tabs().tabBar();
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), window.tabs().width()) << "the last tab is cut";
+    for (int page = 0; page < window.tabs().count(); ++page) {
+        window.tabs().setCurrentIndex(page);
+        const QWidget* shown = window.tabs().widget(page);
+        for (const QPushButton* button : shown->findChildren<QPushButton*>()) ExpectWhole(button, button->text());
+        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            if (!label->wordWrap()) ExpectWhole(label, label->text());
+        for (const QTableWidget* table : shown->findChildren<QTableWidget*>()) {
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString heading = table->horizontalHeaderItem(column)->text();
+                EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(heading), header->sectionSize(column))
+                    << "column heading cut: " << heading.toStdString();
+            }
+        }
+    }
+    for (const QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
+        ExpectWhole(button, button->text());
+    window.hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(shell::Languages),

@@ -8,6 +8,7 @@ class QWidget;
 namespace shell {
 
 constexpr int OptionsHelpTopic = 7;
+constexpr int MeasuredHelpTopic = 13;
 
 // The help page of the interface language, named by its translation
 // ("irid_eng.html" in English, "iridane.html" in Polish).

@@ -37,6 +37,7 @@ namespace shell {
 class AboutBox;
 class ComparisonWindow;
 class LowerPanel;
+class MeasurementWindow;
 class OptionsDialog;
 class SpectrumStrip;
 class StatusLine;
@@ -58,6 +59,8 @@ public:
     void setHelpOpener(HelpOpener opener);
     // The comparison window, shown by the strip's menu and Ctrl+K; it lives for the whole run.
     void attachComparison(ComparisonWindow& comparison);
+    // The measurement window, shown by the strip's menu and Ctrl+O; it lives for the whole run.
+    void attachMeasurement(MeasurementWindow& measurement);
     // Ends the process after a fatal catalogue failure; tests replace it.
     void setExitHandler(CatalogueReporter::ExitHandler handler);
     // Asks for the file a picture or a CSV file goes to; tests replace it.
@@ -95,6 +98,7 @@ public:
         QAction* Absorption = nullptr;
         QAction* Compare = nullptr;
         QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
+        QAction* OpenMeasured = nullptr;
     };
     const Commands& commands() const { return commands_; }
     // The strip's right-button menu; a command reachable from the strip is added here.
@@ -129,6 +133,9 @@ public:
     void setClockVisible(bool visible);
     void showHint(const QString& longHint);
     void showComparison();
+    void openMeasuredSpectrum();
+    // The element and its stages, as if the user had typed and ticked them (a measurement's candidate).
+    void chooseElement(int z, const ::session::Stages& stages);
 
     void showLinesWindow();
     // Zooms in about the line, as a click on it and the zoom button do.
@@ -186,6 +193,7 @@ private:
     OptionsDialog* options_ = nullptr;
     AboutBox* about_ = nullptr;
     ComparisonWindow* comparison_ = nullptr;
+    MeasurementWindow* measurement_ = nullptr;
     HelpOpener helpOpener_;
     CatalogueReporter::ExitHandler exitHandler_;
     CatalogueReporter reporter_;

@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSlider>
 #include <QStandardPaths>
@@ -11,6 +13,7 @@
 
 #include "core/drawing/lamp_colour.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/windows/measurement_window.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -71,6 +74,10 @@ void MainWindow::createCommands() {
     commands_.Compare =
         addCommand(QT_TRANSLATE_NOOP("Hint", "Compare spectra...|The spectra of several elements on one axis (Ctrl+K)"),
                    QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showComparison);
+    commands_.OpenMeasured = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo "
+                                  "through a grating (Ctrl+O)"),
+        QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openMeasuredSpectrum);
     createLanguageMenu();
 }
 
@@ -102,6 +109,7 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addSeparator();
     menu.addAction(commands_.Absorption);
     menu.addAction(commands_.Compare);
+    menu.addAction(commands_.OpenMeasured);
     menu.addSeparator();
     for (QAction* choice : commands_.Language->actions())
         choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
@@ -116,6 +124,20 @@ void MainWindow::showStripMenu(const QPoint& globalPosition) {
 }
 
 void MainWindow::attachComparison(ComparisonWindow& comparison) { comparison_ = &comparison; }
+
+void MainWindow::attachMeasurement(MeasurementWindow& measurement) { measurement_ = &measurement; }
+
+void MainWindow::openMeasuredSpectrum() {
+    if (measurement_) measurement_->chooseFile();
+}
+
+void MainWindow::chooseElement(int z, const ::session::Stages& stages) {
+    const auto& boxes = lowerPanel_->stageBoxes();
+    for (std::size_t s = 0; s < boxes.size(); ++s) boxes[s]->setChecked(stages[s]);
+    lowerPanel_->atomicNumberEdit()->setText(QString::number(z));
+    if (!state().SpectrumShown) start();
+    raise();
+}
 
 void MainWindow::showComparison() {
     if (!comparison_) return;

@@ -1,0 +1,160 @@
+#include "core/measured/measurement.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/measured/csv_rows.h"
+
+namespace measured {
+
+Measurement Measurement::OfText(TextSpectrum text) {
+    Measurement m;
+    m.spectrum_ = std::move(text.Spectrum);
+    m.textUnit_ = text.Unit;
+    m.FindPeaksAgain();
+    return m;
+}
+
+std::variant<Measurement, PhotoFailure> Measurement::OfPhoto(measured::Photo photo, const BandOptions& options) {
+    auto extracted = ExtractBand(photo.Buffer(), options);
+    if (auto* failure = std::get_if<PhotoFailure>(&extracted)) return *failure;
+    measured::Band& band = std::get<measured::Band>(extracted);
+    Measurement m;
+    m.spectrum_ = PixelSpectrum(std::move(band.Profile));
+    band.Profile.clear();
+    m.band_ = band;
+    m.photo_ = std::move(photo);
+    m.FindPeaksAgain();
+    return m;
+}
+
+std::optional<PhotoFailure> Measurement::SetBandEdges(int top, int bottom) {
+    if (!photo_ || !band_) return std::nullopt;
+    BandOptions options;
+    options.Top = std::clamp(std::min(top, bottom), 0, band_->Across - 1);
+    options.Bottom = std::clamp(std::max(top, bottom), *options.Top + 1, band_->Across);
+    auto extracted = ExtractBand(photo_->Buffer(), options);
+    if (auto* failure = std::get_if<PhotoFailure>(&extracted)) return *failure;
+    measured::Band& band = std::get<measured::Band>(extracted);
+    spectrum_ = PixelSpectrum(std::move(band.Profile));
+    band.Profile.clear();
+    band_ = band;
+    FindPeaksAgain();
+    return std::nullopt;
+}
+
+void Measurement::FindPeaksAgain() {
+    peaks_ = FindPeaks(spectrum_.Intensity);
+    identification_.reset();
+}
+
+std::optional<WavelengthScale> Measurement::Scale() const {
+    if (!InPixels()) return WavelengthScale::OfAxis(spectrum_.X);
+    if (calibration_) return WavelengthScale::OfCalibration(calibration_->Polynomial);
+    return std::nullopt;
+}
+
+std::vector<MeasuredPeak> Measurement::PlacedPeaks() const {
+    const auto scale = Scale();
+    return scale ? PlacePeaks(peaks_, *scale) : std::vector<MeasuredPeak>{};
+}
+
+std::optional<double> Measurement::NmAt(double position) const {
+    const auto scale = Scale();
+    return scale ? std::optional<double>(scale->At(position)) : std::nullopt;
+}
+
+std::optional<RangeNm> Measurement::Range() const {
+    const auto scale = Scale();
+    return scale ? std::optional<RangeNm>(CoveredRange(*scale, Samples())) : std::nullopt;
+}
+
+std::vector<double> Measurement::RelativeIntensityAt(std::span<const double> nm) const {
+    std::vector<double> result(nm.size(), std::numeric_limits<double>::quiet_NaN());
+    const auto scale = Scale();
+    const std::size_t n = Samples();
+    if (!scale || n < 2) return result;
+    std::vector<double> sampleNm(n);
+    for (std::size_t i = 0; i < n; ++i) sampleNm[i] = scale->At(static_cast<double>(i));
+    const bool descending = sampleNm.front() > sampleNm.back();
+    if (descending) std::reverse(sampleNm.begin(), sampleNm.end());
+    const auto [low, high] = std::minmax_element(spectrum_.Intensity.begin(), spectrum_.Intensity.end());
+    const double span = *high - *low;
+    for (std::size_t k = 0; k < nm.size(); ++k) {
+        const double w = nm[k];
+        if (!(w >= sampleNm.front() && w <= sampleNm.back())) continue;
+        const std::size_t upper = static_cast<std::size_t>(
+            std::max<std::ptrdiff_t>(1, std::lower_bound(sampleNm.begin(), sampleNm.end(), w) - sampleNm.begin()));
+        const std::size_t lower = upper - 1;
+        const double t = (w - sampleNm[lower]) / (sampleNm[upper] - sampleNm[lower]);
+        const auto at = [&](std::size_t i) { return spectrum_.Intensity[descending ? n - 1 - i : i]; };
+        const double value = at(lower) + t * (at(upper) - at(lower));
+        result[k] = span > 0.0 ? (value - *low) / span : 0.0;
+    }
+    return result;
+}
+
+std::optional<double> Measurement::SnapToPeak(double position) const {
+    return measured::SnapToPeak(spectrum_.Intensity, position);
+}
+
+bool Measurement::SetPolynomial(const Polynomial& polynomial) {
+    if (!InPixels() || !IsMonotonic(polynomial, static_cast<double>(Samples()))) return false;
+    calibration_ = measured::Calibration{CalibrationKind::Given, polynomial, 0.0, 0};
+    identification_.reset();
+    return true;
+}
+
+AutoCalibration Measurement::CalibrateAgainst(std::span<const std::vector<ReferenceLine>> references) {
+    AutoCalibration result = measured::CalibrateAgainst(peaks_, Samples(), references, Bounds());
+    if (InPixels() && result.Status == AutoStatus::Ok) {
+        calibration_ = measured::Calibration{CalibrationKind::Automatic, result.Polynomial, result.RmsNm,
+                                             result.Matches.size()};
+        identification_.reset();
+    }
+    return result;
+}
+
+const ManualCalibration& Measurement::AddPoint(const CalibrationPoint& point) {
+    points_.push_back(point);
+    return Refit();
+}
+
+const ManualCalibration& Measurement::RemovePoint(std::size_t index) {
+    if (index < points_.size()) points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(index));
+    return Refit();
+}
+
+const ManualCalibration& Measurement::Refit() {
+    manualFit_ = FitPoints(points_, Samples());
+    if (InPixels() && manualFit_.Status == FitStatus::Ok) {
+        calibration_ = measured::Calibration{CalibrationKind::Manual, manualFit_.Polynomial, manualFit_.RmsNm,
+                                             points_.size()};
+        identification_.reset();
+    }
+    return manualFit_;
+}
+
+const Identification& Measurement::Identify(std::span<const ElementReference> elements,
+                                            const IdentifyOptions& options) {
+    const std::vector<MeasuredPeak> placed = PlacedPeaks();
+    const RangeNm range = Range().value_or(RangeNm{});
+    identification_ = measured::Identify(placed, range, calibration_ ? calibration_->RmsNm : 0.0, elements, options);
+    return *identification_;
+}
+
+std::string Measurement::SpectrumCsv() const {
+    const auto scale = Scale();
+    if (!scale) return {};
+    const std::size_t n = Samples();
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i) order[i] = i;
+    if (n > 1 && scale->At(0.0) > scale->At(static_cast<double>(n - 1))) std::reverse(order.begin(), order.end());
+    std::string text = SpectrumCsvHeader() + '\n';
+    for (std::size_t i : order)
+        text += SpectrumCsvRow(scale->At(static_cast<double>(i)), spectrum_.Intensity[i]) + '\n';
+    return text;
+}
+
+}  // namespace measured

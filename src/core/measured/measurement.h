@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/measured/calibration.h"
+#include "core/measured/identification.h"
+#include "core/measured/peaks.h"
+#include "core/measured/photo_band.h"
+#include "core/measured/spectrum.h"
+#include "core/measured/text_reader.h"
+
+namespace measured {
+
+// Decoded pixels a measurement keeps, so that the band can be found again
+// when the user moves its edges.
+struct Photo {
+    std::vector<std::uint8_t> Pixels;
+    int Width = 0;
+    int Height = 0;
+    std::size_t Stride = 0;
+    PixelFormat Format = PixelFormat::Rgb888;
+
+    PixelBuffer Buffer() const { return {Pixels.data(), Width, Height, Stride, Format}; }
+};
+
+enum class CalibrationKind { Manual, Automatic, Given };
+
+// The scale in force for a spectrum in pixels.
+struct Calibration {
+    CalibrationKind Kind = CalibrationKind::Given;
+    measured::Polynomial Polynomial;
+    double RmsNm = 0.0;
+    std::size_t Lines = 0;  // points or lines matched; 0 for a polynomial given as it is
+};
+
+// One measured spectrum with what was made of it: the spectrum (a text
+// spectrum's, or a photo's band profile), its peaks, the calibration kept
+// with it, the points of a calibration by hand and the last identification.
+// The window and the command line run the same calls.
+class Measurement {
+public:
+    static Measurement OfText(TextSpectrum text);
+    static std::variant<Measurement, PhotoFailure> OfPhoto(measured::Photo photo, const BandOptions& options = {});
+
+    bool IsPhoto() const { return photo_.has_value(); }
+    // Pixels until a calibration is applied; a text spectrum in nm never needs one.
+    bool InPixels() const { return spectrum_.Unit == XUnit::Pixels; }
+    bool HasScale() const { return !InPixels() || calibration_.has_value(); }
+    const measured::Spectrum& Spectrum() const { return spectrum_; }
+    std::size_t Samples() const { return spectrum_.Intensity.size(); }
+    FileUnit TextUnit() const { return textUnit_; }
+
+    // The photo's band (edges along its short axis), for photos only.
+    const std::optional<measured::Band>& Band() const { return band_; }
+    const measured::Photo* Photo() const { return photo_ ? &*photo_ : nullptr; }
+    // Averages the rows top..bottom-1 instead; the peaks follow, the calibration stays.
+    std::optional<PhotoFailure> SetBandEdges(int top, int bottom);
+
+    // The peaks in sample positions, found as the spectrum was read.
+    const std::vector<Peak>& Peaks() const { return peaks_; }
+    // The peaks on the wavelength scale, ascending; empty while there is none.
+    std::vector<MeasuredPeak> PlacedPeaks() const;
+    // The wavelength of a fractional sample position; nothing while there is no scale.
+    std::optional<double> NmAt(double position) const;
+    std::optional<RangeNm> Range() const;
+    // The intensities at those wavelengths (nm), relative to the spectrum's
+    // range (0 its lowest, 1 its highest); not-a-number outside the spectrum.
+    std::vector<double> RelativeIntensityAt(std::span<const double> nm) const;
+    // From a click at a fractional sample position, the peak's sub-pixel centre near it.
+    std::optional<double> SnapToPeak(double position) const;
+
+    const std::optional<measured::Calibration>& Calibration() const { return calibration_; }
+    CalibrationBounds Bounds() const { return IsPhoto() ? PhotoBounds : PixelTextBounds; }
+    // A polynomial the user gives; false (nothing applied) when it turns back within the pixels.
+    bool SetPolynomial(const Polynomial& polynomial);
+    // Against the references (one element's lines per entry); applied only when Ok.
+    AutoCalibration CalibrateAgainst(std::span<const std::vector<ReferenceLine>> references);
+    // The points of a calibration by hand; each change refits them and applies the fit when Ok.
+    const std::vector<CalibrationPoint>& Points() const { return points_; }
+    const ManualCalibration& ManualFit() const { return manualFit_; }
+    const ManualCalibration& AddPoint(const CalibrationPoint& point);
+    const ManualCalibration& RemovePoint(std::size_t index);
+
+    // Ranks the elements against the peaks; kept until the spectrum or its scale changes.
+    const Identification& Identify(std::span<const ElementReference> elements, const IdentifyOptions& options = {});
+    const std::optional<Identification>& LastIdentification() const { return identification_; }
+
+    // The calibrated spectrum as CSV (wavelength_nm,intensity), ascending, one row a line; empty without a scale.
+    std::string SpectrumCsv() const;
+
+private:
+    Measurement() = default;
+    std::optional<WavelengthScale> Scale() const;
+    void FindPeaksAgain();
+    const ManualCalibration& Refit();
+
+    measured::Spectrum spectrum_;
+    FileUnit textUnit_ = FileUnit::None;
+    std::optional<measured::Photo> photo_;
+    std::optional<measured::Band> band_;
+    std::vector<Peak> peaks_;
+    std::optional<measured::Calibration> calibration_;
+    std::vector<CalibrationPoint> points_;
+    ManualCalibration manualFit_;
+    std::optional<Identification> identification_;
+};
+
+}  // namespace measured

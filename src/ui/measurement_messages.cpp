@@ -1,0 +1,134 @@
+#include "ui/measurement_messages.h"
+
+#include <QCoreApplication>
+#include <type_traits>
+
+namespace shell {
+namespace {
+
+QString Tr(const char* text) { return QCoreApplication::translate("MeasuredFile", text); }
+
+QString TextReason(const measured::TextFailure& failure) {
+    using R = measured::TextFailureReason;
+    const auto argument = [&](std::size_t i) {
+        return i < failure.Arguments.size() ? QString::number(failure.Arguments[i]) : QString();
+    };
+    switch (failure.Reason) {
+    case R::TooLarge:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the file holds %1 bytes, more than %2"))
+            .arg(argument(0), argument(1));
+    case R::Binary:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "this is a binary file, not text"));
+    case R::TooManyRows:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "more than %1 rows of numbers")).arg(argument(0));
+    case R::NoNumbers:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "no rows of numbers"));
+    case R::OneRow:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "only one row of numbers"));
+    case R::NotFinite:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "a number that is infinite or too large"));
+    case R::BadNumber:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "a field that is no number"));
+    case R::TooManyColumns:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "%1 numbers in a row (at most 2: wavelength and intensity)"))
+            .arg(argument(0));
+    case R::ColumnCount:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "%2 numbers instead of %1")).arg(argument(0), argument(1));
+    case R::NotMonotonic:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the wavelength repeats or turns back"));
+    case R::NotPositive:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the wavelength is not positive"));
+    }
+    return {};
+}
+
+QString PhotoReason(const measured::PhotoFailure& failure) {
+    using R = measured::PhotoFailureReason;
+    switch (failure.Reason) {
+    case R::Empty:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the photo has no pixels"));
+    case R::TooLarge:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the photo of %1 x %2 has more than %3 megapixels"))
+            .arg(failure.Width)
+            .arg(failure.Height)
+            .arg(measured::MaxPhotoPixels / 1'000'000);
+    case R::NoBand:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the photo shows no bright band of a spectrum"));
+    }
+    return {};
+}
+
+QString FileReason(const platform::FileFailure& failure) {
+    using R = platform::FileFailure::Reason;
+    switch (failure.Why) {
+    case R::CannotOpen:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "cannot open the file (%1)")).arg(failure.Detail);
+    case R::NotAPicture:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the name says JPEG or PNG photo, but the file is none"));
+    case R::CorruptPicture:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "a damaged photo (%1)")).arg(failure.Detail);
+    }
+    return {};
+}
+
+}  // namespace
+
+QString MeasuredFileFailureText(const QString& file, const platform::MeasuredFileFailure& failure) {
+    return std::visit(
+        [&](const auto& reason) -> QString {
+            using T = std::decay_t<decltype(reason)>;
+            if constexpr (std::is_same_v<T, measured::TextFailure>) {
+                if (reason.Line > 0)
+                    return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "%1, line %2: %3"))
+                        .arg(file)
+                        .arg(reason.Line)
+                        .arg(TextReason(reason));
+                return QStringLiteral("%1: %2").arg(file, TextReason(reason));
+            } else if constexpr (std::is_same_v<T, measured::PhotoFailure>) {
+                return QStringLiteral("%1: %2").arg(file, PhotoReason(reason));
+            } else {
+                return QStringLiteral("%1: %2").arg(file, FileReason(reason));
+            }
+        },
+        failure);
+}
+
+QString AutoCalibrationFailureText(const measured::AutoCalibration& result) {
+    using S = measured::AutoStatus;
+    switch (result.Status) {
+    case S::Ok:
+        return {};
+    case S::TooFewPeaks:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: fewer than 3 peaks"));
+    case S::NoReference:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: the reference has no lines in range"));
+    case S::TooFewMatches:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: only %1 peaks match the reference's lines (3 needed)"))
+            .arg(result.Matches.size());
+    case S::StrongLinesMissing:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: the reference's strong lines have no peaks (a spectrum of something else?)"));
+    }
+    return {};
+}
+
+QString FitFailureText(measured::FitStatus status) {
+    using S = measured::FitStatus;
+    switch (status) {
+    case S::Ok:
+        return {};
+    case S::TooFewPoints:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "at least 2 points are needed"));
+    case S::SamePixel:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the points share their pixels"));
+    case S::NotMonotonic:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the scale turns back: two pixels would share a wavelength"));
+    }
+    return {};
+}
+
+QString NeedsCalibrationText(const QString& file) {
+    return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)"))
+        .arg(file);
+}
+
+}  // namespace shell

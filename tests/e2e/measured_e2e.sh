@@ -1,0 +1,75 @@
+#!/bin/sh
+# A photo of a fluorescent lamp opened from the command line: its peaks on the
+# pixel graph, an automatic calibration against mercury (Ctrl+R) that puts the
+# graph on the wavelength axis with the element's lines as sticks, and the
+# ranking (Ctrl+I) whose first candidate, chosen with Enter, is mercury in the
+# main window. Checked from screenshots.
+# Usage: measured_e2e.sh <iridane> <measured-samples> <default catalogue>
+set -eu
+
+E2E_NAME=measured
+. "$(dirname "$0")/e2e_lib.sh"
+SAMPLES=$(readlink -f "$2")
+CATALOGUE=$(readlink -f "$3")
+
+mkdir -p "$WORK/run" "$WORK/config"
+cp "$CATALOGUE" "$WORK/run/catalog.dat"
+"$SAMPLES" "$WORK/run" || fail "the samples were not written"
+start_xvfb
+
+# Pixels of the measurement window in one colour: x y per line.
+window_pixels() {  # red green blue
+    "$CONVERT" "$WORK/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage txt:- |
+        awk -F'[,:() ]+' -v r="$1" -v g="$2" -v b="$3" 'NR > 1 && $3 == r && $4 == g && $5 == b { print $1, $2 }'
+}
+pixel() { "$CONVERT" "$WORK/shot.png" -format "%[pixel:p{$(($1 + WX)),$(($2 + WY))}]" info:; }
+is_black() { case "$(pixel "$1" "$2")" in black|"srgb(0,0,0)"|"gray(0)") return 0;; esac; return 1; }
+
+cd "$WORK/run"
+"$PROGRAM" lamp.jpg > "$WORK/program.log" 2>&1 &
+APP_PID=$!
+answer '^Iridane$'
+MEASURED=$(find_window '^Zmierzone widmo$') || fail "iridane FILE did not open the measurement window"
+xdotool windowmove "$MEASURED" 0 0
+sleep 1
+shot
+eval "$(xdotool getwindowgeometry --shell "$MEASURED")"
+peaks=$(window_pixels 255 80 80 | wc -l)
+[ "$peaks" -gt 20 ] || fail "no peaks marked on the photo's pixel graph ($peaks red pixels)"
+sticks=$(window_pixels 90 170 255 | wc -l)
+[ "$sticks" -eq 0 ] || fail "catalogue sticks on a graph that has no wavelength axis yet"
+
+xdotool windowfocus "$MEASURED" 2>/dev/null || true
+xdotool key ctrl+r
+sleep 1
+shot
+cp "$WORK/shot.png" "${TMPDIR:-/tmp}/iridane-measured-calibrated.png" 2>/dev/null || true
+sticks=$(window_pixels 90 170 255 | wc -l)
+[ "$sticks" -gt 20 ] || fail "after calibrating against mercury the graph shows no catalogue sticks ($sticks)"
+peaks=$(window_pixels 255 80 80 | wc -l)
+[ "$peaks" -gt 20 ] || fail "no peaks marked on the calibrated graph"
+
+xdotool key ctrl+i
+sleep 4
+shot
+cp "$WORK/shot.png" "${TMPDIR:-/tmp}/iridane-measured-identified.png" 2>/dev/null || true
+xdotool key Return
+sleep 1.5
+
+# The first candidate went to the main window: mercury's green 546.07 nm line (column 262) is lit,
+# hydrogen's H-beta column (167) is dark.
+MAIN=$(xdotool search --onlyvisible --name '^Iridane 1\.0$' | head -1)
+xdotool windowactivate "$MAIN" 2>/dev/null || true
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$MAIN")"
+WX=$X WY=$Y
+shot
+BAND=120
+lit=0
+for c in 261 262 263; do is_black $c $BAND || lit=1; done
+[ $lit -eq 1 ] || fail "the chosen candidate is not mercury: no line at 546 nm in the main window"
+is_black 167 $BAND || fail "hydrogen's H-beta is still drawn: the chosen candidate is not mercury"
+echo "peaks marked, sticks after calibration: $sticks, mercury chosen"
+
+quit 'Nie uciekaj'
+echo "PASS"

@@ -1,0 +1,76 @@
+#include "measured_samples.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "measured_fixture.h"
+
+namespace samples {
+namespace {
+
+constexpr int PhotoWidth = 1800;
+constexpr int PhotoHeight = 300;
+
+std::vector<fixture::DrawnLine> LinesOf(const std::vector<int>& elements, double lowNm, double highNm,
+                                        double height, unsigned seed) {
+    std::vector<fixture::DrawnLine> lines;
+    for (int z : elements) {
+        const auto drawn = fixture::LampLines(z, measured::StagesI, lowNm, highNm, height, seed + static_cast<unsigned>(z),
+                                              height / 100.0);
+        lines.insert(lines.end(), drawn.begin(), drawn.end());
+    }
+    return lines;
+}
+
+}  // namespace
+
+QByteArray LampTextSpectrum(const std::vector<int>& elements, unsigned seed) {
+    fixture::Rendering how;
+    how.Scale.C[0] = 350.0;
+    how.Scale.C[1] = 0.25;
+    how.Pixels = 1801;
+    how.FwhmPixels = 3.0;
+    how.Seed = seed;
+    const std::vector<double> counts = fixture::Render(LinesOf(elements, 350.0, 800.0, 4000.0, seed), how);
+    QByteArray text = "Spectrometer export\nIntegration time (ms): 100\nWavelength (nm)\tIntensity (counts)\n";
+    char row[64];
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        std::snprintf(row, sizeof row, "%.2f\t%.1f\n", how.Scale(static_cast<double>(i)), counts[i]);
+        text += row;
+    }
+    return text;
+}
+
+QImage LampPhoto(const std::vector<int>& elements, bool phosphors, unsigned seed) {
+    fixture::Rendering how;
+    how.Scale = fixture::PhoneScale();
+    how.Pixels = PhotoWidth;
+    how.FwhmPixels = 5.0;
+    how.Offset = 12.0;
+    how.Slope = 0.0;
+    how.Noise = 1.5;
+    how.Saturation = 255.0;
+    how.Seed = seed;
+    std::vector<fixture::DrawnLine> lines = LinesOf(elements, 380.0, 740.0, 240.0, seed);
+    if (phosphors)
+        for (const fixture::DrawnLine& phosphor : {fixture::DrawnLine{611.6, 200.0}, fixture::DrawnLine{542.4, 150.0},
+                                                   fixture::DrawnLine{487.7, 90.0}})
+            lines.push_back(phosphor);
+    const std::vector<double> profile = fixture::Render(lines, how);
+    QImage photo(PhotoWidth, PhotoHeight, QImage::Format_RGB888);
+    std::mt19937 noise(seed);
+    std::uniform_int_distribution<int> dark(0, 6);
+    for (int y = 0; y < PhotoHeight; ++y) {
+        uchar* row = photo.scanLine(y);
+        const bool inBand = y >= PhotoBandTop && y < PhotoBandBottom;
+        for (int x = 0; x < PhotoWidth; ++x) {
+            const int value = inBand ? std::clamp(static_cast<int>(profile[static_cast<std::size_t>(x)]), 0, 255)
+                                     : dark(noise);
+            row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = static_cast<uchar>(value);
+        }
+    }
+    return photo;
+}
+
+}  // namespace samples

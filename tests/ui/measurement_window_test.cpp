@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "core/measured/measurement.h"
+#include "measured_fixture.h"
+#include "measured_samples.h"
+#include "shell_fixture.h"
+#include "ui/main_window/lower_panel.h"
+#include "ui/main_window/main_window.h"
+#include "ui/windows/measurement_window.h"
+
+namespace {
+
+constexpr int Mercury = 80;
+constexpr int Neon = 10;
+
+// A run on the default catalogue: identification needs every element's real lines.
+class MeasurementWindowTest : public shell_test::ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        QFile::remove("catalog.dat");
+        ASSERT_TRUE(QFile::copy(IRIDANE_CATALOGUE_FILE, "catalog.dat"));
+    }
+
+    shell::MeasurementWindow& Open(const QString& name) {
+        shell::MeasurementWindow& window = Start().measurement();
+        EXPECT_TRUE(window.openFile(dir_.filePath(name))) << Boxes();
+        return window;
+    }
+
+    QString Write(const QString& name, const QByteArray& bytes) {
+        QFile file(dir_.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    std::string Boxes() const {
+        std::string all;
+        for (const auto& box : dialogs_.Boxes) all += box.Text + "\n";
+        return all;
+    }
+
+    const measured::Measurement& Measured() { return *program_->session().Measurement(); }
+
+    static QString Cell(const QTableWidget& table, int row, int column) { return table.item(row, column)->text(); }
+};
+
+TEST_F(MeasurementWindowTest, ATextSpectrumShowsItsPeaksRanksMercuryFirstAndSetsTheMainWindow) {
+    Write("lamp.txt", samples::LampTextSpectrum({Mercury}));
+    shell::MeasurementWindow& window = Open("lamp.txt");
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(Measured().HasScale());
+    ASSERT_GT(window.peaksTable().rowCount(), 3);
+    bool green = false;
+    for (int row = 0; row < window.peaksTable().rowCount(); ++row)
+        green = green || std::abs(Cell(window.peaksTable(), row, 0).toDouble() - 546.07) < 0.1;
+    EXPECT_TRUE(green) << "mercury's green line among the peaks";
+
+    window.identify();
+    ASSERT_GT(window.candidatesTable().rowCount(), 0);
+    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 1).startsWith("Hg ")) << Cell(window.candidatesTable(), 0, 1).toStdString();
+    EXPECT_EQ(window.tabs().currentIndex(), 2);
+    EXPECT_TRUE(window.candidateLabel().text().contains("Hg")) << "the mixture names it";
+
+    window.candidatesTable().selectRow(0);
+    window.chooseCandidate();
+    const ::session::Session& session = program_->session();
+    EXPECT_EQ(session.Element(), Mercury);
+    const measured::Candidate& best = Measured().LastIdentification()->Ranking.front();
+    EXPECT_EQ(session.TickedStages()[1], (best.Stages & measured::StageBit(2)) != 0);
+    EXPECT_TRUE(session.View().SpectrumShown);
+    EXPECT_EQ(program_->mainWindow().lowerPanel().atomicNumberEdit()->text(), "80");
+
+    const QString csv = dir_.filePath("calibrated.csv");
+    EXPECT_TRUE(window.saveSpectrumCsv(csv).isEmpty());
+    QFile file(csv);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readLine(), "wavelength_nm,intensity\n");
+    EXPECT_TRUE(file.readLine().startsWith("350.000,"));
+}
+
+TEST_F(MeasurementWindowTest, APhotoCalibratesAgainstMercuryAndItsBandEdgesMove) {
+    ASSERT_TRUE(samples::LampPhoto({Mercury}, true).save(dir_.filePath("lamp.png")));
+    shell::MeasurementWindow& window = Open("lamp.png");
+    EXPECT_TRUE(Measured().IsPhoto());
+    EXPECT_FALSE(Measured().HasScale());
+    EXPECT_EQ(Measured().Band()->Top, samples::PhotoBandTop);
+    EXPECT_EQ(Measured().Band()->Bottom, samples::PhotoBandBottom);
+    EXPECT_FALSE(window.candidatesTable().isEnabled() && Measured().LastIdentification());
+    const QImage before = window.view().picture();
+
+    EXPECT_EQ(window.referenceEdit().text(), "Hg") << "a fluorescent lamp by default";
+    window.calibrateAutomatically();
+    ASSERT_TRUE(Measured().Calibration());
+    EXPECT_EQ(Measured().Calibration()->Kind, measured::CalibrationKind::Automatic);
+    EXPECT_TRUE(window.calibrationLabel().text().contains("RMS")) << window.calibrationLabel().text().toStdString();
+    EXPECT_NE(window.view().picture(), before) << "the graph moved onto the wavelength axis";
+
+    window.identify();
+    ASSERT_GT(window.candidatesTable().rowCount(), 0);
+    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 1).startsWith("Hg "));
+
+    window.setBandEdges(samples::PhotoBandTop + 10, samples::PhotoBandBottom - 10);
+    EXPECT_EQ(Measured().Band()->Top, samples::PhotoBandTop + 10);
+    EXPECT_TRUE(Measured().Calibration()) << "the calibration is kept with the measurement";
+    EXPECT_EQ(window.candidatesTable().rowCount(), 0) << "the ranking of the old band is gone";
+}
+
+TEST_F(MeasurementWindowTest, AFailedCalibrationIsSaidAndNotApplied) {
+    ASSERT_TRUE(samples::LampPhoto({Mercury}, false).save(dir_.filePath("lamp.jpg"), "JPG", 95));
+    shell::MeasurementWindow& window = Open("lamp.jpg");
+    window.referenceEdit().setText("Ne");
+    window.calibrateAutomatically();
+    EXPECT_FALSE(Measured().Calibration());
+    const QString said = window.calibrationLabel().text();
+    EXPECT_TRUE(said.contains("nieudana")) << said.toStdString();
+    window.referenceEdit().setText("Qq");
+    window.calibrateAutomatically();
+    EXPECT_TRUE(window.calibrationLabel().text().contains("Qq"));
+    EXPECT_FALSE(Measured().Calibration());
+    (void)Neon;
+}
+
+TEST_F(MeasurementWindowTest, ACalibrationByHandSnapsToPeaksAndShowsResiduals) {
+    ASSERT_TRUE(samples::LampPhoto({Mercury}, false).save(dir_.filePath("lamp.png")));
+    shell::MeasurementWindow& window = Open("lamp.png");
+    const measured::Polynomial scale = fixture::PhoneScale();
+    const auto pixelOf = [&](double nm) { return fixture::PixelOf(scale, 1800, nm); };
+    for (const double nm : {404.66, 546.07, 435.83}) {
+        window.pickCalibrationPeak(pixelOf(nm) + 3.0);  // a click beside the peak
+        ASSERT_TRUE(window.pendingPixel());
+        // Three pixels off, the snap lands on the top (435.83 nm leans a little to its weaker neighbour at 434.75).
+        EXPECT_NEAR(*window.pendingPixel(), pixelOf(nm), 1.5) << nm;
+        window.pointWavelength().setEditText(QString::number(nm));
+        window.addCalibrationPoint();
+    }
+    EXPECT_EQ(window.pointsTable().rowCount(), 3);
+    ASSERT_TRUE(Measured().Calibration());
+    EXPECT_EQ(Measured().Calibration()->Kind, measured::CalibrationKind::Manual);
+    EXPECT_FALSE(Cell(window.pointsTable(), 0, 2).isEmpty()) << "each point's residual";
+    EXPECT_NEAR(*Measured().NmAt(900.0), scale(900.0), 1.0);
+
+    window.pointsTable().selectRow(1);
+    window.removeCalibrationPoint();
+    EXPECT_EQ(window.pointsTable().rowCount(), 2);
+    EXPECT_NEAR(*Measured().NmAt(pixelOf(546.07)), 546.07, 3.0) << "a straight line through the two left";
+}
+
+TEST_F(MeasurementWindowTest, RefusedFilesAreNamedAndLeaveTheMeasurementAsItWas) {
+    shell::MeasurementWindow& window = Start().measurement();
+    Write("bad.txt", "nm,counts\n400,1\n401,2\n402,x\n");
+    EXPECT_FALSE(window.openFile(dir_.filePath("bad.txt")));
+    ASSERT_EQ(dialogs_.Boxes.size(), 2u);  // the language question, then the refusal
+    EXPECT_NE(dialogs_.Boxes.back().Text.find("bad.txt, wiersz 4"), std::string::npos) << Boxes();
+    EXPECT_EQ(program_->session().Measurement(), nullptr);
+    EXPECT_FALSE(window.isVisible());
+
+    Write("lamp.txt", samples::LampTextSpectrum({Mercury}));
+    ASSERT_TRUE(window.openFile(dir_.filePath("lamp.txt")));
+    Write("notes.png", "just some words\n");
+    EXPECT_FALSE(window.openFile(dir_.filePath("notes.png")));
+    EXPECT_NE(dialogs_.Boxes.back().Text.find("notes.png"), std::string::npos);
+    EXPECT_EQ(program_->session().MeasurementFile(), QFile::encodeName(dir_.filePath("lamp.txt")).toStdString());
+}
+
+TEST_F(MeasurementWindowTest, CommandsFromTheKeyboardTheStripsMenuAndADrop) {
+    shell::MainWindow& main = Start().mainWindow();
+    shell::MeasurementWindow& window = program_->measurement();
+    EXPECT_EQ(main.commands().OpenMeasured->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    QString asked;
+    window.setFileOpener([&](QWidget*, const QString& caption, const QString&) {
+        asked = caption;
+        return QString();
+    });
+    main.commands().OpenMeasured->trigger();
+    EXPECT_EQ(asked, "Otwórz zmierzone widmo...");
+
+    Write("lamp.txt", samples::LampTextSpectrum({Mercury}));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(dir_.filePath("lamp.txt"))});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&main, &drop);
+    QApplication::processEvents();
+    ASSERT_NE(program_->session().Measurement(), nullptr) << Boxes();
+    EXPECT_TRUE(window.isVisible());
+
+    window.peaksTable().selectRow(0);
+    window.copyPeaks();
+    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("wavelength_nm\theight\tfwhm_nm\n"));
+
+    main.switchToEnglish();
+    EXPECT_EQ(window.windowTitle(), "Measured spectrum");
+    EXPECT_EQ(window.tabs().tabText(2), "Elements");
+    main.switchToPolish();
+    EXPECT_EQ(window.windowTitle(), "Zmierzone widmo");
+}
+
+}  // namespace
