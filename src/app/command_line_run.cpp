@@ -47,7 +47,7 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     ::session::Session session(settings, {environment.CatalogPath, environment.CataloguePlacesLooked},
                              ::session::QtEnvironment());
     const auto failed = [&](const catalogue::Failure& failure) {
-        return Fail(CatalogueFailureText(failure, language, environment.CataloguePlacesLooked));
+        return Fail(CatalogueFailureLine(failure, language, environment.CatalogPath, environment.CataloguePlacesLooked));
     };
     if (const auto failure = session.ScanCatalogue({})) return failed(*failure);
     if (const auto failure = session.SetElement(line.Z)) return failed(*failure);

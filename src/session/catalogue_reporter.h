@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "core/catalogue/failure.h"
+#include "core/catalogue/record.h"
 #include "platform/dialogs.h"
 
 namespace shell {
 
-// The whole text of a failure's message: the reader's text and, when no place
-// held a catalogue, the places looked.
-std::string CatalogueFailureText(const catalogue::Failure& failure, int language,
+// The whole text of a failure's message box: the reader's text and the
+// catalogue's full path or, when no place held a catalogue, the places looked.
+std::string CatalogueFailureText(const catalogue::Failure& failure, int language, const std::string& path,
+                                 const std::vector<std::string>& placesLooked);
+// The same as one line of standard error: "<path>: <text>", then the places looked if any.
+std::string CatalogueFailureLine(const catalogue::Failure& failure, int language, const std::string& path,
                                  const std::vector<std::string>& placesLooked);
 
 // The program's reporter of catalogue failures: the message box in the
@@ -28,9 +32,12 @@ public:
     CatalogueReporter(platform::Dialogs& dialogs, LanguageSource language, StatusSink statusLine,
                       ExitHandler exitHandler = {});
 
-    // Where start-up looked for the catalogue and found none: the box of a
-    // failed open names them after the system's text.
-    void SetPlacesLooked(std::vector<std::string> places) { placesLooked_ = std::move(places); }
+    // The catalogue every box names, and where start-up looked when it found
+    // none: the box of a failed open names those places instead.
+    void SetCatalogue(std::string path, std::vector<std::string> placesLooked) {
+        path_ = std::move(path);
+        placesLooked_ = std::move(placesLooked);
+    }
 
     void Report(const catalogue::Failure& failure) override;
 
@@ -39,6 +46,7 @@ private:
     LanguageSource language_;
     StatusSink statusLine_;
     ExitHandler exit_;
+    std::string path_ = catalogue::CatalogFileName;
     std::vector<std::string> placesLooked_;
 };
 

@@ -92,6 +92,8 @@ constexpr TextRow Rows[] = {
      "Compare spectra...|The spectra of several elements on one axis (Ctrl+K)"},
     {Text::NextElementName, "Następny pierwiastek", "Next element"},
     {Text::PreviousElementName, "Poprzedni pierwiastek", "Previous element"},
+    {Text::RainbowName, "Tęcza (widmo światła białego)", "Rainbow (white-light spectrum)"},
+    {Text::ExposureName, "Naświetlenie", "Exposure"},
     {Text::HintLinesInView, "Linie w widoku|Tabela linii spektralnych widocznych w bieżącym widoku (Ctrl+L)",
      "Lines in view|A table of the spectral lines in the current view (Ctrl+L)"},
     {Text::HintSavePicture, "Zapisz obraz...|Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)",

@@ -60,6 +60,8 @@ enum class Text {
     CompareAction,      // the strip's menu and its hint
     NextElementName,    // the atomic number's arrows, for screen readers
     PreviousElementName,
+    RainbowName,        // the rainbow icon, for screen readers
+    ExposureName,       // the exposure slider, for screen readers
     HintLinesInView,
     HintSavePicture,
     HintCopyPicture,

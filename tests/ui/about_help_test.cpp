@@ -96,14 +96,20 @@ TEST(AboutBox, LinkShowsTheAddressAndOpensItsMailLink) {
     EXPECT_EQ(link->link().path(), address);
 }
 
-TEST(AboutBox, WithoutAnAddressShowsNoAddressAndNoLink) {
+// An invitation to write followed by nothing is worse than none: the whole line goes.
+TEST(AboutBox, WithoutAnAddressShowsNeitherTheInvitationNorALink) {
     AboutBox about(nullptr, QString());
     about.show();
-    EXPECT_FALSE(about.mailLink()->isVisible());
-    about.picture()->clear();
-    const QImage box = about.grab().toImage();
-    EXPECT_EQ(CountPixels(box, IsAqua), 0);
-    EXPECT_GT(CountPixels(box.copy(about.invitationLabel()->geometry()), IsYellow), 0) << "the text above it stays";
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        about.setLanguage(language);
+        EXPECT_FALSE(about.mailLink()->isVisible());
+        EXPECT_FALSE(about.invitationLabel()->isVisible());
+        about.picture()->clear();
+        const QImage box = about.grab().toImage();
+        EXPECT_EQ(CountPixels(box, IsAqua), 0);
+        EXPECT_EQ(CountPixels(box, IsYellow), 0);
+    }
 }
 
 // An address in a domain kept for examples is an invented one: better none.

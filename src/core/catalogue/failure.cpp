@@ -31,6 +31,7 @@ constexpr TextPair DrawText{
     "Error reading file 'catalog.dat'. One of the following file operations was unsuccessful: Open, Seek, Close."};
 constexpr TextPair DrawCaption{"Błąd pliku", "File Error"};
 constexpr TextPair PlacesLookedHeading{"Szukano pliku 'catalog.dat' w:", "Looked for 'catalog.dat' in:"};
+constexpr TextPair FileHeading{"Plik:", "File:"};
 
 }  // namespace
 
@@ -41,6 +42,10 @@ std::string PlacesLookedText(const std::vector<std::string>& places, int languag
     std::string text = std::string("\n\n") + PlacesLookedHeading.Pick(language);
     for (const std::string& place : places) text += "\n" + place;
     return text;
+}
+
+std::string FileNamedText(const std::string& path, int language) {
+    return std::string("\n\n") + FileHeading.Pick(language) + " " + path;
 }
 
 FailureMessage DescribeFailure(const Failure& failure, int language) {

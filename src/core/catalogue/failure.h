@@ -47,6 +47,10 @@ std::string SystemErrorText(int errnum);
 // naming each place looked, one a line; nothing when the list is empty.
 std::string PlacesLookedText(const std::vector<std::string>& places, int language);
 
+// What follows a failure's text to name the catalogue it happened in: a
+// paragraph with the file's path.
+std::string FileNamedText(const std::string& path, int language);
+
 // Receives every failure of a reader. In the program it shows the message and,
 // for a fatal one, ends the process with exit code 1 (never returning); a reader
 // that gets control back stops its pass and keeps what it has gathered.

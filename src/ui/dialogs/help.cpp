@@ -79,6 +79,18 @@ void HelpTopic(int language, int topic, QWidget* parent) {
     OpenHelpPage(language, HelpFilePath(language), QStringLiteral("topic%1").arg(topic), parent);
 }
 
+bool HandleWindowKey(QWidget& window, int key, int language, int topic) {
+    if (key == Qt::Key_Escape) {
+        window.close();
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        HelpTopic(language, topic, &window);
+        return true;
+    }
+    return false;
+}
+
 QTextBrowser* HelpBrowser() {
     return helpWindow;
 }

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/column_texts.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/focus_ring.h"
 #include "ui/dialogs/help.h"
 #include "ui/language.h"
 #include "ui/main_window/lower_panel.h"
@@ -57,12 +60,13 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
           dialogs, [this] { return language(); }, [this](const std::string& text) { setStatusText(FromStd(text)); },
           [this](int code) { exitHandler_(code); }),
       maps_(elements::BuildElementMaps()) {
+    InstallAccessibleRoles();
     setFont(platform::WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     toolBar_ = new ToolBar(this);
     strip_ = new SpectrumStrip(&session_.SelectionState(), this);
     session_.AttachCanvas(&strip_->canvas(), strip_->layout(session_.View().RulerHeight));
-    reporter_.SetPlacesLooked(session_.Catalogue().PlacesLooked);
+    reporter_.SetCatalogue(session_.Catalogue().Path, session_.Catalogue().PlacesLooked);
     lowerPanel_ = new LowerPanel(this);
     lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[0]);
     statusLine_ = new StatusLine(this);
@@ -71,6 +75,7 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
     for (QWidget* child : std::initializer_list<QWidget*>{toolBar_, lowerPanel_, statusLine_})
         child->setAttribute(Qt::WA_NoMousePropagation);
     linesWindow_ = new LinesWindow(this);
+    focusRing_ = new FocusRing(this);
     connectControls();
     createCommands();
     applyTexts(0);
@@ -123,6 +128,7 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
     connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
     connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
+    connect(signals_, &::session::SessionSignals::elementChanged, strip_, &SpectrumStrip::clearLineCursor);
 }
 
 void MainWindow::attach(OptionsDialog& options, AboutBox& about) {
@@ -161,6 +167,8 @@ void MainWindow::applyTexts(int language) {
     strip_->setAccessibleName(QTr(Text::SpectrumName, language));
     lowerPanel_->atomicNumberUp()->setAccessibleName(QTr(Text::NextElementName, language));
     lowerPanel_->atomicNumberDown()->setAccessibleName(QTr(Text::PreviousElementName, language));
+    lowerPanel_->rainbowIcon()->setAccessibleName(QTr(Text::RainbowName, language));
+    toolBar_->exposureSlider()->setAccessibleName(QTr(Text::ExposureName, language));
     toolBar_->applyTexts(language);
     lowerPanel_->applyTexts(language);
     lowerPanel_->scaleTypeButton()->setText(FromStd(view::ScaleTypeCaption(state().ScaleType(), language)));
@@ -196,6 +204,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     showInitialView();
 }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // The comparison window has no parent, and the others would outlive a hidden owner.
+    if (event->isAccepted()) QApplication::closeAllWindows();
+}
+
 void MainWindow::showInitialView() {
     const Settings settings = currentSettings();
     if (settings.ShowClock) setClockVisible(true);
@@ -222,7 +236,7 @@ void MainWindow::redraw() { session_.Redraw(); }
 
 void MainWindow::showPassTexts() {
     const ::session::LastPass& pass = session_.Pass();
-    strip_->showPass(pass.Columns, pass.Ruler);
+    strip_->showPass(pass.Columns, pass.Ruler, session_.Units());
     if (pass.Kind == ::session::PassKind::Rainbow) {
         setDescription(QTr(Text::Prompt, language()));
     } else {
@@ -412,7 +426,13 @@ void MainWindow::setClockVisible(bool visible) { statusLine_->setClockVisible(vi
 // Run once the key event is delivered: a modal box inside the event filter
 // would spin a nested loop while the same key is still travelling up to the
 // window, and clear the focus its first-receiver test depends on.
-bool MainWindow::handleWindowKey(int key) {
+bool MainWindow::handleWindowKey(int key, QWidget* receiver) {
+    const LowerPanel& panel = *lowerPanel_;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (receiver == panel.nameBox() || receiver == panel.symbolBox() || receiver == panel.atomicNumberEdit())) {
+        QTimer::singleShot(0, this, &MainWindow::start);
+        return true;
+    }
     if (key == Qt::Key_Escape) {
         QTimer::singleShot(0, toolBar_->exitButton(), &QToolButton::click);
         return true;
@@ -432,7 +452,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // Seen at its first receiver; the window's own keys end there, the rest go on to that control.
         QWidget* first = QApplication::focusWidget();
         if (isEnabled() && watched == (first ? first : this))
-            return handleWindowKey(static_cast<QKeyEvent*>(event)->key());
+            return handleWindowKey(static_cast<QKeyEvent*>(event)->key(), widget);
         break;
     }
     case QEvent::Enter:

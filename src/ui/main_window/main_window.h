@@ -36,6 +36,7 @@ namespace shell {
 
 class AboutBox;
 class ComparisonWindow;
+class FocusRing;
 class LowerPanel;
 class OptionsDialog;
 class SpectrumStrip;
@@ -89,6 +90,7 @@ public:
     LowerPanel& lowerPanel() const { return *lowerPanel_; }
     StatusLine& statusLine() const { return *statusLine_; }
     LinesWindow& linesWindow() const { return *linesWindow_; }
+    FocusRing& focusRing() const { return *focusRing_; }
 
     // The commands beyond the tool bar, each with a shortcut on this window.
     struct Commands {
@@ -156,6 +158,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The program ends with this window, whatever else is open.
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -167,8 +171,8 @@ private:
     void updateLinesWindow();
     QString elementText() const;
     void setDescription(const QString& text);
-    // True for the window's own keys (Esc, F1), which it has taken.
-    bool handleWindowKey(int key);
+    // True for the window's own keys (Esc, F1; Return in the element fields), which it has taken.
+    bool handleWindowKey(int key, QWidget* receiver);
     void redraw();
     void showPassTexts();
     void loadElement();
@@ -200,6 +204,7 @@ private:
     LowerPanel* lowerPanel_;
     StatusLine* statusLine_;
     LinesWindow* linesWindow_;
+    FocusRing* focusRing_;
     Commands commands_;
     QHash<QAction*, Text> commandHints_;
     FileChooser fileChooser_ = QFileDialogChooser;

@@ -1,4 +1,6 @@
 #include "ui/windows/comparison_window.h"
+
+#include "ui/dialogs/help.h"
 #include "core/drawing/geometry.h"
 
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include "core/elements/elements.h"
 #include "core/inspection/coincidences.h"
 #include "ui/windows/column_texts.h"
+#include "ui/main_window/focus_ring.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/texts.h"
@@ -173,6 +176,7 @@ ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& st
     statusLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     layout->addWidget(statusLabel_);
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
+    new FocusRing(this);
 
     connect(&main, &MainWindow::viewRedrawn, this, [this] {
         if (isVisible()) redrawRows();
@@ -243,7 +247,12 @@ void ComparisonWindow::applyTexts(int language) {
         showLampColour(row, settings_.Rows[i]);
     }
     descriptionLabel_->clear();
+    if (shownHint_) showStatusHint();
     if (isVisible()) redrawRows();
+}
+
+void ComparisonWindow::showStatusHint() {
+    statusLabel_->setText(SplitHint(CompareTr(static_cast<CompareText>(*shownHint_), language_)).Long);
 }
 
 void ComparisonWindow::showRows() {
@@ -330,6 +339,7 @@ void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettin
 void ComparisonWindow::describeColumn(int index, int x) {
     const ColumnTexts texts = DescribeStripColumn(main_.state(), *rows_[static_cast<std::size_t>(index)].Strip, x,
                                                   language_);
+    shownHint_.reset();
     statusLabel_->setText(texts.Status);
     if (!texts.Description.isEmpty()) {
         descriptionLabel_->setText(texts.Description);
@@ -345,18 +355,16 @@ void ComparisonWindow::showEvent(QShowEvent* event) {
 }
 
 void ComparisonWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!HandleWindowKey(*this, event->key(), language_, ComparisonHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         const auto found = hints_.constFind(static_cast<QWidget*>(watched));
-        if (found != hints_.constEnd())
-            statusLabel_->setText(SplitHint(CompareTr(static_cast<CompareText>(found.value()), language_)).Long);
+        if (found != hints_.constEnd()) {
+            shownHint_ = found.value();
+            showStatusHint();
+        }
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/catalogue/element_lines.h"
@@ -88,6 +89,8 @@ private:
     void drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen);
     void showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen);
     void save();
+    // The hint of the control last pointed at, in the language in force.
+    void showStatusHint();
 
     MainWindow& main_;
     platform::KeyValueStore& store_;
@@ -100,6 +103,7 @@ private:
     QLabel* descriptionLabel_;
     QLabel* statusLabel_;
     QHash<QWidget*, int> hints_;  // control -> the hint's row in the window's texts table
+    std::optional<int> shownHint_;  // the hint the status line shows; none while it shows a wavelength
     int language_ = 0;
 };
 

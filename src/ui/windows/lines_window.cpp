@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -23,6 +25,7 @@
 #include "core/drawing/spectrum.h"
 #include "core/inspection/description.h"
 #include "export/atomic_file.h"
+#include "ui/dialogs/help.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -47,10 +50,19 @@ struct LinesTexts {
     TextPair NoVisibleLine{"brak (żadna linia nie leży w zakresie widzialnym)", "none (no visible line)"};
     TextPair SaveCsv{"Zapisz jako CSV...", "Save as CSV..."};
     TextPair CsvFilter{"Pliki CSV (*.csv)", "CSV files (*.csv)"};
+    TextPair NoLinesInView{"W tym widoku nie ma linii %1 zaznaczonych typów.",
+                           "No lines of %1 of the ticked types in this view."};
+    TextPair RainbowShown{"Pasek pokazuje tęczę światła białego, która nie ma linii: kliknij 'Start', aby zobaczyć "
+                          "widmo pierwiastka.",
+                          "The band shows the white-light rainbow, which has no lines: click 'Start' to see the "
+                          "element's spectrum."};
 };
 constexpr LinesTexts Texts;
 
 constexpr int SwatchSize = 16;
+constexpr int EmptyNoteMargin = 12;
+constexpr int DefaultWidth = 640;
+constexpr int DefaultHeight = 360;
 
 QString Pick(const TextPair& pair, int language) { return QString::fromUtf8(language == 0 ? pair.Polish : pair.English); }
 
@@ -87,7 +99,7 @@ int LinesModel::columnCount(const QModelIndex& parent) const { return parent.isV
 QStringList LinesModel::rowTexts(int row) const {
     const catalogue::SpectralLine& line = this->line(row);
     return {StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, scaleUnits_)),
-            Pick(line.InAir() ? Texts.Air : Texts.Vacuum, language_), PlainNumber(line.Intensity), RemarksText(line)};
+            Pick(line.InAir() ? Texts.Air : Texts.Vacuum, language_), PlainNumber(drawing::DrawnIntensity(line)), RemarksText(line)};
 }
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
@@ -100,9 +112,11 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
         switch (index.column()) {
         case StageColumn: return static_cast<int>(line.Stage);
         case WavelengthColumn: return line.Wavelength;
-        case IntensityColumn: return line.Intensity;
+        case IntensityColumn: return drawing::DrawnIntensity(line);
         default: return rowTexts(index.row()).at(index.column());
         }
+    case Qt::ToolTipRole:  // the whole remark, however narrow the column
+        return index.column() == RemarksColumn ? QVariant(RemarksText(line)) : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() == WavelengthColumn || index.column() == IntensityColumn
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -154,7 +168,9 @@ LinesWindow::LinesWindow(QWidget* parent)
       table_(new QTableView(this)),
       swatch_(new QLabel(this)),
       lampText_(new QLabel(this)),
-      saveButton_(new QPushButton(this)) {
+      saveButton_(new QPushButton(this)),
+      pages_(new QStackedWidget(this)),
+      emptyNote_(new QLabel(this)) {
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(Qt::UserRole);
     table_->setModel(sorted_);
@@ -163,6 +179,9 @@ LinesWindow::LinesWindow(QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    // Long remarks wrap onto more lines of their row rather than being cut.
+    table_->setWordWrap(true);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     swatch_->setFixedSize(SwatchSize, SwatchSize);
@@ -173,8 +192,14 @@ LinesWindow::LinesWindow(QWidget* parent)
     heading->addWidget(saveButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
-    layout->addWidget(table_);
-    resize(560, 360);
+    // An empty grid says nothing; the note in its place says why there is no row.
+    emptyNote_->setAlignment(Qt::AlignCenter);
+    emptyNote_->setWordWrap(true);
+    emptyNote_->setMargin(EmptyNoteMargin);
+    pages_->addWidget(table_);
+    pages_->addWidget(emptyNote_);
+    layout->addWidget(pages_);
+    resize(DefaultWidth, DefaultHeight);
 
     chooser_ = QFileDialogChooser;
     auto* copy = new QShortcut(QKeySequence::Copy, table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -195,9 +220,11 @@ void LinesWindow::setElement(const QString& symbolAndName, const QString& englis
 
 void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour) {
     model_->setLines(view);
+    spectrumShown_ = view.SpectrumShown;
     lampColour_ = lampColour;
     updateTitle();
     updateLampColour();
+    updateEmptyNote();
 }
 
 void LinesWindow::applyTexts(int language) {
@@ -205,6 +232,14 @@ void LinesWindow::applyTexts(int language) {
     saveButton_->setText(Pick(Texts.SaveCsv, language));
     updateTitle();
     updateLampColour();
+    updateEmptyNote();
+}
+
+void LinesWindow::updateEmptyNote() {
+    const int language = model_->language();
+    emptyNote_->setText(spectrumShown_ ? Pick(Texts.NoLinesInView, language).arg(element_)
+                                       : Pick(Texts.RainbowShown, language));
+    pages_->setCurrentWidget(model_->rowCount() == 0 ? static_cast<QWidget*>(emptyNote_) : table_);
 }
 
 void LinesWindow::updateTitle() {
@@ -224,6 +259,10 @@ void LinesWindow::updateLampColour() {
     swatch_->show();
     lampText_->setText(Pick(Texts.LampColour, language) + ' ' +
                        QString::fromStdString(drawing::HexColourText(*lampColour_)));
+}
+
+void LinesWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleWindowKey(*this, event->key(), model_->language(), LinesHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 void LinesWindow::copySelection() const {

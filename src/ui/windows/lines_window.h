@@ -17,6 +17,7 @@
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
+class QStackedWidget;
 class QTableView;
 
 namespace shell {
@@ -79,6 +80,8 @@ public:
     QSortFilterProxyModel& sortedModel() const { return *sorted_; }
     QTableView& table() const { return *table_; }
     QLabel& lampColourLabel() const { return *lampText_; }
+    // Shown in the table's place while it has no row, saying why.
+    QLabel& emptyNote() const { return *emptyNote_; }
 
     // Ctrl+C: the selected rows in the table's order.
     void copySelection() const;
@@ -90,9 +93,14 @@ signals:
     // A row was double-clicked: the line's wavelength in the view's units.
     void lineActivated(double wavelength);
 
+protected:
+    // Esc closes the window, F1 opens its help topic, as in the comparison window.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void updateTitle();
     void updateLampColour();
+    void updateEmptyNote();
 
     LinesModel* model_;
     QSortFilterProxyModel* sorted_;
@@ -100,6 +108,9 @@ private:
     QLabel* swatch_;
     QLabel* lampText_;
     QPushButton* saveButton_;
+    QStackedWidget* pages_;
+    QLabel* emptyNote_;
+    bool spectrumShown_ = false;
     QString element_;
     QString englishElement_;
     std::optional<drawing::Rgb> lampColour_;
