@@ -11,8 +11,11 @@
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <memory>
 
+#include "platform/data_paths.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/help.h"
 
@@ -243,6 +246,41 @@ TEST(Help, PagesExplainEveryControl) {
         for (const char* word : c.words) EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
     }
     HelpBrowser()->close();
+}
+
+// The sections a keyboard user and the two new windows' F1 land on say what
+// they must: every page lists the keys, names the absorption box among the
+// options and the blank intensity's value, and corrects the cold-gas reading.
+TEST(Help, EveryPageListsTheKeysAndTheWindowsSections) {
+    const struct {
+        const char* file;
+        const char* absorptionBox;
+        const char* groundState;
+    } pages[] = {
+        {"iridane.html", "<i>Widmo absorpcyjne</i>", "stanu podstawowego"},
+        {"irid_eng.html", "<i>Absorption spectrum</i>", "ground state"},
+        {"iridane_de.html", "<i>Absorptionsspektrum</i>", "Grundzustand"},
+        {"iridane_uk.html", "<i>Спектр поглинання</i>", "основного стану"},
+    };
+    const auto section = [](const QString& page, int topic) {
+        const qsizetype start = page.indexOf(QStringLiteral("name=\"topic%1\"").arg(topic));
+        const qsizetype end = page.indexOf(QStringLiteral("name=\"topic%1\"").arg(topic + 1));
+        return page.mid(start, end < 0 ? -1 : end - start);
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.file);
+        QFile file(platform::ResourceDir() + "/help/" + page.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString keys = section(text, 11);
+        for (const char* key : {"<b>Tab</b>", "Shift+Tab", "<b>Enter</b>", "<b>Esc</b>", "<b>F1</b>", "<b>Home</b>"})
+            EXPECT_TRUE(keys.contains(QString::fromUtf8(key)) || keys.contains("Pos1")) << key;
+        EXPECT_TRUE(section(text, 7).contains(QString::fromUtf8(page.absorptionBox)));
+        EXPECT_TRUE(section(text, 10).contains("<b>F1</b>")) << "the comparison window's F1";
+        EXPECT_TRUE(section(text, 12).contains("<b>F1</b>")) << "the lines window's F1";
+        EXPECT_TRUE(section(text, 12).contains(" 1 ")) << "the blank intensity's value";
+        EXPECT_TRUE(section(text, 12).contains(QString::fromUtf8(page.groundState)));
+    }
 }
 
 TEST(Help, AMissingFileShowsAMessageAndTheNextOpeningLoadsThePageAgain) {

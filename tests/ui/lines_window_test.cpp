@@ -260,6 +260,24 @@ TEST_F(LinesWindowTest, TheStripMenuHoldsEveryCommandWithItsHint) {
     EXPECT_EQ(main.commands().Absorption->shortcut(), QKeySequence("Ctrl+B"));
 }
 
+// NIST's intensities of different spectra are on scales of their own: a
+// colour of more than one stage says that it mixes them, in both windows.
+TEST_F(LinesWindowTest, ALampColourOfSeveralStagesSaysItMixesScales) {
+    MainWindow& main = StartSpectrum(1);
+    main.compareAction()->trigger();
+    const QLabel& rowColour = *program_->comparison().row(0).ColourText;
+    EXPECT_FALSE(main.linesWindow().lampColourLabel().text().contains("mixes")) << "stage I alone";
+    EXPECT_FALSE(rowColour.text().contains("mixed"));
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    EXPECT_TRUE(main.linesWindow().lampColourLabel().text().contains("mixes the intensity scales"))
+        << main.linesWindow().lampColourLabel().text().toStdString();
+    program_->comparison().setStage(0, 1, true);
+    EXPECT_TRUE(rowColour.text().endsWith("(mixed NIST intensity scales)")) << rowColour.text().toStdString();
+    main.lowerPanel().polishButton()->click();
+    EXPECT_TRUE(main.linesWindow().lampColourLabel().text().contains("mieszane skale")) ;
+    EXPECT_TRUE(rowColour.text().endsWith("(mieszane skale natężeń NIST)"));
+}
+
 TEST_F(LinesWindowTest, AbsorptionDarkensLineColumnsOfTheRainbowByTheirEmissionLevel) {
     MainWindow& main = StartSpectrum();
     std::vector<std::int32_t> levels;

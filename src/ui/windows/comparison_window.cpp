@@ -49,6 +49,7 @@ enum class CompareText {
     NoVisibleLine,
     Strip,
     SharedLines,
+    MixedScales,
     Count
 };
 
@@ -78,6 +79,7 @@ constexpr CompareRow CompareTexts[] = {
      "window"},
     {CompareText::SharedLines, "Linie wspólne|Znaczki: kolumny z liniami w co najmniej dwóch wierszach",
      "Shared lines|Marks: columns with lines in two or more rows"},
+    {CompareText::MixedScales, "(mieszane skale natężeń NIST)", "(mixed NIST intensity scales)"},
 };
 
 constexpr bool CompareTextsInOrder() {
@@ -328,7 +330,10 @@ void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettin
     QPalette palette = row.Swatch->palette();
     if (colour) {
         palette.setColor(QPalette::Window, QColor(colour->R, colour->G, colour->B));
-        row.ColourText->setText(QString::fromStdString(drawing::HexColourText(*colour)));
+        row.ColourText->setText(QString::fromStdString(drawing::HexColourText(*colour)) +
+                                (drawing::MixesIntensityScales(chosen.Stages)
+                                     ? ' ' + CompareTr(CompareText::MixedScales, language_)
+                                     : QString()));
     } else {
         palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
         row.ColourText->setText(CompareTr(CompareText::NoVisibleLine, language_));

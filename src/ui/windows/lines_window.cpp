@@ -48,6 +48,8 @@ struct LinesTexts {
     TextPair Vacuum{"próżnia", "vacuum"};
     TextPair LampColour{"Kolor lampy:", "Lamp colour:"};
     TextPair NoVisibleLine{"brak (żadna linia nie leży w zakresie widzialnym)", "none (no visible line)"};
+    TextPair MixedScales{"(mieszane skale natężeń różnych widm NIST; zwykle tylko I)",
+                         "(mixes the intensity scales of different NIST spectra; stage I alone is the usual)"};
     TextPair SaveCsv{"Zapisz jako CSV...", "Save as CSV..."};
     TextPair CsvFilter{"Pliki CSV (*.csv)", "CSV files (*.csv)"};
     TextPair NoLinesInView{"W tym widoku nie ma linii %1 zaznaczonych typów.",
@@ -221,6 +223,7 @@ void LinesWindow::setElement(const QString& symbolAndName, const QString& englis
 void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour) {
     model_->setLines(view);
     spectrumShown_ = view.SpectrumShown;
+    stages_ = view.Stages;
     lampColour_ = lampColour;
     updateTitle();
     updateLampColour();
@@ -258,7 +261,8 @@ void LinesWindow::updateLampColour() {
     swatch_->setPixmap(fill);
     swatch_->show();
     lampText_->setText(Pick(Texts.LampColour, language) + ' ' +
-                       QString::fromStdString(drawing::HexColourText(*lampColour_)));
+                       QString::fromStdString(drawing::HexColourText(*lampColour_)) +
+                       (drawing::MixesIntensityScales(stages_) ? ' ' + Pick(Texts.MixedScales, language) : QString()));
 }
 
 void LinesWindow::keyPressEvent(QKeyEvent* event) {
