@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, HoverShowsTheWavelengthAndDescribesLines) {
     EXPECT_EQ(main.statusText(), "655.949 nm") << "the wavelength at the column's left edge";
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(),
               "1 spectral line of neutral element, with a relative intensity of 500\n"
-              "The wavelength of this line in air is 656.28 nm\n"
+              "The wavelength of this line in air is 656.28\u00A0nm\n"
               "Additional information:\n"
               "easily reversed\n");
     MoveMouse(main.strip(), 300, BandRow);

@@ -141,6 +141,15 @@ std::string WavelengthStatusText(double wavelength, char decimalSeparator, const
     return text + unitSuffix;
 }
 
+namespace {
+
+// The label wraps at spaces: "6660.84" and "Å" must not land on two lines.
+std::string UnbrokenSuffix(const std::string& unitSuffix) {
+    return unitSuffix.starts_with(' ') ? "\u00A0" + unitSuffix.substr(1) : unitSuffix;
+}
+
+}  // namespace
+
 std::string DescribeColumn(const drawing::SpectrumColumn& column, int language, char decimalSeparator,
                            const std::string& unitSuffix) {
     if (column.IntensitySum == 0) return {};
@@ -151,7 +160,7 @@ std::string DescribeColumn(const drawing::SpectrumColumn& column, int language, 
                         Pick(Texts.SingleLineMiddle, language) + sum + '\n';
         d += Pick(Texts.WavelengthStart, language) + Pick(column.Medium == 'A' ? Texts.Air : Texts.Vacuum, language) +
              Pick(Texts.WavelengthMiddle, language) + drawing::FormatGeneral(column.FirstWavelength, decimalSeparator) +
-             unitSuffix + '\n';
+             UnbrokenSuffix(unitSuffix) + '\n';
         return d + RemarkLines(column.Remarks, language);
     }
 

@@ -60,50 +60,51 @@ struct DescriptionCase {
     std::string Expected;
 };
 
+// The number and its unit stay on one line of the wrapped description: a no-break space between them.
 TEST(DescribeColumn, SingleLine) {
     const DescriptionCase cases[] = {
         {"neutral line in air with a remark", SingleLine('1', 500, 'A', 656.28, " R  "), English, '.', " nm",
          "1 spectral line of neutral element, with a relative intensity of 500\n"
-         "The wavelength of this line in air is 656.28 nm\n"
+         "The wavelength of this line in air is 656.28\u00A0nm\n"
          "Additional information:\n"
          "easily reversed\n"},
         {"same in Polish, remarks stay English", SingleLine('1', 500, 'A', 656.28, " R  "), Polish, ',', " nm",
          "1 linia spektralna pierwiastka niezjonizowanego o względnym natężeniu 500\n"
-         "Długość fali tej linii w powietrzu wynosi 656,28 nm\n"
+         "Długość fali tej linii w powietrzu wynosi 656,28\u00A0nm\n"
          "Dodatkowe informacje:\n"
          "easily reversed\n"},
         {"two remarks in order", SingleLine('2', 7, 'A', 6563.0, " RW "), English, '.', " nm",
          "1 spectral line of singly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 6563 nm\n"
+         "The wavelength of this line in air is 6563\u00A0nm\n"
          "Additional information:\n"
          "easily reversed\n"
          "line is wide\n"},
         {"first character is never examined", SingleLine('3', 7, 'A', 500.0, "R   "), English, '.', " nm",
          "1 spectral line of doubly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 500 nm\n"},
+         "The wavelength of this line in air is 500\u00A0nm\n"},
         {"fourth character is never examined", SingleLine('3', 7, 'A', 500.0, "  BL"), English, '.', " nm",
          "1 spectral line of doubly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 500 nm\n"
+         "The wavelength of this line in air is 500\u00A0nm\n"
          "Additional information:\n"
          "band head\n"},
         {"lower-case letters add nothing", SingleLine('4', 7, 'A', 500.0, " rw "), Polish, ',', " nm",
          "1 linia spektralna pierwiastka potrójnie zjonizowanego o względnym natężeniu 7\n"
-         "Długość fali tej linii w powietrzu wynosi 500 nm\n"},
+         "Długość fali tej linii w powietrzu wynosi 500\u00A0nm\n"},
         {"a letter twice", SingleLine('5', 7, 'V', 500.0, " BB "), English, '.', " nm",
          "1 spectral line of quadruply ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in vacuum is 500 nm\n"
+         "The wavelength of this line in vacuum is 500\u00A0nm\n"
          "Additional information:\n"
          "band head\n"
          "band head\n"},
         {"vacuum in Angstroms", SingleLine('1', 3, 'a', 2000.5, "    "), English, '.', view::SuffixAngstrom,
          "1 spectral line of neutral element, with a relative intensity of 3\n"
-         "The wavelength of this line in vacuum is 2000.5 \u00C5\n"},
+         "The wavelength of this line in vacuum is 2000.5\u00A0\u00C5\n"},
         {"vacuum in Polish", SingleLine('5', 3, ' ', 2000.5, "    "), Polish, ',', view::SuffixAngstrom,
          "1 linia spektralna pierwiastka poczwórnie zjonizowanego o względnym natężeniu 3\n"
-         "Długość fali tej linii w próżni wynosi 2000,5 \u00C5\n"},
+         "Długość fali tej linii w próżni wynosi 2000,5\u00A0\u00C5\n"},
         {"unknown stage has no word", SingleLine('7', 3, 'A', 500.0, ""), English, '.', " nm",
          "1 spectral line of  element, with a relative intensity of 3\n"
-         "The wavelength of this line in air is 500 nm\n"},
+         "The wavelength of this line in air is 500\u00A0nm\n"},
     };
     for (const DescriptionCase& c : cases)
         EXPECT_EQ(DescribeColumn(c.Column, c.Language, c.Separator, c.Suffix), c.Expected) << c.Name;
@@ -123,7 +124,7 @@ TEST(DescribeColumn, EveryRemarkLetter) {
     };
     const std::string head =
         "1 spectral line of neutral element, with a relative intensity of 1\n"
-        "The wavelength of this line in air is 500 nm\n"
+        "The wavelength of this line in air is 500\u00A0nm\n"
         "Additional information:\n";
     for (const auto& [letter, text] : letters) {
         const SpectrumColumn column = SingleLine('1', 1, 'A', 500.0, std::string(" ") + letter + "  ");
