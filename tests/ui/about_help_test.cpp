@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -281,6 +282,15 @@ TEST(Help, EveryPageListsTheKeysAndTheWindowsSections) {
         EXPECT_TRUE(section(text, 12).contains(" 1 ")) << "the blank intensity's value";
         EXPECT_TRUE(section(text, 12).contains(QString::fromUtf8(page.groundState)));
     }
+}
+
+TEST(Help, ThePageKeepsAMarginFromTheWindowsEdge) {
+    for (const int language : {0, 1}) {
+        HelpTopic(language, 11, nullptr);
+        ASSERT_NE(HelpBrowser(), nullptr);
+        EXPECT_GE(HelpBrowser()->document()->documentMargin(), 8.0);
+    }
+    HelpBrowser()->close();
 }
 
 TEST(Help, AMissingFileShowsAMessageAndTheNextOpeningLoadsThePageAgain) {

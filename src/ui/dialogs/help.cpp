@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "platform/data_paths.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 520;
+constexpr int PageMargin = 12;
 constexpr char ContentsAnchor[] = "contents";
 
 struct HelpTexts {
@@ -57,6 +59,8 @@ void OpenHelpPage(int language, const QString& path, const QString& anchor, QWid
         window.setHtml(QStringLiteral("<h2>%1</h2>")
                            .arg(QString::fromUtf8(texts.Missing).arg(path.toHtmlEscaped())));
     }
+    // The page's text keeps off the window's edge.
+    window.document()->setDocumentMargin(PageMargin);
     window.show();
     window.raise();
     window.activateWindow();

@@ -24,6 +24,9 @@
 namespace shell {
 namespace {
 
+bool IsCondensed(const QFont& face) { return face.family() == platform::CondensedWindowFont().family(); }
+
+
 constexpr QRect PanelGeometry(0, drawing::BandBottom, drawing::BandWidth, 200);
 constexpr int ScrollRepeatDelayMs = 400;
 constexpr int ScrollRepeatIntervalMs = 100;
@@ -164,7 +167,8 @@ void LowerPanel::applyTexts(int language) {
     const std::initializer_list<Caption> stages{{stageBoxes_[0], stageLimit}, {stageBoxes_[1], stageLimit},
                                                 {stageBoxes_[2], stageLimit}, {stageBoxes_[3], stageLimit},
                                                 {stageBoxes_[4], stageLimit}};
-    FitGroup(stagesBox_, stages);
+    const bool namesNeedCondensed = LongestName(language, platform::WindowFont()) > nameRoom();
+    const QFont stagesFace = FitGroup(stagesBox_, stages, namesNeedCondensed);
 
     elementBox_->setTitle(QTr(Text::ElementTitle, language));
     nameLabel_->setText(QTr(Text::NameLabel, language));
@@ -172,7 +176,9 @@ void LowerPanel::applyTexts(int language) {
     symbolLabel_->setText(QTr(Text::SymbolLabel, language));
     const std::initializer_list<Caption> labels{
         {nameLabel_, nameBox_->x()}, {symbolLabel_, symbolBox_->x()}, {atomicNumberLabel_, atomicNumberEdit_->x()}};
-    nameFace_ = FitGroup(elementBox_, labels, LongestName(language, platform::WindowFont()) > nameRoom());
+    nameFace_ = FitGroup(elementBox_, labels, namesNeedCondensed || IsCondensed(stagesFace));
+    // Side by side, the two groups take one face: the condensed one if either needs it.
+    if (IsCondensed(nameFace_) && !IsCondensed(stagesFace)) FitGroup(stagesBox_, stages, true);
     // The list keeps the group's face whatever the closed box squeezes, and is as wide as its longest name.
     QAbstractItemView* list = nameBox_->view();
     list->setFont(nameFace_);
