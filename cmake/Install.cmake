@@ -4,9 +4,13 @@
 set(IRIDANE_DATA_DESTINATION share/iridane)
 install(TARGETS iridane RUNTIME DESTINATION bin)
 install(PROGRAMS $<TARGET_FILE:catalog-build> DESTINATION bin RENAME iridane-catalog-build)
-# A renamed program is no installed target, so `--strip` (and CPack) would pass it over.
+# A renamed program is no installed target, so `--strip` (and CPack) would pass
+# it over; and strip keeps the compilers' .comment section, which Debian drops.
 install(CODE "if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/iridane-catalog-build\")
+    foreach(program iridane iridane-catalog-build)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment
+            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/\${program}\" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
 endif()")
 install(FILES ${IRIDANE_CATALOGUE} DESTINATION ${IRIDANE_DATA_DESTINATION})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/ DESTINATION ${IRIDANE_DATA_DESTINATION})

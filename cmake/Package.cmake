@@ -1,5 +1,6 @@
 # `cpack -G DEB` in the build folder: iridane_<version>_<arch>.deb, installing
-# under /usr what `cmake --install` lays out.
+# under /usr what `cmake --install` lays out. The package's own build goes in a
+# folder of its own, configured with packaging/package-build.cmake (hardening).
 set(CPACK_PACKAGE_NAME iridane)
 set(CPACK_PACKAGE_VENDOR "The Iridane developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -30,5 +31,20 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")  # Wayland-only desktops need its platform plugin
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# CPack installs the default component by name, so its install writes
+# install_manifest_Unspecified.txt: install_manifest.txt keeps the list of a
+# `cmake --install`, which `xargs rm` uninstalls, and never gets the /usr paths.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
+# File times in the package from the last commit, so that two builds of it are
+# the same bytes (read when cpack runs, not when CMake configures).
+set(CPACK_IRIDANE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_project.cmake)
+
+# The changelog's newest entry is this version: Debian takes the two together.
+file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
+if(NOT changelog_head MATCHES "^iridane \\(${PROJECT_VERSION}\\) ")
+    message(SEND_ERROR "packaging/changelog begins with '${changelog_head}', not an entry for ${PROJECT_VERSION}")
+endif()
 
 include(CPack)

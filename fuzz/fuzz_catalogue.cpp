@@ -15,7 +15,7 @@ namespace {
 
 struct IgnoringReporter : catalogue::FailureReporter {
     void Report(const catalogue::Failure& failure) override {
-        (void)catalogue::DescribeFailure(failure, failure.RecordNumber % 2 ? 0 : 1);
+        (void)catalogue::DescribeFailure(failure);
     }
 };
 

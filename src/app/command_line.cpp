@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <QCoreApplication>
+
 #include "core/elements/elements.h"
 #include "core/version.h"
 
@@ -92,7 +94,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) words << QString::fromLocal8Bit(argument.c_str());
     if (!parser.parse(words)) return fail(parser.errorText().toStdString());
     if (!parser.positionalArguments().isEmpty())
-        return fail(Message("unexpected argument: %1 (see --help)", parser.positionalArguments().first()));
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument: %1 (see --help)"), parser.positionalArguments().first()));
 
     // Every value option's values; a value that begins with '-' is the next option, so the value is missing.
     std::string error;
@@ -101,11 +103,11 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         if (values.isEmpty()) return std::nullopt;
         for (const QString& value : values)
             if (value.isEmpty() || value.startsWith('-')) {
-                if (error.empty()) error = Message("--%1 needs a value", option.names().first());
+                if (error.empty()) error = Message(QT_TRANSLATE_NOOP("CommandLine", "--%1 needs a value"), option.names().first());
                 return std::nullopt;
             }
         if (values.size() > 1 && values.count(values.first()) != values.size() && error.empty())
-            error = Message("--%1 is given twice with different values", option.names().first());
+            error = Message(QT_TRANSLATE_NOOP("CommandLine", "--%1 is given twice with different values"), option.names().first());
         return values.first().toStdString();
     };
 
@@ -135,25 +137,25 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         ++actions;
         line.Job = CommandLine::Task::LampColour;
         elementOfAction = ElementNumber(*element);
-        if (!elementOfAction) return fail(Message("unknown element: %1", QString::fromStdString(*element)));
+        if (!elementOfAction) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), QString::fromStdString(*element)));
         line.Z = *elementOfAction;
     }
     if (const auto element = valueOf(options.Element)) {
         const std::optional<int> z = ElementNumber(*element);
-        if (!z) return fail(Message("unknown element: %1", QString::fromStdString(*element)));
-        if (elementOfAction && *elementOfAction != *z) return fail(Message("two different elements are given"));
+        if (!z) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), QString::fromStdString(*element)));
+        if (elementOfAction && *elementOfAction != *z) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "two different elements are given")));
         line.Z = *z;
     }
     if (const auto text = valueOf(options.Stages)) {
         const auto stages = StageList(*text);
         if (!stages)
-            return fail(Message("bad stage list: %1 (numbers 1 to 5, separated by commas)", QString::fromStdString(*text)));
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad stage list: %1 (numbers 1 to 5, separated by commas)"), QString::fromStdString(*text)));
         line.Stages = *stages;
     }
     for (const QCommandLineOption* option : {&options.From, &options.To}) {
         double bound = 0.0;
         if (const auto text = valueOf(*option)) {
-            if (!ParseNumber(*text, bound)) return fail(Message("--%1 needs a number", option->names().first()));
+            if (!ParseNumber(*text, bound)) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--%1 needs a number"), option->names().first()));
             (option == &options.From ? line.From : line.To) = bound;
         }
     }
@@ -163,7 +165,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (*text == "A" || *text == "\u00C5")
             line.ScaleUnits = 1;
         else
-            return fail(Message("unknown unit: %1 (nm or A)", QString::fromStdString(*text)));
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown unit: %1 (nm or A)"), QString::fromStdString(*text)));
     }
     if (const auto text = valueOf(options.Scale)) {
         if (*text == "linear")
@@ -173,35 +175,38 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         else if (*text == "ln")
             line.ScaleType = 2;
         else
-            return fail(Message("unknown scale: %1 (linear, log10 or ln)", QString::fromStdString(*text)));
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown scale: %1 (linear, log10 or ln)"), QString::fromStdString(*text)));
     }
     if (const auto text = valueOf(options.Exposure)) {
         if (!ParseWhole(*text, line.Exposure) || line.Exposure < 0 || line.Exposure > MaxExposure)
-            return fail(Message("--exposure needs a whole number from 0 to 100"));
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--exposure needs a whole number from 0 to 100")));
     }
     line.Absorption = parser.isSet(options.Absorption);
     if (const auto text = valueOf(options.Colouring)) {
-        if (*text != "off") return fail(Message("--colouring takes only: off"));
+        if (*text != "off") return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--colouring takes only: off")));
         line.ColouringOff = true;
     }
     if (!error.empty()) return fail(error);
 
-    if (actions > 1) return fail(Message("only one of --export-png, --export-csv and --lamp-colour may be given"));
+    if (actions > 1) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "only one of --export-png, --export-csv and --lamp-colour may be given")));
     if (actions == 0) {
         const bool anyOption = !parser.optionNames().isEmpty();
         if (anyOption)
-            return fail(Message("nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT"));
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT")));
         return {line, {}};
     }
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
-        return fail(Message("--lamp-colour takes the visible lines; --from and --to do not apply"));
-    if (line.From && line.To && !(*line.To > *line.From)) return fail(Message("--to must be above --from"));
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--lamp-colour takes the visible lines; --from and --to do not apply")));
+    if (line.From && line.To && !(*line.To > *line.From)) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--to must be above --from")));
     if (std::none_of(line.Stages.begin(), line.Stages.end(), [](bool ticked) { return ticked; }))
-        return fail(Message("no stage given"));
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "no stage given")));
     return {line, {}};
 }
 
+std::string ToMustBeAboveFrom() { return Message(QT_TRANSLATE_NOOP("CommandLine", "--to must be above --from")); }
+
 std::string CommandLineHelp() {
+    //: The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.
     return QCoreApplication::translate(
                "CommandLine",
                "Usage: iridane [OPTIONS]\n"

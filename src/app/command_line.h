@@ -37,7 +37,9 @@ enum ExitCode { ExitDone = 0, ExitFailure = 1, ExitBadCommandLine = 2 };
 // The arguments without the program name. No arguments is the window.
 CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments);
 
+// The help and the messages in the interface language installed.
 std::string CommandLineHelp();
+std::string ToMustBeAboveFrom();
 std::string VersionText();
 
 }  // namespace shell

@@ -1,7 +1,6 @@
 #include "app/command_line_run.h"
 
 #include <QImage>
-#include <QLocale>
 #include <algorithm>
 #include <cstdio>
 
@@ -19,12 +18,6 @@
 namespace shell {
 namespace {
 
-// The stored language where the settings hold one, else the locale's.
-int MessageLanguage(const platform::KeyValueStore& store, const Settings& settings) {
-    if (store.Value("RadioGroup2_ItemIndex")) return settings.InterfaceLanguage;
-    return QLocale::system().name().startsWith(QStringLiteral("pl")) ? 0 : 1;
-}
-
 int Fail(const std::string& message) {
     std::fprintf(stderr, "iridane: %s\n", message.c_str());
     return ExitFailure;
@@ -36,7 +29,6 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
                    const platform::KeyValueStore& store) {
     Settings settings;
     RestoreSettings(settings, store);
-    const int language = MessageLanguage(store, settings);
     if (line.ScaleUnits) settings.ScaleUnits = *line.ScaleUnits;
     if (line.ScaleType) {
         settings.LogScale = *line.ScaleType != 0;
@@ -47,7 +39,8 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     ::session::Session session(settings, {environment.CatalogPath, environment.CataloguePlacesLooked},
                              ::session::QtEnvironment());
     const auto failed = [&](const catalogue::Failure& failure) {
-        return Fail(CatalogueFailureLine(failure, language, environment.CatalogPath, environment.CataloguePlacesLooked));
+        return Fail(CatalogueFailureLine(failure, environment.CatalogPath, environment.CataloguePlacesLooked)
+                        .toStdString());
     };
     if (const auto failure = session.ScanCatalogue({})) return failed(*failure);
     if (const auto failure = session.SetElement(line.Z)) return failed(*failure);
@@ -72,7 +65,7 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     if (line.From || line.To)
         session.ShowRange(line.From.value_or(session.View().ViewLeft), line.To.value_or(session.View().ViewRight));
     if (!(session.View().ViewRight > session.View().ViewLeft)) {
-        std::fputs("iridane: --to must be above --from\n", stderr);
+        std::fprintf(stderr, "iridane: %s\n", ToMustBeAboveFrom().c_str());
         return ExitBadCommandLine;
     }
 

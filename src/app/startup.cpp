@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/splash_screen.h"
+#include "ui/language.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -29,6 +31,9 @@ namespace shell {
 Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
     QApplication::setWindowIcon(platform::ApplicationWindowIcon());
+    // The windows are built in Polish, the language they were designed in; the
+    // start-up sequence switches to the stored language.
+    SetInterfaceLanguage(Language::Polish);
     Settings settings;
     RestoreSettings(settings, store);
     session_ = std::make_unique<::session::Session>(
@@ -42,27 +47,30 @@ Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, con
     comparison_ = std::make_unique<ComparisonWindow>(*main_, store, dialogs);
     main_->attachComparison(*comparison_);
     splash_ = std::make_unique<SplashScreen>();
-    main_->attachSplash(*splash_);
     runStartup(dialogs, environment);
 }
 
 void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment) {
-    const int language = std::stoi(options_->readStoredLanguage());
+    const Language language = options_->readStoredLanguage(environment.SystemLanguage);
+    if (language != InterfaceLanguage()) SetInterfaceLanguage(language);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
-        const platform::Answer answer =
-            dialogs.MessageBox(std::string(Tr(Text::PaletteWarning, language)),
-                               std::string(Tr(Text::WarningCaption, language)), platform::Icon::Warning,
-                               platform::Buttons::YesNo);
+        const platform::Answer answer = dialogs.MessageBox(
+            QCoreApplication::translate(
+                "shell::SplashScreen",
+                "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
+                "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
+                "Try changing color setting in Control Panel instead.) ")
+                .toStdString(),
+            WarningCaption().toStdString(), platform::Icon::Warning, platform::Buttons::YesNo);
         if (answer != platform::Answer::Yes) {
             environment.Exit(1);
             return;
         }
     }
-    splash_->setLanguage(language);
-    main_->setStatusText(QTr(Text::Scanning, language));
+    main_->setStatusText(splash_->scanningLabel()->text());
     splash_->showOn(main_->screen());
     main_->reportFailure(session_->ScanCatalogue([this] { splash_->stepProgress(); }));
-    main_->setStatusText(QTr(Text::StatusOk, language));
+    main_->setStatusText(QCoreApplication::translate("shell::SplashScreen", "OK."));
     splash_->stepProgress();
     splash_->finish();
 
@@ -128,6 +136,11 @@ void ReportNoPlatformPlugin(QtMsgType type, const QMessageLogContext& context, c
     std::_Exit(ExitFailure);
 }
 
+// A run without windows speaks the stored language, else the locale's.
+Language CommandLineLanguage(const platform::KeyValueStore& store) {
+    return StoredLanguage(store).value_or(LanguageOfLocale(QLocale::system().name().toStdString()));
+}
+
 int RunWithoutWindows(int argc, char** argv, const CommandLine& line) {
     LeaveTheDisplayAlone();
     qInstallMessageHandler(KeepQtRemarksOffStandardError);
@@ -135,6 +148,7 @@ int RunWithoutWindows(int argc, char** argv, const CommandLine& line) {
     QGuiApplication application(argc, argv);
     QGuiApplication::setFont(platform::WindowFont());
     const platform::IniStore store;
+    SetInterfaceLanguage(CommandLineLanguage(store));
     const platform::CatalogueLocation location = platform::FindCatalogue();
     const StartupEnvironment environment{location.Path, 24, {}, location.PlacesLooked};
     return RunCommandLine(line, environment, store);
@@ -144,14 +158,20 @@ int RunWithoutWindows(int argc, char** argv, const CommandLine& line) {
 
 int RunProgram(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + std::min(argc, 1), argv + argc);
-    const CommandLineParse parse = ParseCommandLine(arguments);
-    if (!parse.Line) {
-        std::fprintf(stderr, "iridane: %s\n", parse.Error.c_str());
-        return ExitBadCommandLine;
+    const CommandLineParse probe = ParseCommandLine(arguments);
+    if (!probe.Line || probe.Line->Job == CommandLine::Task::Help || probe.Line->Job == CommandLine::Task::Version) {
+        // No window and no display: the message or the text in the language the run speaks.
+        QCoreApplication application(argc, argv);
+        SetInterfaceLanguage(CommandLineLanguage(platform::IniStore()));
+        const CommandLineParse parse = ParseCommandLine(arguments);
+        if (!parse.Line) {
+            std::fprintf(stderr, "iridane: %s\n", parse.Error.c_str());
+            return ExitBadCommandLine;
+        }
+        return Print(parse.Line->Job == CommandLine::Task::Help ? CommandLineHelp() : VersionText()) ? ExitDone
+                                                                                                   : ExitFailure;
     }
-    const CommandLine& line = *parse.Line;
-    if (line.Job == CommandLine::Task::Help) return Print(CommandLineHelp()) ? ExitDone : ExitFailure;
-    if (line.Job == CommandLine::Task::Version) return Print(VersionText()) ? ExitDone : ExitFailure;
+    const CommandLine& line = *probe.Line;
     if (line.Headless()) return RunWithoutWindows(argc, argv, line);
 
     if (const auto message = MissingDisplayMessage(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
@@ -164,19 +184,20 @@ int RunProgram(int argc, char** argv) {
     qtHandler = qInstallMessageHandler(ReportNoPlatformPlugin);
     QApplication application(argc, argv);
     qInstallMessageHandler(qtHandler);
-    QApplication::setApplicationName(QTr(Text::ApplicationTitle, 0));
+    QApplication::setApplicationName(ApplicationTitle);
     QApplication::setDesktopFileName(platform::ApplicationId());
     QApplication::setFont(platform::WindowFont());
     platform::IniStore store;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const platform::CatalogueLocation location = platform::FindCatalogue();
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
-                                         [](int code) { platform::ExitProcess(code); }, location.PlacesLooked};
+                                         [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
+                                         LanguageOfLocale(QLocale::system().name().toStdString())};
     try {
         Program program(store, platform::QtDialogs(), environment);
         return application.exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QTr(Text::ApplicationTitle, 0), QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));
         return ExitFailure;
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/language.h"
 #include "platform/dialogs.h"
 #include "platform/store.h"
 
@@ -26,6 +27,7 @@ struct StartupEnvironment {
     int ScreenDepth = 24;
     std::function<void(int)> Exit;  // ends the process; platform::ExitProcess in the program
     std::vector<std::string> CataloguePlacesLooked{};  // when no place held a catalogue
+    Language SystemLanguage = Language::English;        // the locale's, which a first start in German or Ukrainian takes
 };
 
 // A run of the program: the session, the windows that view it created in

@@ -53,7 +53,7 @@ QString RemarksText(const catalogue::SpectralLine& line) {
 QString EnglishElementText(int z) {
     const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(z - 1)];
     return QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())) + ' ' +
-           QString::fromUtf8(row.EnglishName.data(), static_cast<qsizetype>(row.EnglishName.size())).trimmed();
+           QString::fromUtf8(row.Name.data(), static_cast<qsizetype>(row.Name.size())).trimmed();
 }
 
 QByteArray LinesCsv(std::span<const catalogue::SpectralLine> rows, int scaleUnits, const QString& element) {

@@ -57,6 +57,8 @@ QString ResourceDir() {
     return ResourceDir(QCoreApplication::applicationDirPath());
 }
 
+QString TranslationsDir() { return ResourceDir() + QStringLiteral("/translations"); }
+
 QString ApplicationId() {
     return QStringLiteral(IRIDANE_APP_ID);
 }

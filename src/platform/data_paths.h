@@ -27,6 +27,8 @@ CatalogueLocation FindCatalogue();  // from the current folder and the running e
 // installed one; the first when neither exists, so that what is missing is named there.
 QString ResourceDir(const QString& programFolder);
 QString ResourceDir();
+// The compiled translations (.qm), in the resources' folder.
+QString TranslationsDir();
 
 // The name the desktop knows the program by: its desktop entry, metainfo and icon.
 QString ApplicationId();

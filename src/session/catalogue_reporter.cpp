@@ -1,5 +1,6 @@
 #include "session/catalogue_reporter.h"
 
+#include <QCoreApplication>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -8,14 +9,59 @@
 
 namespace shell {
 
-CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, LanguageSource language,
-                                     StatusSink statusLine, ExitHandler exitHandler)
-    : dialogs_(dialogs),
-      language_(std::move(language)),
-      statusLine_(std::move(statusLine)),
-      exit_(exitHandler ? std::move(exitHandler) : ExitHandler([](int code) { platform::ExitProcess(code); })) {}
-
 namespace {
+
+QString FailureTextOf(const catalogue::FailureMessage& message) {
+    using catalogue::FailureText;
+    switch (message.Text) {
+        case FailureText::SystemError:
+            return QString::fromLocal8Bit(catalogue::SystemErrorText(message.Errno));
+        case FailureText::IsDirectory:
+            //: Worded as the system's own error texts, which the same box shows for the other open failures.
+            return QCoreApplication::translate("CatalogueFailure", "Is a directory");
+        case FailureText::NotRegularFile:
+            //: Worded as the system's own error texts, which the same box shows for the other open failures.
+            return QCoreApplication::translate("CatalogueFailure", "Not a regular file");
+        case FailureText::BadRecord:
+            return QCoreApplication::translate("CatalogueFailure", "Error reading data from file 'catalog.dat'");
+        case FailureText::Empty:
+            return QCoreApplication::translate("CatalogueFailure", "The file 'catalog.dat' is empty: it holds no spectral lines.");
+        case FailureText::PassFailed:
+            //: Open, Seek, Read and Close are the names of the operations and stay as they are.
+            return QCoreApplication::translate("CatalogueFailure", "One of the following file operations was unsuccessful: Open, Seek, Read, Close.");
+        case FailureText::DrawFailed:
+            //: Open, Seek and Close are the names of the operations and stay as they are.
+            return QCoreApplication::translate("CatalogueFailure",
+                                                "Error reading file 'catalog.dat'. One of the following file "
+                                                "operations was unsuccessful: Open, Seek, Close.");
+    }
+    return {};
+}
+
+QString FailureCaptionOf(catalogue::FailureCaption caption) {
+    using catalogue::FailureCaption;
+    switch (caption) {
+        case FailureCaption::OpenFailed:
+            return QCoreApplication::translate("CatalogueFailure", "Error reading file 'catalog.dat'");
+        case FailureCaption::FileError:
+            return QCoreApplication::translate("CatalogueFailure", "File error!");
+        case FailureCaption::PassFailed:
+            //: The caption of the box after a failed pass over the file.
+            return QCoreApplication::translate("CatalogueFailure", "File Error", "pass");
+        case FailureCaption::DrawFailed:
+            //: The caption of the box after a failure while drawing.
+            return QCoreApplication::translate("CatalogueFailure", "File Error", "drawing");
+    }
+    return {};
+}
+
+// What follows the system's text when no place held a catalogue: each place looked, one a line.
+QString PlacesLookedText(const std::vector<std::string>& places) {
+    if (places.empty()) return {};
+    QString text = QStringLiteral("\n\n") + QCoreApplication::translate("CatalogueFailure", "Looked for 'catalog.dat' in:");
+    for (const std::string& place : places) text += QLatin1Char('\n') + QString::fromStdString(place);
+    return text;
+}
 
 // Only a failed open of a catalogue that no place held has places to name.
 bool NamesPlacesLooked(const catalogue::Failure& failure, const std::vector<std::string>& placesLooked) {
@@ -23,37 +69,45 @@ bool NamesPlacesLooked(const catalogue::Failure& failure, const std::vector<std:
 }
 
 // The path as the user can find it, whatever folder the run started in.
-std::string FullPath(const std::string& path) {
+QString FullPath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(path, error);
-    return error ? path : full.lexically_normal().string();
+    return QString::fromStdString(error ? path : full.lexically_normal().string());
+}
+
+// What follows a failure's text to name the catalogue it happened in.
+QString FileNamedText(const std::string& path) {
+    return QStringLiteral("\n\n") + QCoreApplication::translate("CatalogueFailure", "File: %1").arg(FullPath(path));
 }
 
 }  // namespace
 
-std::string CatalogueFailureText(const catalogue::Failure& failure, int language, const std::string& path,
-                                 const std::vector<std::string>& placesLooked) {
-    const std::string text = catalogue::DescribeFailure(failure, language).Text;
-    return NamesPlacesLooked(failure, placesLooked) ? text + catalogue::PlacesLookedText(placesLooked, language)
-                                                    : text + catalogue::FileNamedText(FullPath(path), language);
+CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler)
+    : dialogs_(dialogs),
+      statusLine_(std::move(statusLine)),
+      exit_(exitHandler ? std::move(exitHandler) : ExitHandler([](int code) { platform::ExitProcess(code); })) {}
+
+QString CatalogueFailureText(const catalogue::Failure& failure, const std::string& path,
+                             const std::vector<std::string>& placesLooked) {
+    const QString text = FailureTextOf(catalogue::DescribeFailure(failure));
+    return NamesPlacesLooked(failure, placesLooked) ? text + PlacesLookedText(placesLooked) : text + FileNamedText(path);
 }
 
-std::string CatalogueFailureLine(const catalogue::Failure& failure, int language, const std::string& path,
-                                 const std::vector<std::string>& placesLooked) {
-    const std::string text = FullPath(path) + ": " + catalogue::DescribeFailure(failure, language).Text;
-    return NamesPlacesLooked(failure, placesLooked) ? text + catalogue::PlacesLookedText(placesLooked, language)
-                                                    : text;
+QString CatalogueFailureLine(const catalogue::Failure& failure, const std::string& path,
+                             const std::vector<std::string>& placesLooked) {
+    const QString text = FullPath(path) + QStringLiteral(": ") + FailureTextOf(catalogue::DescribeFailure(failure));
+    return NamesPlacesLooked(failure, placesLooked) ? text + PlacesLookedText(placesLooked) : text;
 }
 
 void CatalogueReporter::Report(const catalogue::Failure& failure) {
-    const int language = language_();
-    const catalogue::FailureMessage message = catalogue::DescribeFailure(failure, language);
-    const std::string boxText = CatalogueFailureText(failure, language, path_, placesLooked_);
+    const catalogue::FailureMessage message = catalogue::DescribeFailure(failure);
+    const QString text = FailureTextOf(message);
+    const QString boxText = CatalogueFailureText(failure, path_, placesLooked_);
     const platform::Icon icon = message.Icon == catalogue::BoxIcon::Warning ? platform::Icon::Warning
                                                                              : platform::Icon::Information;
-    dialogs_.MessageBox(boxText, message.Caption, icon,
+    dialogs_.MessageBox(boxText.toStdString(), FailureCaptionOf(message.Caption).toStdString(), icon,
                         message.OkCancel ? platform::Buttons::OkCancel : platform::Buttons::Ok);
-    if (message.ToStatusLine) statusLine_(message.Text);
+    if (message.ToStatusLine) statusLine_(text.toStdString());
     if (message.Fatal) exit_(1);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <string>
 #include <utility>
@@ -13,24 +14,22 @@ namespace shell {
 
 // The whole text of a failure's message box: the reader's text and the
 // catalogue's full path or, when no place held a catalogue, the places looked.
-std::string CatalogueFailureText(const catalogue::Failure& failure, int language, const std::string& path,
-                                 const std::vector<std::string>& placesLooked);
+QString CatalogueFailureText(const catalogue::Failure& failure, const std::string& path,
+                             const std::vector<std::string>& placesLooked);
 // The same as one line of standard error: "<path>: <text>", then the places looked if any.
-std::string CatalogueFailureLine(const catalogue::Failure& failure, int language, const std::string& path,
-                                 const std::vector<std::string>& placesLooked);
+QString CatalogueFailureLine(const catalogue::Failure& failure, const std::string& path,
+                             const std::vector<std::string>& placesLooked);
 
 // The program's reporter of catalogue failures: the message box in the
-// language of the moment, the system's text into the status line, then the end
+// interface language of the moment, the system's text into the status line, then the end
 // of the process for a fatal failure.
 class CatalogueReporter : public catalogue::FailureReporter {
 public:
-    using LanguageSource = std::function<int()>;
     using StatusSink = std::function<void(const std::string&)>;
     using ExitHandler = std::function<void(int)>;
 
     // exitHandler defaults to platform::ExitProcess; tests pass one that records.
-    CatalogueReporter(platform::Dialogs& dialogs, LanguageSource language, StatusSink statusLine,
-                      ExitHandler exitHandler = {});
+    CatalogueReporter(platform::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler = {});
 
     // The catalogue every box names, and where start-up looked when it found
     // none: the box of a failed open names those places instead.
@@ -43,7 +42,6 @@ public:
 
 private:
     platform::Dialogs& dialogs_;
-    LanguageSource language_;
     StatusSink statusLine_;
     ExitHandler exit_;
     std::string path_ = catalogue::CatalogFileName;

@@ -1,21 +1,71 @@
 #include "ui/language.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <cstdio>
+#include <memory>
 
-#include "ui/dialogs/about_box.h"
-#include "ui/main_window/main_window.h"
-#include "ui/dialogs/options_dialog.h"
-#include "ui/dialogs/splash_screen.h"
-#include "ui/texts.h"
+#include "platform/data_paths.h"
 
 namespace shell {
 
-void ApplyInterfaceTexts(const InterfaceWindows& windows, int language) {
-    QApplication::setApplicationName(QTr(Text::ApplicationTitle, language));
-    windows.Main.applyTexts(language);
-    if (windows.Options) windows.Options->applyTexts(language);
-    if (windows.About) windows.About->setLanguage(language);
-    if (windows.Splash) windows.Splash->setLanguage(language);
+namespace {
+
+struct Installed {
+    Language Current = Language::Polish;
+    std::unique_ptr<QTranslator> Program;
+    std::unique_ptr<QTranslator> Qt;
+};
+
+Installed& Translations() {
+    static Installed installed;
+    return installed;
 }
+
+QString Code(Language language) {
+    const std::string_view code = LanguageCode(language);
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+// A translation that is missing leaves the source texts, which is said once on standard error.
+std::unique_ptr<QTranslator> Loaded(const QString& file, bool required) {
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(file)) return translator;
+    if (required) std::fprintf(stderr, "Iridane: translation not found: %s\n", file.toLocal8Bit().constData());
+    return nullptr;
+}
+
+}  // namespace
+
+QLocale LocaleOf(Language language) { return QLocale(Code(language)); }
+
+QString TranslationFile(Language language) {
+    return platform::TranslationsDir() + QStringLiteral("/iridane_") + Code(language) + QStringLiteral(".qm");
+}
+
+void SetInterfaceLanguage(Language language) {
+    Installed& installed = Translations();
+    for (std::unique_ptr<QTranslator>* translator : {&installed.Program, &installed.Qt}) {
+        if (*translator) QCoreApplication::removeTranslator(translator->get());
+        translator->reset();
+    }
+    installed.Current = language;
+    QLocale::setDefault(LocaleOf(language));
+    if (language != Language::English) installed.Program = Loaded(TranslationFile(language), true);
+    // Qt has no English translation of its own: its source texts are English.
+    if (language != Language::English)
+        installed.Qt = Loaded(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_") +
+                                  Code(language) + QStringLiteral(".qm"),
+                              false);
+    for (const std::unique_ptr<QTranslator>* translator : {&installed.Program, &installed.Qt})
+        if (*translator) QCoreApplication::installTranslator(translator->get());
+    // Switching to the language in force installs nothing new, and the windows set their texts all the same.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+Language InterfaceLanguage() { return Translations().Current; }
 
 }  // namespace shell

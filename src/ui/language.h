@@ -1,24 +1,25 @@
 #pragma once
 
+#include <QLocale>
+#include <QString>
+
+#include "core/settings/language.h"
+
 namespace shell {
 
-class MainWindow;
-class OptionsDialog;
-class AboutBox;
-class SplashScreen;
+// Switches the interface language: installs its translations (the program's
+// and Qt's own), makes its locale the default (numbers take its decimal
+// separator), and has every window re-translate its texts through
+// QEvent::LanguageChange before returning. English, the source language,
+// needs no translation of the program's.
+void SetInterfaceLanguage(Language language);
+// The language installed last; Polish before any.
+Language InterfaceLanguage();
 
-// The four windows whose control texts follow the interface language; any but
-// the main window may be missing (not created yet, or gone at the end of the run).
-struct InterfaceWindows {
-    MainWindow& Main;
-    OptionsDialog* Options = nullptr;
-    AboutBox* About = nullptr;
-    SplashScreen* Splash = nullptr;
-};
+QLocale LocaleOf(Language language);
 
-// The texts half of a language switch: every caption, hint, item and title of
-// the four windows and the application's title, in the language given
-// (0 Polish, any other English). The name list keeps the current element.
-void ApplyInterfaceTexts(const InterfaceWindows& windows, int language);
+// The file of the program's translation into a language, where the program
+// keeps its translations (beside its resources).
+QString TranslationFile(Language language);
 
 }  // namespace shell

@@ -1,134 +1,129 @@
 #include "ui/texts.h"
 
-#include <array>
-#include <cstddef>
+#include <QCoreApplication>
+#include <iterator>
+
+#include "core/view/axis.h"
 
 namespace shell {
+
 namespace {
 
-struct TextRow {
-    Text Id;
-    std::string_view Polish;
-    std::string_view English;
+constexpr const char* StageNames[] = {
+    QT_TRANSLATE_NOOP("Stage", "neutral"),        QT_TRANSLATE_NOOP("Stage", "singly ionized"),
+    QT_TRANSLATE_NOOP("Stage", "doubly ionized"), QT_TRANSLATE_NOOP("Stage", "triply ionized"),
+    QT_TRANSLATE_NOOP("Stage", "quadruply ionized"),
 };
 
-constexpr TextRow Rows[] = {
-    {Text::ApplicationTitle, "Iridane", "Iridane"},
-    {Text::MainCaption, "Iridane 1.0", "Iridane 1.0"},
-    {Text::BuildLabel, "Build 1.0.5.141", "Build 1.0.5.141"},
-    {Text::SplashCaption, "Ładowanie programu...", "Loading program..."},
-    {Text::Scanning, "Skanowanie pliku z danymi...", "Scanning data file..."},
-    {Text::StatusOk, "OK.", "OK."},
-    {Text::Prompt, "Wybierz pierwiastek, typ linii pierwiastka, i kliknij 'Start'",
-     "Choose an element, line type(s), and click 'Start'"},
-    {Text::StagesTitle, "Rysuj linie pierwiastka", "Line type selection"},
-    {Text::NeutralStage, "niezjonizowanego", "neutral"},
-    {Text::SinglyIonisedStage, "zjonizowanego", "singly ionized"},
-    {Text::DoublyIonisedStage, "podwójnie zjonizowanego", "doubly ionized"},
-    {Text::TriplyIonisedStage, "potrójnie zjonizowanego", "triply ionized"},
-    {Text::QuadruplyIonisedStage, "poczwórnie zjonizowanego", "quadruply ionized"},
-    {Text::ElementTitle, "Wybór pierwiastka", "Element selection"},
-    {Text::NameLabel, "Nazwa:", "Name:"},
-    {Text::AtomicNumberLabel, "Liczba atomowa:", "Atomic number:"},
-    {Text::SymbolLabel, "Symbol:", "Symbol:"},
-    {Text::DescriptionTitle, "Opis linii spektralnych", "Spectral line description"},
-    {Text::ExposureNote, "Regulator jasności dostępny po wyświetleniu widma",
-     "Intensity regulator available after displaying the spectrum"},
-    {Text::HintPanels, "| ", "| "},
-    {Text::HintVisibleSpectrum,
-     "Spektrum widzialne|Pokazanie spektrum widzialnego pierwiastka, również jako tryb domyślny",
-     "Visible spectrum|Show the visible spectrum of an element, making it the default mode"},
-    {Text::HintFullSpectrum,
-     "Pełne spektrum|Pokazanie pełnego spektrum pierwiastka, również jako tryb domyślny",
-     "Full spectrum|Show the full spectrum of an element, making it the default mode"},
-    {Text::HintColouring,
-     "Kolorowanie spektrum|Włączanie/wyłączanie kolorowania spektrum w zakresie światła widzialnego",
-     "Spectrum coloring|Toggle spectrum coloring in the visible light range"},
-    {Text::HintZoomIn, "Powiększ|Powiększenie spektrum x2 lub do wybranego zakresu",
-     "Zoom in|Zoom in 2x, or to the selected range"},
-    {Text::HintZoomOut, "Pomniejsz|Zmniejszenie spektrum x2", "Zoom out|Zoom out 2x"},
-    {Text::HintExposure, "Natężenie widma|Ustawienie względnego natężenia widma (naświetlenia kliszy)",
-     "Spectrum intensity|Set relative spectrum intensity (film exposure)"},
-    {Text::HintOptions, "Opcje|Opcje programu", "Options|Program options"},
-    {Text::HintAbout, "O programie|Informacja o programie", "About...|Information about the program"},
-    {Text::HintHelp, "Pomoc|Pomoc", "Help|Help"},
-    {Text::HintExit, "Wyjście|Zakończenie pracy programu", "Exit|Quit the program"},
-    {Text::HintScrollLeft, "W lewo|Przesunięcie się w lewo po spektrum", "Left|Move left on the spectrum"},
-    {Text::HintScaleType, "Kliknij by zmnienić typ skali", "Click to change scale type"},
-    {Text::HintUnits, "Kliknij by znienić jednostki podziałki", "Click to change scale units"},
-    {Text::HintStartAtDesign, "|Rysowanie widma wybranego pierwiastka", "|Draw the spectrum of the chosen element"},
-    {Text::HintStart, "Rysowanie widma wybranego pierwiastka", "Draw the spectrum of the chosen element"},
-    {Text::HintScrollRight, "W prawo|Przesunięcie się w prawo po spektrum", "Right|Move right on the spectrum"},
-    {Text::HintEnglish, "Switch to English / Przełącz na angielski|Przełącz język programu na angielski",
-     "Switch to English / Przełącz na angielski|Przełącz język programu na angielski"},
-    {Text::HintPolish, "Przelacz na polski / Switch to Polish|Switch program interface language to Polish",
-     "Przelacz na polski / Switch to Polish|Switch program interface language to Polish"},
-    {Text::HintRainbow, "|Kliknij, żeby narysować tęczę (widmo światła białego)",
-     "|Click to draw a rainbow (white light spectrum)"},
-    {Text::NoLineTypeWarning,
-     "Należy wybrać co najmniej jeden z dostępnych rodzajów linii spektralnych w celu prawidłowego "
-     "funkcjonowania programu. Działanie anulowano.",
-     "You need to choose at least one of the available spectral line types in order for the program to "
-     "function properly. Action cancelled."},
-    {Text::WarningCaption, "Uwaga!", "Warning!"},
-    {Text::MonoRainbowFromButton, "Oglądanie kolorowej tęczy w trybie czarno-białym mija się lekko z celem...",
-     "Watching the rainbow in a black-and-white mode is slightly pointless..."},
-    {Text::MonoRainbowFromSwitch, "Oglądanie kolorowej tęczy w trybie czarno-białym mija się lekko z celem...",
-     "Watching a rainbow in a black-and-white mode is slightly pointless..."},
-    {Text::ExitQuestion, "Czy naprawdę zakończyć program?", "Really quit the program?"},
-    {Text::ExitCaption, "Nie uciekaj, drogi użytkowniku...", "Don't run away, dear user..."},
-    {Text::PaletteWarning,
-     "Twój komputer pracuje w trybie 256 lub 16 kolorów.  Iridane wymaga trybu TrueColor lub co najmniej "
-     "15-bitowego HighColor (32 tysiące kolorów) dla poprawnego funkcjonowania.  Uruchomić program pomimo "
-     "tego? (Stanowczo nie zalecane! Spróbuj zamiast tego zmienić ustawienia kolorów w Panelu Sterowania.)",
-     "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
-     "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
-     "Try changing color setting in Control Panel instead.) "},
-    {Text::SpectrumName, "Widmo", "Spectrum"},
-    {Text::HintSpectrumKeys,
-     "Widmo|Strzałki w lewo i w prawo: następna linia, Home i End: pierwsza i ostatnia, Enter: powiększenie",
-     "Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in"},
-    {Text::CompareAction, "Porównanie widm...|Porównanie widm kilku pierwiastków na wspólnej osi (Ctrl+K)",
-     "Compare spectra...|The spectra of several elements on one axis (Ctrl+K)"},
-    {Text::NextElementName, "Następny pierwiastek", "Next element"},
-    {Text::PreviousElementName, "Poprzedni pierwiastek", "Previous element"},
-    {Text::RainbowName, "Tęcza (widmo światła białego)", "Rainbow (white-light spectrum)"},
-    {Text::ExposureName, "Naświetlenie", "Exposure"},
-    {Text::HintLinesInView, "Linie w widoku|Tabela linii spektralnych widocznych w bieżącym widoku (Ctrl+L)",
-     "Lines in view|A table of the spectral lines in the current view (Ctrl+L)"},
-    {Text::HintSavePicture, "Zapisz obraz...|Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)",
-     "Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)"},
-    {Text::HintCopyPicture, "Kopiuj obraz|Skopiowanie widma z podziałką do schowka (Ctrl+Shift+C)",
-     "Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)"},
-    {Text::HintAbsorption,
-     "Widmo absorpcyjne|Włączanie/wyłączanie widma absorpcyjnego: ciemne linie na tle światła białego (Ctrl+B)",
-     "Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)"},
-    {Text::PictureFilter, "Obrazy PNG (*.png)", "PNG pictures (*.png)"},
-    {Text::NistCitation,
-     "NIST Atomic Spectra Database and NIST Handbook of Basic Atomic Spectroscopic Data (A. Kramida, Yu. Ralchenko, "
-     "J. Reader and NIST ASD Team; J.E. Sansonetti and W.C. Martin)",
-     "NIST Atomic Spectra Database and NIST Handbook of Basic Atomic Spectroscopic Data (A. Kramida, Yu. Ralchenko, "
-     "J. Reader and NIST ASD Team; J.E. Sansonetti and W.C. Martin)"},
+// The stage as the description's sentence declines it, which may differ from the box's word.
+constexpr const char* StageWordsInDescription[] = {
+    QT_TRANSLATE_NOOP("Description", "neutral"),        QT_TRANSLATE_NOOP("Description", "singly ionized"),
+    QT_TRANSLATE_NOOP("Description", "doubly ionized"), QT_TRANSLATE_NOOP("Description", "triply ionized"),
+    QT_TRANSLATE_NOOP("Description", "quadruply ionized"),
 };
 
-constexpr bool RowsInOrder() {
-    if (std::size(Rows) != static_cast<std::size_t>(Text::Count)) return false;
-    for (std::size_t i = 0; i < std::size(Rows); ++i)
-        if (static_cast<std::size_t>(Rows[i].Id) != i) return false;
-    return true;
+QString Translate(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+
+QString StageWordInDescription(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(StageWordsInDescription))) return {};
+    return Translate("Description", StageWordsInDescription[index]);
 }
-static_assert(RowsInOrder(), "one row per text, in the order of the enumeration");
+
+QString SingleLineText(const inspection::ColumnDescription& d) {
+    //: %1: the stage word ("neutral", "singly ionized"...), %2: the intensity.
+    QString text = QCoreApplication::translate("Description", "1 spectral line of %1 element, with a relative intensity of %2")
+                       .arg(StageWordInDescription(d.StageIndex), QString::number(d.IntensitySum)) +
+                   QLatin1Char('\n');
+    const QString wavelength = QString::fromStdString(d.Wavelength);
+    text += (d.InAir ? QCoreApplication::translate("Description", "The wavelength of this line in air is %1")
+                     : QCoreApplication::translate("Description", "The wavelength of this line in vacuum is %1"))
+                .arg(wavelength) +
+            QLatin1Char('\n');
+    if (d.Remarks.empty()) return text;
+    text += QCoreApplication::translate("Description", "Additional information:") + QLatin1Char('\n');
+    for (const std::string& word : d.Remarks) text += RemarkText(word) + QLatin1Char('\n');
+    return text;
+}
+
+QString SeveralLinesText(const inspection::ColumnDescription& d) {
+    const int count = static_cast<int>(d.LineCount);
+    const QString sum = QString::number(d.IntensitySum);
+    // Two messages, so that a language may word 5 lines and more apart from 2 to 4 whatever
+    // its plural rule says: Polish has always said "22 linii", where its rule would give "22 linie".
+    const QString lines =
+        d.Kind == inspection::DescriptionKind::FewLines
+            ? QCoreApplication::translate("Description", "%n spectral lines with a total relative intensity of %1",
+                                          "2 to 4 lines", count)
+            : QCoreApplication::translate("Description", "%n spectral lines with a total relative intensity of %1",
+                                          "5 lines or more", count);
+    return lines.arg(sum) + QLatin1Char('\n') +
+           QCoreApplication::translate("Description", "You can select and enlarge this area to increase the details.");
+}
 
 }  // namespace
 
-std::string_view Tr(Text id, int language) {
-    const TextRow& row = Rows[static_cast<std::size_t>(id)];
-    return language == 0 ? row.Polish : row.English;
+QString StageName(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(StageNames))) return {};
+    return Translate("Stage", StageNames[index]);
 }
 
-QString QTr(Text id, int language) {
-    const std::string_view text = Tr(id, language);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QString ScaleTypeCaption(int scaleType) {
+    if (scaleType == view::ScaleLog10) return QCoreApplication::translate("ScaleButton", "scale type: log10");
+    if (scaleType == view::ScaleLn) return QCoreApplication::translate("ScaleButton", "scale type: ln");
+    return QCoreApplication::translate("ScaleButton", "scale type: linear");
+}
+
+QString ScaleUnitsCaption(int scaleUnits) {
+    return scaleUnits == view::UnitsAngstroms ? QCoreApplication::translate("ScaleButton", "units: Angstroms")
+                                              : QCoreApplication::translate("ScaleButton", "units: nanometers");
+}
+
+OutcomeTexts SpectrumOutcomeTexts(drawing::SpectrumOutcome outcome) {
+    if (outcome == drawing::SpectrumOutcome::LinesShown)
+        return {QCoreApplication::translate("Spectrum", "OK."),
+                QCoreApplication::translate("Spectrum",
+                                            "Move mouse over one of the visible spectral lines to get further information")};
+    return {QCoreApplication::translate("Spectrum", "No lines to display with such line type choice and spectrum range."),
+            QCoreApplication::translate("Spectrum",
+                                        "No lines to display with such line type choice and spectrum range. Try "
+                                        "increasing the range (i.e. zoom out of the spectrum) or choose more line "
+                                        "types of the element.")};
+}
+
+QString WarningCaption() { return QCoreApplication::translate("Warning", "Warning!"); }
+
+WarningTexts ZoomWarning(view::ZoomRefusal refusal) {
+    switch (refusal) {
+        case view::ZoomRefusal::SpanTooSmall:
+            return {QCoreApplication::translate("Warning",
+                                                "Further zooming in is pointless, and might even be dangerous for the "
+                                                "stability of the program. Action cancelled."),
+                    WarningCaption()};
+        case view::ZoomRefusal::RangeTooSmall:
+            return {QCoreApplication::translate(
+                        "Warning",
+                        "Zooming into such a small range might be dangerous for the stability of the program. Action "
+                        "cancelled."),
+                    WarningCaption()};
+        case view::ZoomRefusal::None:
+            break;
+    }
+    return {};
+}
+
+QString RemarkText(const std::string& word) { return QCoreApplication::translate("Remark", word.c_str()); }
+
+QString DescriptionText(const inspection::ColumnDescription& description) {
+    switch (description.Kind) {
+        case inspection::DescriptionKind::None:
+            return {};
+        case inspection::DescriptionKind::SingleLine:
+            return SingleLineText(description);
+        case inspection::DescriptionKind::FewLines:
+        case inspection::DescriptionKind::ManyLines:
+            return SeveralLinesText(description);
+    }
+    return {};
 }
 
 HintParts SplitHint(const QString& hint) {
@@ -136,5 +131,7 @@ HintParts SplitHint(const QString& hint) {
     if (bar < 0) return {hint, hint};
     return {hint.left(bar), hint.mid(bar + 1)};
 }
+
+QString TranslatedHint(const char* source) { return QCoreApplication::translate("Hint", source); }
 
 }  // namespace shell

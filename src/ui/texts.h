@@ -1,85 +1,60 @@
 #pragma once
 
 #include <QString>
-#include <string_view>
+#include <string>
+
+#include "core/catalogue/record.h"
+#include "core/drawing/spectrum.h"
+#include "core/inspection/description.h"
+#include "core/version.h"
+#include "core/view/navigation.h"
+#include "export/citation.h"
 
 namespace shell {
 
-// Every text the main window and the splash show, as a Polish/English pair.
+// The program's name and version, the same in every language.
+inline const QString ApplicationTitle = QStringLiteral("Iridane");
+inline const QString MainCaption = QStringLiteral("Iridane ") + QString::fromLatin1(version::Short);
+inline const QString BuildLabel = QStringLiteral("Build ") + QString::fromLatin1(version::Full);
+// Where the figures come from, as the help page cites it: a title, in English in every language.
+inline const QString NistCitation = QString::fromUtf8(exporting::NistCitation);
+
+// The application's wording of what the core reports as message identifiers,
+// in the interface language installed (see ui/language.h).
+
+// The stage boxes' words: "neutral" (index 0) .. "quadruply ionized"; empty outside.
+QString StageName(int index);
+// The scale and units buttons' captions.
+QString ScaleTypeCaption(int scaleType);
+QString ScaleUnitsCaption(int scaleUnits);
+
+struct OutcomeTexts {
+    QString StatusLine;
+    QString Description;
+};
+OutcomeTexts SpectrumOutcomeTexts(drawing::SpectrumOutcome outcome);
+
+struct WarningTexts {
+    QString Text;
+    QString Caption;  // "Warning!"
+};
+// Nothing for ZoomRefusal::None.
+WarningTexts ZoomWarning(view::ZoomRefusal refusal);
+QString WarningCaption();
+
+// A remark word of the catalogue (inspection::RemarkWords) in the interface language.
+QString RemarkText(const std::string& word);
+// The description panel's text of a column; empty for DescriptionKind::None.
+QString DescriptionText(const inspection::ColumnDescription& description);
+
 // Hints are "short|long": the short part is the tooltip, the long part goes to
-// the status line.
-enum class Text {
-    ApplicationTitle,
-    MainCaption,
-    BuildLabel,
-    SplashCaption,
-    Scanning,
-    StatusOk,
-    Prompt,
-    StagesTitle,
-    NeutralStage,
-    SinglyIonisedStage,
-    DoublyIonisedStage,
-    TriplyIonisedStage,
-    QuadruplyIonisedStage,
-    ElementTitle,
-    NameLabel,
-    AtomicNumberLabel,
-    SymbolLabel,
-    DescriptionTitle,
-    ExposureNote,
-    HintPanels,
-    HintVisibleSpectrum,
-    HintFullSpectrum,
-    HintColouring,
-    HintZoomIn,
-    HintZoomOut,
-    HintExposure,
-    HintOptions,
-    HintAbout,
-    HintHelp,
-    HintExit,
-    HintScrollLeft,
-    HintScaleType,
-    HintUnits,
-    HintStartAtDesign,  // the design-time hint, without a tooltip
-    HintStart,
-    HintScrollRight,
-    HintEnglish,  // while Polish is in force
-    HintPolish,  // while English is in force
-    HintRainbow,
-    NoLineTypeWarning,
-    WarningCaption,
-    MonoRainbowFromButton,
-    MonoRainbowFromSwitch,
-    ExitQuestion,
-    ExitCaption,
-    PaletteWarning,
-    SpectrumName,       // the strip's accessible name
-    HintSpectrumKeys,   // while the strip has the keyboard
-    CompareAction,      // the strip's menu and its hint
-    NextElementName,    // the atomic number's arrows, for screen readers
-    PreviousElementName,
-    RainbowName,        // the rainbow icon, for screen readers
-    ExposureName,       // the exposure slider, for screen readers
-    HintLinesInView,
-    HintSavePicture,
-    HintCopyPicture,
-    HintAbsorption,
-    PictureFilter,
-    NistCitation,  // where the figures come from, as the help page cites it; the same in both languages
-    Count
-};
-
-// The text in the interface language: 0 Polish, anything else English. UTF-8.
-std::string_view Tr(Text id, int language);
-QString QTr(Text id, int language);
-
+// the status line. A hint without a bar is used for both parts.
 struct HintParts {
-    QString Short;  // the tooltip
-    QString Long;   // the status line
+    QString Short;
+    QString Long;
 };
-// A hint without a bar is used for both parts.
 HintParts SplitHint(const QString& hint);
+// The main window's hints are translated in the context "Hint".
+QString TranslatedHint(const char* source);
 
 }  // namespace shell

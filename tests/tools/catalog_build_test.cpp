@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <sstream>
 
 #include "core/catalogue/reader.h"
 #include "core/catalogue/record.h"
 #include "core/catalogue/scan.h"
 #include "check.h"
+#include "cli.h"
 #include "tools_fixture.h"
 
 namespace catalog_build {
@@ -222,6 +226,17 @@ TEST(CatalogBuild, AnExportThatYieldsNoLineFailsAndLeavesTheStageAlone) {
     EXPECT_EQ(none.ExitCode, 1);
     EXPECT_NE(none.Err.find(empty.string() + ": no line for Fe V"), std::string::npos) << none.Err;
     EXPECT_EQ(testing::ReadBytes(output), "previous catalogue");
+
+    // And an export of several spectra without a row, which holds no spectrum to name.
+    const auto rowless = dir.Write("downloads/several.csv", "element,sp_num,obs_wl_vac(A),intens,\n");
+    const testing::RunResult rows =
+        RunTool({"-o", output.string(), (dir.Path() / "lines").string(), rowless.string()});
+    EXPECT_EQ(rows.ExitCode, 1);
+    EXPECT_NE(rows.Err.find("catalog-build: " + rowless.string() +
+                            ": a NIST export of several spectra without any row\ncatalog-build: nothing written\n"),
+              std::string::npos)
+        << rows.Err;
+    EXPECT_EQ(testing::ReadBytes(output), "previous catalogue");
 }
 
 TEST(CatalogBuild, EveryFileIsAccountedForAndVerboseNamesTheRows) {
@@ -233,7 +248,7 @@ TEST(CatalogBuild, EveryFileIsAccountedForAndVerboseNamesTheRows) {
     ASSERT_EQ(run.ExitCode, 0) << run.Err;
     const std::string asd = (dir.Path() / "lines/asd/Fe_III.csv").string();
     EXPECT_EQ(run.Err,
-              asd +
+              (dir.Path() / "lines/README.md").string() + ": not read: not a .csv or .tsv file\n" + asd +
                   ": Fe II, Fe III: 1 line used, 3 rows passed over (1 no intensity, 1 stage from the "
                   "strong lines, 1 repeat)\n" +
                   (dir.Path() / "lines/strong/All_I.csv").string() + ": 99 spectra: 99 lines used\n" +
@@ -242,7 +257,7 @@ TEST(CatalogBuild, EveryFileIsAccountedForAndVerboseNamesTheRows) {
     const testing::RunResult verbose = RunTool({"--verbose", "-o", output.string(), folder});
     ASSERT_EQ(verbose.ExitCode, 0) << verbose.Err;
     EXPECT_EQ(verbose.Err.substr(0, verbose.Err.find(asd + ": ")),
-              asd + ":3: passed over: repeat\n" + asd + ":4: passed over: no intensity\n" + asd +
+              (dir.Path() / "lines/README.md").string() + ": not read: not a .csv or .tsv file\n" + asd + ":3: passed over: repeat\n" + asd + ":4: passed over: no intensity\n" + asd +
                   ":5: passed over: stage from the strong lines\n");
 }
 
@@ -271,6 +286,12 @@ TEST(CatalogBuild, HelpVersionAndJunk) {
     EXPECT_EQ(version.ExitCode, 0);
     EXPECT_EQ(version.Out.rfind("catalog-build (Iridane) ", 0), 0u) << version.Out;
 
+    // The installed tool calls itself by its installed name.
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCatalogBuild({"--help"}, out, err, "iridane-catalog-build"), 0);
+    EXPECT_EQ(out.str().rfind("usage: iridane-catalog-build [--full]", 0), 0u) << out.str();
+    EXPECT_NE(out.str().find("\n       iridane-catalog-build --check FILE\n"), std::string::npos) << out.str();
+
     TempDir dir;
     std::string junk =
         "\x7f"
@@ -284,8 +305,7 @@ TEST(CatalogBuild, HelpVersionAndJunk) {
     ASSERT_NE(at, std::string::npos) << run.Err;
     const std::string excerpt =
         run.Err.substr(at + shown.size(), run.Err.find(" (a NIST") - at - shown.size());
-    EXPECT_EQ(excerpt.size(), 40u) << excerpt;
-    EXPECT_EQ(excerpt.rfind("ELFBCEFHI", 0), 0u) << excerpt;
+    EXPECT_EQ(excerpt.rfind("\\x7fELF\\x02\\x01\\x01\\x1bBC\\x1bEF\\x1bHI", 0), 0u) << excerpt;
     EXPECT_TRUE(std::all_of(run.Err.begin(), run.Err.end(),
                             [](char c) { return c == '\n' || (c >= ' ' && c <= '~'); }));
 }
@@ -317,7 +337,95 @@ TEST(CatalogBuild, CommandLineMistakes) {
     const testing::RunResult missing =
         RunTool({"-o", (dir.Path() / "x.dat").string(), (dir.Path() / "no").string()});
     EXPECT_EQ(missing.ExitCode, 1);
-    EXPECT_NE(missing.Err.find("no such file or directory"), std::string::npos);
+    EXPECT_NE(missing.Err.find("no: No such file or directory"), std::string::npos) << missing.Err;
+}
+
+// The catalogue must never take the place of the data it is built from.
+TEST(CatalogBuild, AnOutputThatIsAnInputIsRefused) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    WriteSmallFolder(dir);
+    const fs::path folder = dir.Path() / "lines";
+    const auto download = dir.Write("rep/Fe_IV.csv", "obs_wl_vac(A),intens\n1532.5,30\n");
+    fs::create_hard_link(folder / "asd/Fe_III.csv", dir.Path() / "hard-link.csv");
+    const struct {
+        const char* What;
+        fs::path Output;
+        fs::path Input;  // the file the output is
+    } cases[] = {
+        {"a file named", download, download},
+        {"a file named by another path", dir.Path() / "rep/../rep/Fe_IV.csv", download},
+        {"a file inside an input folder", folder / "asd/Fe_III.csv", folder / "asd/Fe_III.csv"},
+        {"a hard link to a file inside an input folder", dir.Path() / "hard-link.csv", folder / "asd/Fe_III.csv"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string before = testing::ReadBytes(c.Input);
+        const testing::RunResult run = RunTool({"-o", c.Output.string(), folder.string(), download.string()});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_NE(run.Err.find(c.Output.string() + ": the output is the input "), std::string::npos) << run.Err;
+        EXPECT_EQ(testing::ReadBytes(c.Input), before);
+    }
+}
+
+// A device or a link given as the output is left as it is: the builder replaces
+// only regular files, and never what a link points to.
+TEST(CatalogBuild, AnOutputThatIsNoRegularFileIsRefused) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    WriteSmallFolder(dir);
+    const auto target = dir.Write("target.dat", "previous catalogue");
+    fs::create_symlink("/dev/null", dir.Path() / "null");
+    fs::create_symlink(target, dir.Path() / "link.dat");
+    fs::create_symlink(dir.Path() / "nowhere.dat", dir.Path() / "dangling.dat");
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe.dat").c_str(), 0600), 0);
+    fs::create_directory(dir.Path() / "folder.dat");
+    const struct {
+        const char* Name;
+        fs::file_type Type;
+        const char* Is;
+    } cases[] = {
+        {"null", fs::file_type::symlink, "a symbolic link"},
+        {"link.dat", fs::file_type::symlink, "a symbolic link"},
+        {"dangling.dat", fs::file_type::symlink, "a symbolic link"},
+        {"pipe.dat", fs::file_type::fifo, "a FIFO"},
+        {"folder.dat", fs::file_type::directory, "a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const fs::path output = dir.Path() / c.Name;
+        const testing::RunResult run = RunTool({"-o", output.string(), (dir.Path() / "lines").string()});
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Err, "catalog-build: " + output.string() + ": the output is " + c.Is +
+                               ", which the builder does not replace; give a regular file's name\n");
+        EXPECT_EQ(fs::symlink_status(output).type(), c.Type);
+    }
+    EXPECT_EQ(testing::ReadBytes(target), "previous catalogue");
+    EXPECT_FALSE(fs::exists(dir.Path() / "nowhere.dat"));
+    EXPECT_EQ(fs::status("/dev/null").type(), fs::file_type::character);
+}
+
+TEST(CatalogBuild, AReplacedCatalogueKeepsItsPermissions) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    WriteSmallFolder(dir);
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                 fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all}) {
+        const auto output = dir.Write("catalog.dat", "previous catalogue");
+        fs::permissions(output, mode);
+        ASSERT_EQ(RunTool({"-o", output.string(), (dir.Path() / "lines").string()}).ExitCode, 0);
+        EXPECT_EQ(fs::status(output).permissions(), mode) << static_cast<int>(mode);
+        EXPECT_NE(testing::ReadBytes(output), "previous catalogue");
+        fs::remove(output);
+    }
+    // A new one gets the mode an ordinary create gives.
+    const mode_t mask = ::umask(022);
+    const auto fresh = dir.Path() / "fresh.dat";
+    ASSERT_EQ(RunTool({"-o", fresh.string(), (dir.Path() / "lines").string()}).ExitCode, 0);
+    ::umask(mask);
+    EXPECT_EQ(fs::status(fresh).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
 }
 
 }  // namespace

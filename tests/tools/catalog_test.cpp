@@ -67,8 +67,11 @@ TEST(FormatRecord, FieldsInTheirBytesAndBlanksElsewhere) {
     EXPECT_EQ(hydrogen.substr(catalogue::IntensityOffset, catalogue::IntensityWidth), "      ");
 }
 
+// As the reader gives it: the spectra are those its rows name.
 LineFile FileOf(Source kind, std::vector<Line> lines) {
-    return {kind, std::move(lines)};
+    LineFile file{kind, std::move(lines)};
+    for (const Line& line : file.Lines) file.Spectra.insert({line.Z, line.Stage});
+    return file;
 }
 
 std::vector<Line> LinesOf(const std::vector<Line>& lines, int z) {

@@ -1,6 +1,8 @@
 #include "line_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <set>
@@ -270,8 +272,9 @@ TEST(ParseLineList, WavelengthsTheRecordCannotHoldNameFileAndLine) {
     }
 }
 
-TEST(ParseLineList, JunkIsShownByItsFirstFortyPrintableCharacters) {
-    EXPECT_EQ(Printable("ab\x01\x1b[31mc\xff\n"), "ab[31mc");
+TEST(ParseLineList, JunkIsShownByItsFirstFortyBytesEscaped) {
+    EXPECT_EQ(Printable("ab\x01\x1b[31mc\xff\n"), "ab\\x01\\x1b[31mc\\xff\\n");
+    EXPECT_EQ(Printable(std::string("1.5\0" "7\t\r", 7)), "1.5\\07\\t\\r") << "a NUL stays visible";
     EXPECT_EQ(Printable(std::string(100, 'x')), std::string(40, 'x'));
     std::string junk;
     for (int i = 0; i < 4096; ++i)
@@ -285,7 +288,7 @@ TEST(ParseLineList, JunkIsShownByItsFirstFortyPrintableCharacters) {
             EXPECT_TRUE(std::all_of(message.begin(), message.end(), [](char c) {
                 return c >= ' ' && c <= '~';
             })) << message;
-            EXPECT_LT(message.size(), 200u) << message;
+            EXPECT_LT(message.size(), 300u) << message;
         }
     }
 }
@@ -324,7 +327,37 @@ TEST(ParseExportIntensity, NumberAndLetterCodes) {
         const ExportIntensity parsed = ParseExportIntensity(c.Text);
         EXPECT_DOUBLE_EQ(parsed.Value, c.Value) << c.Text;
         EXPECT_EQ(parsed.Remarks, c.Remarks) << c.Text;
+        EXPECT_EQ(parsed.Fault, "") << c.Text;
     }
+}
+
+// A sign or a separator must not leave a plausible number behind: "-5" is no 5,
+// "1,000" no 1.
+TEST(ParseExportIntensity, ANegativeOrBrokenNumberIsAFault) {
+    const struct {
+        const char* Text;
+        const char* Fault;
+    } cases[] = {
+        {"-5", "is below 0"},
+        {"(-30)", "is below 0"},
+        {"-.5", "is below 0"},
+        {"1,000", "holds more than one number (no thousands separators)"},
+        {"5-10", "holds more than one number (no thousands separators)"},
+        {"30 40", "holds more than one number (no thousands separators)"},
+        {"1e999", "is not a number a double holds"},
+    };
+    for (const auto& c : cases) {
+        const ExportIntensity parsed = ParseExportIntensity(c.Text);
+        EXPECT_EQ(parsed.Fault, c.Fault) << c.Text;
+        EXPECT_EQ(parsed.Value, 0.0) << c.Text;
+    }
+}
+
+// The same text in UTF-16, little- or big-endian, with or without a byte-order mark.
+std::string Utf16(const std::string& text, bool bigEndian, bool mark) {
+    std::string wide = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) wide += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return wide;
 }
 
 TEST(ParseLineList, BadInputNamesFileAndLine) {
@@ -352,6 +385,22 @@ TEST(ParseLineList, BadInputNamesFileAndLine) {
         {"export stage", "element,sp_num,obs_wl_vac(A),intens\nFe,7,2500,10\n", "bad.csv:2: stage '7'"},
         {"export wavelength", "element,sp_num,obs_wl_vac(A),intens\nFe,1,abc,10\n",
          "bad.csv:2: wavelength 'abc' is not a number"},
+        {"export intensity below 0", "element,sp_num,obs_wl_vac(A),intens\nFe,1,2500,\"=\"\"-5\"\"\"\n",
+         "bad.csv:2: intensity '-5' is below 0"},
+        {"export intensity with a separator",
+         "element,sp_num,obs_wl_vac(A),intens\nFe,1,2500,10\nFe,1,2501,\"=\"\"1,000\"\"\"\n",
+         "bad.csv:3: intensity '1,000' holds more than one number"},
+        {"NUL in a number", asd + "Fe,25" + std::string(1, '\0') + "00,10,,2,nist,L1,A\n",
+         "bad.csv:2: wavelength '25\\000' is not a number"},
+        {"CR-only line ends", "element,sp_num,obs_wl_vac(A),intens,\rFe,1,2500,10,\rFe,1,2501,10,\r",
+         "bad.csv:1: a CR inside the line: its lines end in CR alone"},
+        {"UTF-16LE with a mark", Utf16(asd + "Fe,2500,10,,2,nist,L1,A\n", false, true),
+         "bad.csv: a UTF-16 text"},
+        {"UTF-16LE", Utf16(asd + "Fe,2500,10,,2,nist,L1,A\n", false, false), "bad.csv: a UTF-16 text"},
+        {"UTF-16BE with a mark", Utf16(asd + "Fe,2500,10,,2,nist,L1,A\n", true, true),
+         "bad.csv: a UTF-16 text"},
+        {"UTF-16BE", Utf16(asd + "Fe,2500,10,,2,nist,L1,A\n", true, false), "bad.csv: a UTF-16 text"},
+        {"UTF-16LE after a blank line", Utf16("\r\n" + asd, false, false), "bad.csv: a UTF-16 text"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.What);
@@ -372,12 +421,94 @@ TEST(CollectInputFiles, WalksDirectoriesForCsvFilesInNameOrder) {
     dir.Write("data/asd/m.tsv", "");
     dir.Write("data/README.md", "");
     const auto single = dir.Write("extra.txt", "");
-    const auto files = CollectInputFiles({(dir.Path() / "data").string(), single.string()});
+    const InputFiles files = CollectInputFiles({(dir.Path() / "data").string(), single.string()});
     const std::vector<std::filesystem::path> expected = {
         dir.Path() / "data/asd/a.csv", dir.Path() / "data/asd/m.tsv", dir.Path() / "data/asd/z.csv",
         dir.Path() / "data/strong/b.csv", single};
-    EXPECT_EQ(files, expected);
-    EXPECT_THROW(CollectInputFiles({(dir.Path() / "missing").string()}), BuildError);
+    EXPECT_EQ(files.Read, expected);
+}
+
+// Every entry of an input folder that is not read is named with its reason, so
+// that a misnamed export is not silently left out of the catalogue.
+TEST(CollectInputFiles, NamesEveryEntryItDoesNotRead) {
+    namespace fs = std::filesystem;
+    testing::TempDir dir;
+    const fs::path data = dir.Path() / "data";
+    dir.Write("data/Fe_III.csv", "");
+    dir.Write("data/README.md", "");
+    dir.Write("data/Fe_IV.CSV", "");
+    dir.Write("data/sub/Co_IV.txt", "");
+    dir.Write("data/Ni_II.Tsv", "");
+    fs::create_symlink(data / "gone.csv", data / "Fe_V.csv");
+    fs::create_symlink(data / "loop.csv", data / "loop.csv");
+    fs::create_symlink(data / "sub", data / "linked");
+    fs::create_symlink(data / "Fe_III.csv", data / "Fe_II.csv");
+    ASSERT_EQ(mkfifo((data / "pipe.csv").c_str(), 0600), 0);
+
+    const InputFiles files = CollectInputFiles({data.string()});
+    EXPECT_EQ(files.Read, (std::vector<fs::path>{data / "Fe_II.csv", data / "Fe_III.csv"}))
+        << "a link to a file is read";
+    std::vector<std::pair<fs::path, std::string>> skipped;
+    for (const SkippedFile& file : files.Skipped) skipped.emplace_back(file.Path, file.Reason);
+    const std::vector<std::pair<fs::path, std::string>> expected = {
+        {data / "Fe_IV.CSV", "its extension .CSV is not .csv or .tsv in lower case"},
+        {data / "Fe_V.csv", "a broken symbolic link"},
+        {data / "Ni_II.Tsv", "its extension .Tsv is not .csv or .tsv in lower case"},
+        {data / "README.md", "not a .csv or .tsv file"},
+        {data / "linked", "a symbolic link to a folder, which is not followed"},
+        {data / "loop.csv", "a symbolic link loop"},
+        {data / "pipe.csv", "a FIFO"},
+        {data / "sub/Co_IV.txt", "not a .csv or .tsv file"},
+    };
+    EXPECT_EQ(skipped, expected);
+}
+
+TEST(CollectInputFiles, AnInputNamedThatCannotBeReadSaysWhy) {
+    namespace fs = std::filesystem;
+    testing::TempDir dir;
+    fs::create_symlink(dir.Path() / "loop", dir.Path() / "loop");
+    ASSERT_EQ(mkfifo((dir.Path() / "pipe").c_str(), 0600), 0);
+    const struct {
+        const char* Name;
+        const char* Message;
+    } cases[] = {
+        {"missing", ": No such file or directory"},
+        {"loop", ": Too many levels of symbolic links"},
+        {"pipe", ": a FIFO, neither a file nor a folder"},
+    };
+    for (const auto& c : cases) {
+        const std::string input = (dir.Path() / c.Name).string();
+        try {
+            CollectInputFiles({input});
+            ADD_FAILURE() << c.Name << ": no error";
+        } catch (const BuildError& e) {
+            EXPECT_EQ(std::string(e.what()), input + c.Message);
+        }
+    }
+}
+
+TEST(ReadLineList, AFileThatCannotBeOpenedSaysWhy) {
+    namespace fs = std::filesystem;
+    testing::TempDir dir;
+    fs::create_symlink(dir.Path() / "loop.csv", dir.Path() / "loop.csv");
+    std::vector<std::pair<fs::path, std::string>> cases = {
+        {dir.Path() / "missing.csv", "No such file or directory"},
+        {dir.Path() / "loop.csv", "Too many levels of symbolic links"},
+    };
+    // Root reads a file of mode 000 all the same.
+    if (geteuid() != 0) {
+        const auto locked = dir.Write("locked.csv", AsdHeader);
+        fs::permissions(locked, fs::perms::none);
+        cases.emplace_back(locked, "Permission denied");
+    }
+    for (const auto& [path, reason] : cases) {
+        try {
+            ReadLineList(path);
+            ADD_FAILURE() << path << ": no error";
+        } catch (const BuildError& e) {
+            EXPECT_EQ(std::string(e.what()), path.string() + ": cannot open: " + reason);
+        }
+    }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/data_paths.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/help.h"
+#include "ui/language.h"
 
 namespace shell {
 namespace {
@@ -76,10 +77,10 @@ TEST(AboutBox, LayoutAndDesignTimeTexts) {
 
 TEST(AboutBox, LanguageSwitchSetsTheTextAndCaption) {
     AboutBox about;
-    about.setLanguage(1);
+    SetInterfaceLanguage(Language::English);
     EXPECT_EQ(about.invitationLabel()->text(), "Questions? Suggestions?       Send the author an e-mail:");
     EXPECT_EQ(about.windowTitle(), "About the program...");
-    about.setLanguage(0);
+    SetInterfaceLanguage(Language::Polish);
     EXPECT_EQ(about.invitationLabel()->text(), QString::fromUtf8("Pytania? Sugestie? Uwagi?   Wyślij pocztę autorowi na adres:"));
     EXPECT_EQ(about.windowTitle(), "O programie...");
     EXPECT_EQ(about.buildLabel()->text(), "Build 1.0.5.141");
@@ -104,9 +105,10 @@ TEST(AboutBox, LinkShowsTheAddressAndOpensItsMailLink) {
 TEST(AboutBox, WithoutAnAddressShowsNeitherTheInvitationNorALink) {
     AboutBox about(nullptr, QString());
     about.show();
-    for (const int language : {0, 1}) {
-        SCOPED_TRACE(language);
-        about.setLanguage(language);
+    for (const Language language : Languages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        SetInterfaceLanguage(language);
+        QCoreApplication::processEvents();
         EXPECT_FALSE(about.mailLink()->isVisible());
         EXPECT_FALSE(about.invitationLabel()->isVisible());
         about.picture()->clear();
@@ -127,7 +129,7 @@ TEST(AboutBox, TheBuildAddressIsNoneOrNoInventedOne) {
 
 TEST(AboutBox, TextsAreDrawnWithTheirShadows) {
     AboutBox about(nullptr, QStringLiteral("someone@example.net"));
-    about.setLanguage(1);
+    SetInterfaceLanguage(Language::English);
     // Over the plain grey background a shadow pixel can only come from the label.
     about.picture()->clear();
     const QImage box = about.grab().toImage();
@@ -180,14 +182,16 @@ TEST(AboutBox, ClosesOnlyWithOk) {
 }
 
 TEST(Help, FileNamesFollowTheLanguage) {
-    EXPECT_EQ(HelpFileName(0), "iridane");
-    EXPECT_EQ(HelpFileName(1), "irid_eng");
-    EXPECT_TRUE(HelpFilePath(0).endsWith("/help/iridane.html"));
-    EXPECT_TRUE(HelpFilePath(1).endsWith("/help/irid_eng.html"));
+    SetInterfaceLanguage(Language::Polish);
+    EXPECT_EQ(HelpFileName(), "iridane.html");
+    EXPECT_TRUE(HelpFilePath().endsWith("/help/iridane.html"));
+    SetInterfaceLanguage(Language::English);
+    EXPECT_EQ(HelpFileName(), "irid_eng.html");
+    EXPECT_TRUE(HelpFilePath().endsWith("/help/irid_eng.html"));
 }
 
 struct PageCase {
-    int language;
+    Language language;
     const char* fileName;
     const char* title;
     const char* optionsHeading;
@@ -202,12 +206,13 @@ bool HeadingVisible(QTextBrowser* browser, const QString& heading) {
 
 TEST(Help, OpensEachLanguagesPageAtItsContentsAndAtTheOptions) {
     const PageCase cases[] = {
-        {0, "iridane.html", "Iridane 1.0: Pomoc", "7. Opcje"},
-        {1, "irid_eng.html", "Iridane 1.0: Help", "7. Options"},
+        {Language::Polish, "iridane.html", "Iridane 1.0: Pomoc", "7. Opcje"},
+        {Language::English, "irid_eng.html", "Iridane 1.0: Help", "7. Options"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fileName);
-        HelpContents(c.language, nullptr);
+        SetInterfaceLanguage(c.language);
+        HelpContents(nullptr);
         QTextBrowser* browser = HelpBrowser();
         ASSERT_NE(browser, nullptr);
         QCoreApplication::processEvents();
@@ -218,7 +223,7 @@ TEST(Help, OpensEachLanguagesPageAtItsContentsAndAtTheOptions) {
         EXPECT_TRUE(HeadingVisible(browser, QString::fromUtf8(c.title)));
         EXPECT_FALSE(HeadingVisible(browser, QString::fromUtf8(c.optionsHeading)));
 
-        HelpTopic(c.language, OptionsHelpTopic, nullptr);
+        HelpTopic(OptionsHelpTopic, nullptr);
         EXPECT_EQ(HelpBrowser(), browser);
         EXPECT_EQ(browser->source().fileName(), c.fileName);
         EXPECT_EQ(browser->source().fragment(), "topic7");
@@ -233,16 +238,17 @@ TEST(Help, OpensEachLanguagesPageAtItsContentsAndAtTheOptions) {
 
 TEST(Help, PagesExplainEveryControl) {
     const struct {
-        int language;
+        Language language;
         const char* words[12];
     } cases[] = {
-        {0, {"Spektrum widzialne", "Pełne spektrum", "Kolorowanie spektrum", "Powiększ", "Pomniejsz",
+        {Language::Polish, {"Spektrum widzialne", "Pełne spektrum", "Kolorowanie spektrum", "Powiększ", "Pomniejsz",
              "Natężenie widma", "typ skali", "jednostki", "powietrzu", "próżni", "Tęcza", "Język"}},
-        {1, {"Visible spectrum", "Full spectrum", "Spectrum coloring", "Zoom in", "Zoom out",
+        {Language::English, {"Visible spectrum", "Full spectrum", "Spectrum coloring", "Zoom in", "Zoom out",
              "Spectrum intensity", "scale type", "units", "air", "vacuum", "rainbow", "Language"}},
     };
     for (const auto& c : cases) {
-        HelpContents(c.language, nullptr);
+        SetInterfaceLanguage(c.language);
+        HelpContents(nullptr);
         const QString text = HelpBrowser()->toPlainText();
         for (const char* word : c.words) EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
     }
@@ -285,8 +291,9 @@ TEST(Help, EveryPageListsTheKeysAndTheWindowsSections) {
 }
 
 TEST(Help, ThePageKeepsAMarginFromTheWindowsEdge) {
-    for (const int language : {0, 1}) {
-        HelpTopic(language, 11, nullptr);
+    for (const Language language : Languages) {
+        SetInterfaceLanguage(language);
+        HelpTopic(11, nullptr);
         ASSERT_NE(HelpBrowser(), nullptr);
         EXPECT_GE(HelpBrowser()->document()->documentMargin(), 8.0);
     }
@@ -296,23 +303,26 @@ TEST(Help, ThePageKeepsAMarginFromTheWindowsEdge) {
 TEST(Help, AMissingFileShowsAMessageAndTheNextOpeningLoadsThePageAgain) {
     QTemporaryDir dir;
     const QString missing = dir.filePath("help/irid_eng.html");
-    OpenHelpPage(1, missing, "contents", nullptr);
+    SetInterfaceLanguage(Language::English);
+    OpenHelpPage(missing, "contents", nullptr);
     QTextBrowser* browser = HelpBrowser();
     ASSERT_NE(browser, nullptr);
     EXPECT_TRUE(browser->toPlainText().contains("The help file was not found"));
     EXPECT_TRUE(browser->toPlainText().contains(missing));
 
-    OpenHelpPage(0, dir.filePath("iridane.html"), "contents", nullptr);
+    SetInterfaceLanguage(Language::Polish);
+    OpenHelpPage(dir.filePath("iridane.html"), "contents", nullptr);
     EXPECT_TRUE(browser->toPlainText().contains(QString::fromUtf8("Nie znaleziono pliku pomocy")));
 
-    HelpContents(1, nullptr);
+    SetInterfaceLanguage(Language::English);
+    HelpContents(nullptr);
     EXPECT_TRUE(browser->toPlainText().contains("Contents"));
     browser->close();
 }
 
 TEST(Help, TheWindowFollowsItsParentAndOutlivesNoParent) {
     auto options = std::make_unique<QWidget>();
-    HelpTopic(1, OptionsHelpTopic, options.get());
+    HelpTopic(OptionsHelpTopic, options.get());
     QTextBrowser* browser = HelpBrowser();
     ASSERT_NE(browser, nullptr);
     EXPECT_EQ(browser->parentWidget(), options.get());
@@ -321,7 +331,7 @@ TEST(Help, TheWindowFollowsItsParentAndOutlivesNoParent) {
 
     options.reset();
     EXPECT_EQ(HelpBrowser(), nullptr);
-    HelpContents(0, nullptr);
+    HelpContents(nullptr);
     ASSERT_NE(HelpBrowser(), nullptr);
     EXPECT_EQ(HelpBrowser()->parentWidget(), nullptr);
     HelpBrowser()->close();

@@ -19,6 +19,7 @@
 #include "ui/main_window/tool_bar.h"
 #include "app/startup.h"
 #include "shell_fixture.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
 }
 
 TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
+    shell::SetInterfaceLanguage(shell::Language::English);
     const struct {
         const char* Line;
         const char* Message;
@@ -102,6 +104,7 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
     for (const auto& c : cases) {
         const shell::CommandLineParse parse = ParseCommandLine(Words(c.Line));
         EXPECT_FALSE(parse.Line) << c.Line;
+        EXPECT_FALSE(parse.Error.empty()) << c.Line;
         EXPECT_EQ(parse.Error, c.Message) << c.Line;
         EXPECT_EQ(parse.Error.find('\n'), std::string::npos);
     }
@@ -117,13 +120,25 @@ protected:
         bool Crashed = false;
     };
 
+    // A run in the locale given; the messages follow it where no language is stored.
+    Run RunProgram(const QStringList& arguments, const QString& locale) {
+        return RunProgram(arguments, {{"LANG", locale}, {"LC_ALL", locale}});
+    }
+
+    // A run in an English locale, with these variables and file-size limit.
     Run RunProgram(const QStringList& arguments, const std::map<QString, QString>& variables = {},
                    rlim_t fileSizeLimit = RLIM_INFINITY) {
         QProcess process;
         process.setWorkingDirectory(dir_.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE", "LC_MESSAGES"})
+            environment.remove(name);
         environment.insert("XDG_CONFIG_HOME", dir_.path() + "/cli-config");
+        // Where a desktop session has it, Qt says nothing about it on standard error.
+        QDir().mkpath(dir_.path() + "/runtime");
+        QFile::setPermissions(dir_.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        environment.insert("XDG_RUNTIME_DIR", dir_.path() + "/runtime");
+        for (const char* name : {"LANG", "LC_ALL"}) environment.insert(name, "en_US.UTF-8");
         for (const auto& [name, value] : variables) environment.insert(name, value);
         process.setProcessEnvironment(environment);
         process.setChildProcessModifier([fileSizeLimit] {
@@ -169,7 +184,7 @@ TEST_F(ExportTest, AWindowRunWithoutAWorkingPlatformPluginSaysSoInsteadOfAbortin
 
 TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
     shell::MainWindow& main = StartWindow();
-    const Run emission = RunProgram({"--export-png", "emission.png", "--element", "H"});
+    const Run emission = RunProgram({"--export-png", "emission.png", "--element", "H"}, "pl_PL.UTF-8");
     ASSERT_EQ(emission.Code, 0) << emission.Err.toStdString();
     QImage png(dir_.path() + "/emission.png");
     ASSERT_FALSE(png.isNull());
@@ -180,7 +195,8 @@ TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
     main.lowerPanel().stageBoxes()[1]->setChecked(true);
     main.showRange(420, 700);
     const Run absorption = RunProgram(
-        {"--export-png", "absorption.png", "--element", "1", "--stages", "1,2", "--absorption", "--from", "420", "--to", "700"});
+        {"--export-png", "absorption.png", "--element", "1", "--stages", "1,2", "--absorption", "--from", "420", "--to", "700"},
+        "pl_PL.UTF-8");
     ASSERT_EQ(absorption.Code, 0) << absorption.Err.toStdString();
     png.load(dir_.path() + "/absorption.png");
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.strip().image());
@@ -254,6 +270,22 @@ TEST_F(ExportTest, ExitCodesAndMessages) {
         << "the message names the file: " << run.Err.toStdString();
     EXPECT_FALSE(QFile::exists(dir_.path() + "/x.png"));
     EXPECT_TRUE(NoSettingsWritten());
+}
+
+// With no settings file the locale chooses; a stored language wins over it.
+TEST_F(ExportTest, MessagesSpeakTheStoredLanguageElseTheLocales) {
+    const QStringList badElement{"--export-png", "x.png", "--element", "Xx"};
+    EXPECT_EQ(RunProgram(badElement, "pl_PL.UTF-8").Err, "iridane: nieznany pierwiastek: Xx\n");
+    EXPECT_EQ(RunProgram(badElement, "en_GB.UTF-8").Err, "iridane: unknown element: Xx\n");
+    EXPECT_EQ(RunProgram(badElement, "C").Err, "iridane: unknown element: Xx\n");
+    EXPECT_TRUE(RunProgram({"--help"}, "pl_PL.UTF-8").Out.startsWith("Użycie: iridane"));
+
+    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+    QFile file(dir_.path() + "/cli-config/Iridane/Iridane.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Settings]\nRadioGroup2_ItemIndex=1\n");
+    file.close();
+    EXPECT_EQ(RunProgram(badElement, "pl_PL.UTF-8").Err, "iridane: unknown element: Xx\n");
 }
 
 TEST_F(ExportTest, LampColourPrintsTheHeadingsColourOrNone) {

@@ -304,25 +304,29 @@ TEST_F(KeyboardAccessTest, PictureButtonsHaveAccessibleNamesInBothLanguages) {
         language == 0 ? main.switchToPolish() : main.switchToEnglish();
         const shell::ToolBar& bar = main.toolBar();
         const shell::LowerPanel& panel = main.lowerPanel();
-        const std::pair<QToolButton*, shell::Text> named[] = {
-            {bar.visibleSpectrumButton(), shell::Text::HintVisibleSpectrum},
-            {bar.fullSpectrumButton(), shell::Text::HintFullSpectrum},
-            {bar.colouringSwitch(), shell::Text::HintColouring},
-            {bar.zoomInButton(), shell::Text::HintZoomIn},
-            {bar.zoomOutButton(), shell::Text::HintZoomOut},
-            {bar.optionsButton(), shell::Text::HintOptions},
-            {bar.aboutButton(), shell::Text::HintAbout},
-            {bar.helpButton(), shell::Text::HintHelp},
-            {bar.exitButton(), shell::Text::HintExit},
-            {panel.scrollLeftButton(), shell::Text::HintScrollLeft},
-            {panel.scrollRightButton(), shell::Text::HintScrollRight},
-            {panel.startButton(), shell::Text::HintStart},
-            {panel.atomicNumberUp(), shell::Text::NextElementName},
-            {panel.atomicNumberDown(), shell::Text::PreviousElementName},
+        const struct {
+            QToolButton* Button;
+            QString Polish;
+            QString English;
+        } named[] = {
+            {bar.visibleSpectrumButton(), "Spektrum widzialne", "Visible spectrum"},
+            {bar.fullSpectrumButton(), "Pełne spektrum", "Full spectrum"},
+            {bar.colouringSwitch(), "Kolorowanie spektrum", "Spectrum coloring"},
+            {bar.zoomInButton(), "Powiększ", "Zoom in"},
+            {bar.zoomOutButton(), "Pomniejsz", "Zoom out"},
+            {bar.optionsButton(), "Opcje", "Options"},
+            {bar.aboutButton(), "O programie", "About..."},
+            {bar.helpButton(), "Pomoc", "Help"},
+            {bar.exitButton(), "Wyjście", "Exit"},
+            {panel.scrollLeftButton(), "W lewo", "Left"},
+            {panel.scrollRightButton(), "W prawo", "Right"},
+            {panel.startButton(), "Rysowanie widma wybranego pierwiastka", "Draw the spectrum of the chosen element"},
+            {panel.atomicNumberUp(), "Następny pierwiastek", "Next element"},
+            {panel.atomicNumberDown(), "Poprzedni pierwiastek", "Previous element"},
         };
-        for (const auto& [button, text] : named) {
-            SCOPED_TRACE(shell::SplitHint(shell::QTr(text, language)).Short.toStdString());
-            EXPECT_EQ(button->accessibleName(), shell::SplitHint(shell::QTr(text, language)).Short);
+        for (const auto& n : named) {
+            const QString expected = language == 0 ? n.Polish : n.English;
+            EXPECT_EQ(n.Button->accessibleName(), expected) << expected.toStdString();
         }
         for (QToolButton* button : main.findChildren<QToolButton*>())
             EXPECT_FALSE(button->text().isEmpty() && button->accessibleName().isEmpty())

@@ -10,6 +10,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
+#include <QAction>
+#include <QMenu>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <functional>
 #include <vector>
@@ -17,10 +20,13 @@
 #include "options_fixture.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/main_window/lower_panel.h"
+#include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/dialogs/splash_screen.h"
+#include "ui/language.h"
+#include "ui/windows/comparison_window.h"
 #include "ui/main_window/tool_bar.h"
 
 namespace {
@@ -234,7 +240,7 @@ TEST_P(LanguageCancelTest, ALanguageChangeThatIsCancelledSwitchesNothing) {
     RunOptions([](OptionsDialog& options) { options.languageGroup()->setItemIndex(1); }, GetParam());
     ExpectLanguageButtons(0);
     EXPECT_EQ(main.lowerPanel().stagesBox()->title(), "Rysuj linie pierwiastka");
-    EXPECT_EQ(Options().current().InterfaceLanguage, 0);
+    EXPECT_EQ(Options().current().InterfaceLanguage, shell::Language::Polish);
     EXPECT_EQ(StoredSection(), StoredTexts());
 }
 
@@ -251,14 +257,14 @@ TEST_F(LanguageTest, BackToPolishFromTheDialog) {
 
 TEST_F(LanguageTest, HelpOpensTheFileOfTheLanguageInForce) {
     MainWindow& main = StartMain();
-    std::vector<int> opened;
-    main.setHelpOpener([&](int language, QWidget*) { opened.push_back(language); });
+    std::vector<QString> opened;
+    main.setHelpOpener([&](QWidget*) { opened.push_back(shell::HelpFileName()); });
     main.toolBar().helpButton()->click();
     main.lowerPanel().englishButton()->click();
     main.toolBar().helpButton()->click();
     main.lowerPanel().polishButton()->click();
     main.toolBar().helpButton()->click();
-    EXPECT_EQ(opened, (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(opened, (std::vector<QString>{"iridane.html", "irid_eng.html", "iridane.html"}));
 }
 
 TEST_F(LanguageTest, SwitchingToTheLanguageInForceSetsTheTextsAgainAndSaves) {
@@ -268,6 +274,83 @@ TEST_F(LanguageTest, SwitchingToTheLanguageInForceSetsTheTextsAgainAndSaves) {
     ExpectLanguageButtons(0);
     EXPECT_EQ(main.lowerPanel().startButton()->toolTip(), "Rysowanie widma wybranego pierwiastka");
     EXPECT_EQ(StoredSection(), StoredTexts());
+}
+
+// A first start where the system speaks German or Ukrainian asks nothing and
+// comes up in that language; any other locale gets the question.
+TEST_F(LanguageTest, AFirstStartInAGermanOrUkrainianLocaleComesUpInItWithoutAsking) {
+    const struct {
+        shell::Language System;
+        const char* StagesTitle;
+        const char* Name;
+    } cases[] = {{shell::Language::German, "Auswahl der Linienart", "Wasserstoff"},
+                 {shell::Language::Ukrainian, "Вибір типу ліній", "Гідроген"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(shell::LanguageCode(c.System)));
+        program_.reset();  // which saves the settings as the run ends
+        ASSERT_TRUE(!QFile::exists(QString::fromStdString(platform::IniStore::StorePath())) ||
+                    QFile::remove(QString::fromStdString(platform::IniStore::StorePath())));
+        MainWindow& main = Start(24, c.System).mainWindow();
+        EXPECT_TRUE(dialogs_.Boxes.empty()) << "no question";
+        EXPECT_EQ(main.lowerPanel().stagesBox()->title(), c.StagesTitle);
+        EXPECT_EQ(main.lowerPanel().nameBox()->currentText(), c.Name);
+        EXPECT_TRUE(main.lowerPanel().englishButton()->isEnabled());
+        EXPECT_TRUE(main.lowerPanel().polishButton()->isEnabled());
+        EXPECT_EQ(Options().current().InterfaceLanguage, c.System);
+        EXPECT_EQ(store_->Value("InterfaceLanguageCode"), std::string(shell::LanguageCode(c.System)));
+        EXPECT_EQ(store_->Value("RadioGroup2_ItemIndex"), "1") << "what an older build reads: English";
+    }
+}
+
+// Every window follows a switch at once, those on screen and those hidden.
+TEST_F(LanguageTest, ASwitchFromTheStripsMenuOrTheOptionsUpdatesEveryOpenWindow) {
+    MainWindow& main = StartMain();
+    main.lowerPanel().startButton()->click();
+    main.commands().LinesInView->trigger();
+    main.compareAction()->trigger();
+    shell::HelpContents(&main);
+    const auto choose = [&](shell::Language language) {
+        for (QAction* choice : main.commands().Language->actions())
+            if (choice->data().toInt() == static_cast<int>(language)) choice->trigger();
+    };
+    const struct {
+        shell::Language Language;
+        std::function<void()> Switch;
+        std::vector<QString> Texts;
+    } cases[] = {
+        {shell::Language::German, [&] { choose(shell::Language::German); },
+         {"Auswahl der Linienart", "Zeige mit der Maus auf eine der sichtbaren Spektrallinien, um mehr über sie zu erfahren",
+          "Wasserstoff", "Linien im Ausschnitt (2)", "Spektren vergleichen", "Iridane-Hilfe", "Optionen",
+          "Über das Programm...", "Datendatei wird eingelesen...", "Sprache"}},
+        {shell::Language::Ukrainian,
+         [&] { RunOptions([](OptionsDialog& options) { options.languageGroup()->setItemIndex(3); }, Closing::Ok); },
+         {"Вибір типу ліній", "Наведіть мишу на одну з видимих спектральних ліній, щоб дізнатися більше", "Гідроген",
+          "Лінії на екрані (2)", "Порівняння спектрів", "Довідка Iridane", "Параметри", "Про програму...",
+          "Сканування файлу даних...", "Мова"}},
+        {shell::Language::Polish, [&] { choose(shell::Language::Polish); },
+         {"Rysuj linie pierwiastka", "Najedź na jedną z widocznych linii spektralnych w celu uzyskania dalszych informacji",
+          "Wodór", "Linie w widoku (2)", "Porównanie widm", "Pomoc programu Iridane", "Opcje", "O programie...",
+          "Skanowanie pliku z danymi...", "Język"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(shell::LanguageCode(c.Language)));
+        c.Switch();
+        ASSERT_EQ(shell::InterfaceLanguage(), c.Language);
+        EXPECT_TRUE(main.linesWindow().isVisible() && program_->comparison().isVisible() && shell::HelpBrowser()->isVisible());
+        const std::vector<QString> shown{main.lowerPanel().stagesBox()->title(),
+                                         main.lowerPanel().descriptionLabel()->text(),
+                                         main.lowerPanel().nameBox()->currentText(),
+                                         main.linesWindow().windowTitle(),
+                                         program_->comparison().windowTitle(),
+                                         shell::HelpBrowser()->windowTitle(),
+                                         Options().windowTitle(),
+                                         program_->aboutBox().windowTitle(),
+                                         program_->splash().scanningLabel()->text(),
+                                         main.commands().Language->title()};
+        EXPECT_EQ(shown, c.Texts);
+        EXPECT_EQ(store_->Value("InterfaceLanguageCode"), std::string(shell::LanguageCode(c.Language)));
+    }
+    shell::HelpBrowser()->close();
 }
 
 }  // namespace

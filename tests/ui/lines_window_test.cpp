@@ -254,9 +254,18 @@ TEST_F(LinesWindowTest, TheStripMenuHoldsEveryCommandWithItsHint) {
     for (QAction* action : menu.actions())
         if (!action->isSeparator()) texts << action->text();
     EXPECT_EQ(texts, (QStringList{"Linie w widoku", "Zapisz obraz...", "Kopiuj obraz", "Widmo absorpcyjne",
-                                    "Porównanie widm..."}));
+                                    "Porównanie widm...", "Język"}));
     emit main.commands().SavePicture->hovered();
     EXPECT_EQ(main.statusText(), "Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)");
+    // The languages each in its own name, the one in force ticked.
+    QStringList languages;
+    for (const QAction* choice : main.commands().Language->actions()) {
+        languages << choice->text();
+        EXPECT_EQ(choice->isChecked(), choice->text() == "Polski") << choice->text().toStdString();
+    }
+    EXPECT_EQ(languages, (QStringList{"Polski", "English", "Deutsch", "Українська"}));
+    emit main.commands().Language->actions().front()->hovered();
+    EXPECT_EQ(main.statusText(), "Język tekstów programu");
     EXPECT_EQ(main.commands().Absorption->shortcut(), QKeySequence("Ctrl+B"));
 }
 

@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "ui/main_window/lower_panel.h"
+#include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -362,18 +363,18 @@ TEST_F(MainWindowTest, ExitAsksAndQuitsOnlyOnOk) {
 
 TEST_F(MainWindowTest, EscapePressesExitAndF1OpensHelpOfTheLanguage) {
     MainWindow& main = StartMain(1);
-    std::vector<int> helpLanguages;
-    main.setHelpOpener([&](int language, QWidget*) { helpLanguages.push_back(language); });
+    std::vector<QString> helpPages;
+    main.setHelpOpener([&](QWidget*) { helpPages.push_back(shell::HelpFileName()); });
     dialogs_.Answers = {platform::Answer::Cancel};
     PressKey(main, Qt::Key_Escape);
     ASSERT_EQ(dialogs_.Boxes.size(), 1u);
     EXPECT_EQ(dialogs_.Boxes[0].Text, "Really quit the program?");
     EXPECT_TRUE(main.isVisible());
     PressKey(main, Qt::Key_F1);
-    EXPECT_EQ(helpLanguages, std::vector<int>{1});
+    EXPECT_EQ(helpPages, std::vector<QString>{"irid_eng.html"});
     main.lowerPanel().polishButton()->click();
     PressKey(main, Qt::Key_F1);
-    EXPECT_EQ(helpLanguages, (std::vector<int>{1, 0}));
+    EXPECT_EQ(helpPages, (std::vector<QString>{"irid_eng.html", "iridane.html"}));
 }
 
 // A modal box run from inside the event filter, while the key was still being
@@ -395,13 +396,13 @@ TEST_F(MainWindowTest, KeysStillReachTheFocusedControl) {
     MainWindow& main = StartMain();
     main.lowerPanel().atomicNumberEdit()->setFocus();
     main.lowerPanel().atomicNumberEdit()->selectAll();
-    std::vector<int> helpLanguages;
-    main.setHelpOpener([&](int language, QWidget*) { helpLanguages.push_back(language); });
+    int helpOpenings = 0;
+    main.setHelpOpener([&](QWidget*) { ++helpOpenings; });
     QKeyEvent digit(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, "7");
     QApplication::sendEvent(main.lowerPanel().atomicNumberEdit(), &digit);
     EXPECT_EQ(main.lowerPanel().atomicNumberEdit()->text(), "7");
     PressKey(main, Qt::Key_F1);
-    EXPECT_EQ(helpLanguages.size(), 1u) << "the key is handled once, not again as it bubbles up";
+    EXPECT_EQ(helpOpenings, 1) << "the key is handled once, not again as it bubbles up";
 }
 
 // A window manager that ignores the size hints made the window wider than the

@@ -37,7 +37,8 @@ inline std::map<std::string, std::string> StoredSection() {
     return values;
 }
 
-// The eight stored texts, from the defaults with the given values replaced.
+// The stored texts, from the defaults with the given values replaced; the
+// language's code follows its index (0 Polish, 1 English) unless given.
 inline std::map<std::string, std::string> StoredTexts(std::map<std::string, std::string> changed = {}) {
     std::map<std::string, std::string> values{
         {"FormVersion", "0"},           {"CheckBox1_Checked", "True"},     {"CheckBox2_Checked", "False"},
@@ -45,6 +46,8 @@ inline std::map<std::string, std::string> StoredTexts(std::map<std::string, std:
         {"RadioGroup3_ItemIndex", "0"}, {"Panel1_Color", "65535"},     {"AbsorptionView", "False"},
     };
     for (const auto& [name, text] : changed) values[name] = text;
+    if (!changed.count("InterfaceLanguageCode"))
+        values["InterfaceLanguageCode"] = values["RadioGroup2_ItemIndex"] == "0" ? "pl" : "en";
     return values;
 }
 

@@ -13,6 +13,7 @@
 
 #include "options_fixture.h"
 #include "ui/main_window/lower_panel.h"
+#include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -295,7 +296,7 @@ TEST_F(OptionsTest, CancelAfterSeveralChangesLeavesTheStoreAsAtActivation) {
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), stored);
     EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup2_ItemIndex", "1"}, {"CheckBox2_Checked", "True"}}));
-    EXPECT_EQ(Options().current().InterfaceLanguage, 1);
+    EXPECT_EQ(Options().current().InterfaceLanguage, shell::Language::English);
     EXPECT_TRUE(Options().logTypeGroup()->isEnabledTo(&Options()));
 }
 
@@ -319,8 +320,8 @@ TEST_F(OptionsTest, EscapeAndEnterCloseNothingUnlessAButtonHasTheFocus) {
 
 TEST_F(OptionsTest, F1OpensTheOptionsTopicInTheLanguageInForce) {
     MainWindow& main = StartMain();
-    std::vector<std::pair<int, int>> opened;
-    Options().setHelpOpener([&](int language, int topic, QWidget*) { opened.emplace_back(language, topic); });
+    std::vector<std::pair<QString, int>> opened;
+    Options().setHelpOpener([&](int topic, QWidget*) { opened.emplace_back(shell::HelpFileName(), topic); });
     main.lowerPanel().englishButton()->click();
     RunOptions(
         [](OptionsDialog& options) {
@@ -328,7 +329,7 @@ TEST_F(OptionsTest, F1OpensTheOptionsTopicInTheLanguageInForce) {
             PressKey(options, Qt::Key_F1);
         },
         Closing::Cancel);
-    EXPECT_EQ(opened, (std::vector<std::pair<int, int>>{{1, 7}}));
+    EXPECT_EQ(opened, (std::vector<std::pair<QString, int>>{{"irid_eng.html", 7}}));
 }
 
 TEST_F(OptionsTest, TheColouringSwitchDisablesTheDarkerBordersBoxKeepingItsTick) {

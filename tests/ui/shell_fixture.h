@@ -87,10 +87,12 @@ protected:
         std::ofstream("catalog.dat", std::ios::binary | std::ios::trunc) << content;
     }
 
-    // The first-run language question is answered with OK (Polish) unless queued otherwise.
-    shell::Program& Start(int screenDepth = 24) {
+    // The first-run language question is answered with OK (Polish) unless queued
+    // otherwise; the system's locale is English unless given.
+    shell::Program& Start(int screenDepth = 24, shell::Language systemLanguage = shell::Language::English) {
         const shell::StartupEnvironment environment{"catalog.dat", screenDepth,
-                                                    [this](int code) { exitCodes_.push_back(code); }};
+                                                    [this](int code) { exitCodes_.push_back(code); }, {},
+                                                    systemLanguage};
         program_ = std::make_unique<shell::Program>(*store_, dialogs_, environment);
         return *program_;
     }

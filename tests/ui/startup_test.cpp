@@ -20,6 +20,7 @@
 #include "ui/main_window/status_line.h"
 #include "platform/artwork.h"
 #include "shell_fixture.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(StartupTest, CancelOnTheFirstRunBringsTheWindowUpInEnglish) {
     dialogs_.Answers = {platform::Answer::Cancel};
     shell::Program& program = Start();
     shell::MainWindow& main = program.mainWindow();
-    EXPECT_EQ(program.options().current().InterfaceLanguage, 1);
+    EXPECT_EQ(program.options().current().InterfaceLanguage, shell::Language::English);
     EXPECT_EQ(store_->Value("RadioGroup2_ItemIndex"), "1");
     EXPECT_EQ(program.splash().scanningLabel()->text(), "Scanning data file...");
     EXPECT_EQ(main.lowerPanel().nameBox()->currentText(), "Hydrogen");
@@ -156,12 +157,10 @@ TEST_F(StartupTest, TheOptionsDialogSavesTheSettingsWhenTheRunEnds) {
 
 TEST(CatalogueReporter, ShowsTheMessageThenTheStatusTextThenEndsFatalOnes) {
     ScriptedDialogs dialogs;
-    int language = 0;
     std::vector<std::string> statusTexts;
     std::vector<int> exits;
     shell::CatalogueReporter reporter(
-        dialogs, [&] { return language; }, [&](const std::string& text) { statusTexts.push_back(text); },
-        [&](int code) { exits.push_back(code); });
+        dialogs, [&](const std::string& text) { statusTexts.push_back(text); }, [&](int code) { exits.push_back(code); });
 
     catalogue::Failure open;
     open.Kind = catalogue::FailureKind::System;
@@ -172,7 +171,7 @@ TEST(CatalogueReporter, ShowsTheMessageThenTheStatusTextThenEndsFatalOnes) {
     EXPECT_EQ(statusTexts, std::vector<std::string>{catalogue::SystemErrorText(ENOENT)});
     EXPECT_EQ(exits, std::vector<int>{1});
 
-    language = 1;
+    shell::SetInterfaceLanguage(shell::Language::English);
     catalogue::Failure other;
     other.Kind = catalogue::FailureKind::Other;
     other.Reader = catalogue::ReaderKind::Range;

@@ -1,5 +1,5 @@
 // The layout was measured for a narrower font than DejaVu Sans: every text
-// must still be readable whole, in both languages, with no control moved.
+// must still be readable whole, in every language, with no control moved.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
@@ -12,8 +12,17 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include "ui/dialogs/options_dialog.h"
+#include "ui/language.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tool_bar.h"
@@ -31,16 +40,42 @@ int EditFieldWidth(const QComboBox& box) {
     return box.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &box).width();
 }
 
-class TextFit : public shell_test::ProgramTest, public ::testing::WithParamInterface<int> {
+class TextFit : public shell_test::ProgramTest, public ::testing::WithParamInterface<shell::Language> {
 protected:
+    // The program started in the language, as stored by an earlier run.
     MainWindow& StartMain() {
-        dialogs_.Answers.push_back(Language() == 0 ? platform::Answer::Ok : platform::Answer::Cancel);
+        const shell::Language language = GetParam();
+        EXPECT_EQ(store_->Write({{"RadioGroup2_ItemIndex", language == shell::Language::Polish ? "0" : "1"},
+                                 {"InterfaceLanguageCode", std::string(shell::LanguageCode(language))}}),
+                  "");
         MainWindow& main = Start().mainWindow();
         main.show();
+        EXPECT_EQ(shell::InterfaceLanguage(), language);
         return main;
     }
-    int Language() const { return GetParam(); }
 };
+
+// The room the style leaves a control for its text.
+int TextRoom(const QWidget* control) {
+    QStyleOptionButton option;
+    option.initFrom(control);
+    const QStyle* style = control->style();
+    if (qobject_cast<const QCheckBox*>(control))
+        return style->subElementRect(QStyle::SE_CheckBoxContents, &option, control).width();
+    if (qobject_cast<const QRadioButton*>(control))
+        return style->subElementRect(QStyle::SE_RadioButtonContents, &option, control).width();
+    if (qobject_cast<const QPushButton*>(control))
+        return style->subElementRect(QStyle::SE_PushButtonContents, &option, control).width();
+    if (qobject_cast<const QToolButton*>(control))
+        return control->width() - 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, control);
+    return control->contentsRect().width();
+}
+
+// A control shows its whole text in its place.
+void ExpectWhole(const QWidget* control, const QString& text) {
+    EXPECT_LE(QFontMetrics(control->font()).horizontalAdvance(text), TextRoom(control))
+        << control->metaObject()->className() << " cut: " << text.toStdString();
+}
 
 TEST_P(TextFit, TheExposureNoteShowsItsWholeSentenceInItsPlace) {
     MainWindow& main = StartMain();
@@ -110,7 +145,45 @@ TEST_P(TextFit, TheGroupsSideBySideShareOneFace) {
     EXPECT_EQ(stages.family(), element.family());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFit, ::testing::Values(0, 1),
-                         [](const auto& info) { return info.param == 0 ? "Polish" : "English"; });
+TEST_P(TextFit, TheScaleAndUnitsCaptionsFitTheirButtons) {
+    MainWindow& main = StartMain();
+    shell::LowerPanel& panel = main.lowerPanel();
+    for (int i = 0; i < 3; ++i) {
+        ExpectWhole(panel.scaleTypeButton(), panel.scaleTypeButton()->text());
+        panel.scaleTypeButton()->click();
+    }
+    for (int i = 0; i < 2; ++i) {
+        ExpectWhole(panel.unitsButton(), panel.unitsButton()->text());
+        panel.unitsButton()->click();
+    }
+    EXPECT_EQ(panel.scaleTypeButton()->geometry(), QRect(208, 8, 121, 33));
+    EXPECT_EQ(panel.unitsButton()->geometry(), QRect(208, 40, 121, 25));
+}
+
+// Every page of the options dialog keeps its layout and shows its texts whole.
+TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
+    StartMain();
+    shell::OptionsDialog& options = program_->options();
+    options.show();
+    EXPECT_EQ(options.size(), QSize(265, 166));
+    const QTabBar* tabs = options.pages()->tabBar();
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), options.width()) << "the last tab is cut";
+    for (int page = 0; page < options.pages()->count(); ++page) {
+        options.pages()->setCurrentIndex(page);
+        const QWidget* shown = options.pages()->widget(page);
+        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
+        for (const QRadioButton* item : shown->findChildren<QRadioButton*>()) ExpectWhole(item, item->text());
+        for (const QLabel* label : shown->findChildren<QLabel*>()) ExpectWhole(label, label->text());
+        for (const QGroupBox* group : shown->findChildren<QGroupBox*>()) {
+            const int title = QFontMetrics(group->font()).horizontalAdvance(group->title());
+            EXPECT_LE(title, group->width() - 16) << "group title cut: " << group->title().toStdString();
+        }
+    }
+    for (const QPushButton* button : {options.okButton(), options.cancelButton()}) ExpectWhole(button, button->text());
+    options.hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFit, ::testing::ValuesIn(shell::Languages),
+                         [](const auto& info) { return std::string(shell::LanguageCode(info.param)); });
 
 }  // namespace

@@ -164,6 +164,7 @@ Catalogue AssembleCatalog(const std::vector<LineFile>& files, bool full) {
     Catalogue catalogue = Assembly(files, full).Run();
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (files[i].Kind != Source::NistExport) continue;
+        if (files[i].Spectra.empty()) catalogue.EmptyExports.push_back({i, std::nullopt});
         for (const Spectrum& spectrum : files[i].Spectra) {
             const bool yields = std::any_of(files[i].Lines.begin(), files[i].Lines.end(), [&](const Line& l) {
                 return l.Z == spectrum.Z && l.Stage == spectrum.Stage && HasIntensity(l);
@@ -248,11 +249,24 @@ std::string FormatRecord(const Line& line) {
     return record;
 }
 
+std::optional<std::filesystem::perms> ExistingOutputPermissions(const std::filesystem::path& output) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(output, ec);
+    if (status.type() == fs::file_type::not_found) return std::nullopt;
+    if (ec) throw BuildError(output.string() + ": " + ec.message());
+    if (status.type() != fs::file_type::regular)
+        throw BuildError(output.string() + ": the output is " + FileTypeName(status.type()) +
+                         ", which the builder does not replace; give a regular file's name");
+    return status.permissions();
+}
+
 void WriteCatalog(const std::filesystem::path& output, const std::vector<Line>& lines) {
     std::string bytes;
     bytes.reserve(lines.size() * catalogue::RecordSize);
     for (const Line& line : lines) bytes += FormatRecord(line);
 
+    const std::optional<std::filesystem::perms> existing = ExistingOutputPermissions(output);
     const std::filesystem::path directory = output.has_parent_path() ? output.parent_path() : ".";
     std::string hidden(".");
     hidden += output.filename().string();
@@ -275,10 +289,17 @@ void WriteCatalog(const std::filesystem::path& output, const std::vector<Line>& 
         }
         done += static_cast<std::size_t>(n);
     }
-    // mkstemp makes the file private; give it the mode an ordinary create would.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, 0666 & ~mask) != 0) fail("cannot set permissions");
+    // mkstemp makes the file private; give it the mode of the file it replaces,
+    // or the one an ordinary create would.
+    mode_t mode = 0;
+    if (existing) {
+        mode = static_cast<mode_t>(*existing & std::filesystem::perms::mask);
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) fail("cannot set permissions");
     if (::fsync(fd) != 0) fail("write failed");
     if (::close(fd) != 0) {
         const int error = errno;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct FileTally {
 
 struct EmptyExport {
     std::size_t File = 0;
-    Spectrum Of;
+    std::optional<Spectrum> Of;  // nullopt: a multi-spectrum export without a row, so without a spectrum
 };
 
 struct Catalogue {
@@ -38,7 +39,8 @@ struct Catalogue {
 // II, else the ASD lines; ASD and export lines need an intensity above 0. full
 // adds the ASD lines to stages I and II that no strong line covers. Exact
 // repeats are dropped. A spectrum of a NIST export without any line is left
-// to the folder's lines and named in EmptyExports.
+// to the folder's lines and named in EmptyExports, as is an export without any
+// row.
 Catalogue AssembleCatalog(const std::vector<LineFile>& files, bool full);
 
 // "Fe (26), Tc (43)"
@@ -64,8 +66,15 @@ bool WavelengthFitsField(double angstroms);
 // blank when the source gives none, and at least 1 when it gives any.
 std::string FormatIntensity(double intensity);
 
-// Writes the records through a temporary file beside output and renames it,
-// so that a failure leaves no partial catalogue. Throws BuildError.
+// The permissions of the file output would replace, or nullopt when there is
+// none. Throws BuildError when output exists and is not a regular file (a
+// device, a FIFO, a folder, a symbolic link): the builder replaces only files.
+std::optional<std::filesystem::perms> ExistingOutputPermissions(const std::filesystem::path& output);
+
+// Writes the records through a temporary file beside output, synced and then
+// renamed over it, so that a failure (a full disc, the file-size limit) leaves
+// no partial catalogue and no temporary file. The file keeps the permissions
+// of the one it replaces. Throws BuildError.
 void WriteCatalog(const std::filesystem::path& output, const std::vector<Line>& lines);
 
 }  // namespace catalog_build

@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "catalog.h"
@@ -15,17 +16,20 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 constexpr std::size_t MostSpectraNamed = 3;
 
-constexpr char Synopsis[] =
-    "usage: catalog-build [--full] [--verbose] -o OUTPUT [--spectrum SPECTRUM] INPUT...\n"
-    "       catalog-build --check FILE\n"
-    "       catalog-build --help | --version\n";
+std::string Synopsis(const std::string& program) {
+    return "usage: " + program + " [--full] [--verbose] -o OUTPUT [--spectrum SPECTRUM] INPUT...\n" +
+           "       " + program + " --check FILE\n" + "       " + program + " --help | --version\n";
+}
 
 constexpr char Help[] =
     "\n"
     "Builds catalog.dat, Iridane's line catalogue, from NIST line lists.\n"
     "\n"
     "  -o OUTPUT            write the catalogue to OUTPUT; it is replaced only when\n"
-    "                       the whole build succeeds\n"
+    "                       the whole build succeeds, and keeps its permissions;\n"
+    "                       an OUTPUT that is an input, or that exists and is not a\n"
+    "                       regular file (a symbolic link, a device, a FIFO), is\n"
+    "                       refused\n"
     "  --full               the denser variant: stages I and II also get the ASD lines\n"
     "  --spectrum SPECTRUM  the spectrum (\"Fe IV\") of the single-spectrum NIST exports\n"
     "                       among the inputs after it; without it, the file name\n"
@@ -36,8 +40,9 @@ constexpr char Help[] =
     "  --version            print the version and exit\n"
     "\n"
     "INPUT is a line-list file, CSV or tab-delimited, or a directory searched for\n"
-    "*.csv and *.tsv files. For every input file, standard error shows its spectra,\n"
-    "the lines used and the rows passed over, by reason.\n"
+    "*.csv and *.tsv files; every other file in it is named as not read, with the\n"
+    "reason. For every input file, standard error shows its spectra, the lines\n"
+    "used and the rows passed over, by reason.\n"
     "\n"
     "Exit status: 0 success, 1 bad input or a failed check, 2 a wrong command line.\n";
 
@@ -171,54 +176,88 @@ void ReportFile(const LineFile& file, const FileTally& tally, bool verbose, std:
     err << "\n";
 }
 
-int Build(const Options& options, std::ostream& out, std::ostream& err) {
+// A file to read, with the --spectrum in force.
+using FileToRead = std::pair<std::filesystem::path, std::optional<Spectrum>>;
+
+// The input files in reading order; the folder entries not read are named on the way.
+std::vector<FileToRead> InputFilesOf(const Options& options, std::ostream& err) {
+    std::vector<FileToRead> files;
+    for (const Input& input : options.Inputs) {
+        const InputFiles found = CollectInputFiles({input.Path});
+        for (const SkippedFile& skipped : found.Skipped)
+            err << skipped.Path.string() << ": not read: " << skipped.Reason << "\n";
+        for (const auto& path : found.Read) files.emplace_back(path, input.Of);
+    }
+    return files;
+}
+
+// A catalogue written over an input would destroy the data it came from.
+void RefuseOutputAmongInputs(const std::filesystem::path& output, const std::vector<FileToRead>& files) {
+    for (const FileToRead& file : files) {
+        std::error_code ec;
+        if (std::filesystem::equivalent(file.first, output, ec))
+            throw BuildError(output.string() + ": the output is the input " + file.first.string() +
+                             "; nothing written");
+    }
+}
+
+int Build(const Options& options, const std::string& program, std::ostream& out, std::ostream& err) {
+    const std::filesystem::path output = options.Output;
+    (void)ExistingOutputPermissions(output);  // refuse a device or a link before the inputs are read
+    const auto inputFiles = InputFilesOf(options, err);
+    RefuseOutputAmongInputs(output, inputFiles);
     std::vector<LineFile> files;
-    for (const Input& input : options.Inputs)
-        for (const auto& path : CollectInputFiles({input.Path}))
-            files.push_back(ReadLineList(path, input.Of));
+    for (const auto& [path, spectrum] : inputFiles) files.push_back(ReadLineList(path, spectrum));
     const Catalogue catalogue = AssembleCatalog(files, options.Full);
     for (std::size_t i = 0; i < files.size(); ++i)
         ReportFile(files[i], catalogue.Files[i], options.Verbose, err);
 
-    for (const EmptyExport& empty : catalogue.EmptyExports)
-        err << "catalog-build: " << files[empty.File].Name << ": no line for " << SpectrumName(empty.Of)
-            << ": none of its rows has both a wavelength and an intensity above 0\n";
+    for (const EmptyExport& empty : catalogue.EmptyExports) {
+        err << program << ": " << files[empty.File].Name;
+        if (empty.Of)
+            err << ": no line for " << SpectrumName(*empty.Of)
+                << ": none of its rows has both a wavelength and an intensity above 0\n";
+        else
+            err << ": a NIST export of several spectra without any row\n";
+    }
     if (!catalogue.MissingElements.empty())
-        err << "catalog-build: no lines for element(s): " << ElementNames(catalogue.MissingElements) << "\n";
+        err << program << ": no lines for element(s): " << ElementNames(catalogue.MissingElements) << "\n";
     if (!catalogue.EmptyExports.empty() || !catalogue.MissingElements.empty()) {
-        err << "catalog-build: nothing written\n";
+        err << program << ": nothing written\n";
         return ExitFailure;
     }
 
-    WriteCatalog(options.Output, catalogue.Lines);
+    WriteCatalog(output, catalogue.Lines);
     if (const std::string without = ElementsWithoutNeutralLines(catalogue.Lines); !without.empty())
-        err << "catalog-build: warning: no stage I line for " << without << "\n";
+        err << program << ": warning: no stage I line for " << without << "\n";
     out << options.Output << ": " << catalogue.Lines.size() << " records, 99 elements\n";
     return 0;
 }
 
 }  // namespace
 
-int RunCatalogBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunCatalogBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                    const std::string& program) {
     Options options;
     std::string problem;
     if (!ParseOptions(args, options, problem)) {
-        err << "catalog-build: " << problem << "\n" << Synopsis << "Try 'catalog-build --help' for more.\n";
+        err << program << ": " << problem << "\n"
+            << Synopsis(program) << "Try '" << program << " --help' for more.\n";
         return ExitUsage;
     }
     if (options.Help) {
-        out << Synopsis << Help;
+        out << Synopsis(program) << Help;
         return 0;
     }
     if (options.Version) {
-        out << "catalog-build (Iridane) " << IRIDANE_VERSION << "\n";
+        out << program << " (Iridane) " << IRIDANE_VERSION << "\n";
         return 0;
     }
     if (!options.Check.empty()) return Check(options.Check, out, err);
     try {
-        return Build(options, out, err);
+        return Build(options, program, out, err);
     } catch (const std::exception& e) {
-        err << "catalog-build: " << e.what() << "\n";
+        err << program << ": " << e.what() << "\n";
     }
     return ExitFailure;
 }

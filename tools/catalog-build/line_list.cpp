@@ -4,7 +4,9 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 
 #include "catalog.h"
@@ -18,6 +20,7 @@ namespace {
 
 constexpr std::size_t MaxRemarks = 2;
 constexpr std::size_t ShownCharacters = 40;
+constexpr std::size_t Utf16Probe = 64;  // bytes of the first line that tell UTF-16
 constexpr double NanometreToAngstrom = 10.0;
 constexpr std::array<std::string_view, HighestStage> RomanStages = {"I", "II", "III", "IV", "V"};
 
@@ -231,6 +234,7 @@ std::optional<Line> ReadExportRow(const Columns& c, const std::vector<std::strin
     const double angstroms = *value * column->Scale;
     row.Place(line, column->Air ? PlaceExportAir(angstroms) : PlaceVacuum(angstroms), f[column->Index]);
     ExportIntensity intensity = ParseExportIntensity(f[c.Intensity]);
+    if (!intensity.Fault.empty()) row.Fail("intensity " + Quoted(f[c.Intensity]) + " " + std::string(intensity.Fault));
     line.Intensity = intensity.Value;
     line.Remarks = std::move(intensity.Remarks);
     return line;
@@ -253,6 +257,21 @@ Line ReadFolderRow(const Columns& c, const std::vector<std::string>& f, const Sp
 void AddRemark(std::string& remarks, char letter) {
     if (letter != 0 && remarks.size() < MaxRemarks && remarks.find(letter) == std::string::npos)
         remarks += letter;
+}
+
+// A line with a NUL in every other byte, or a UTF-16 byte-order mark:
+// a text saved as UTF-16, which would otherwise show as a header with holes.
+bool LooksLikeUtf16(std::string_view firstLine) {
+    if (firstLine.substr(0, 2) == "\xFF\xFE" || firstLine.substr(0, 2) == "\xFE\xFF") return true;
+    const std::string_view start = firstLine.substr(0, Utf16Probe);
+    if (start.size() < 2) return false;
+    for (const std::size_t zeros : {0u, 1u}) {
+        bool pattern = true;
+        for (std::size_t i = 0; i < start.size() && pattern; ++i)
+            pattern = (start[i] == '\0') == (i % 2 == zeros);
+        if (pattern) return true;
+    }
+    return false;
 }
 
 std::string SingleSpectrumWithoutName(const std::string& name) {
@@ -357,7 +376,15 @@ ExportIntensity ParseExportIntensity(std::string_view text) {
         if (digits > 0 && text[digits - 1] == '.') --digits;
         double value = 0.0;
         const auto [end, ec] = std::from_chars(text.data() + digits, text.data() + text.size(), value);
-        if (ec == std::errc() && std::isfinite(value)) result.Value = value;
+        const std::string_view rest(end, text.data() + text.size() - end);
+        if (digits > 0 && text[digits - 1] == '-')
+            result.Fault = "is below 0";
+        else if (ec != std::errc() || !std::isfinite(value))
+            result.Fault = "is not a number a double holds";
+        else if (rest.find_first_of("0123456789") != std::string_view::npos)
+            result.Fault = "holds more than one number (no thousands separators)";
+        else
+            result.Value = value;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 3, "hfs") == 0) {
@@ -372,12 +399,46 @@ ExportIntensity ParseExportIntensity(std::string_view text) {
 }
 
 std::string Printable(std::string_view text) {
+    static constexpr char Hex[] = "0123456789abcdef";
     std::string shown;
-    for (const char c : text) {
-        if (shown.size() == ShownCharacters) break;
-        if (c >= ' ' && c <= '~') shown += c;
+    for (const char c : text.substr(0, ShownCharacters)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= ' ' && byte <= '~')
+            shown += c;
+        else if (byte == 0)
+            shown += "\\0";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (c == '\r')
+            shown += "\\r";
+        else if (c == '\n')
+            shown += "\\n";
+        else
+            shown += std::string("\\x") + Hex[byte >> 4] + Hex[byte & 0xf];
     }
     return shown;
+}
+
+std::string FileTypeName(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+        case file_type::regular:
+            return "a regular file";
+        case file_type::directory:
+            return "a folder";
+        case file_type::symlink:
+            return "a symbolic link";
+        case file_type::block:
+            return "a block device";
+        case file_type::character:
+            return "a character device";
+        case file_type::fifo:
+            return "a FIFO";
+        case file_type::socket:
+            return "a socket";
+        default:
+            return "not a regular file";
+    }
 }
 
 LineFile ParseLineList(std::istream& in, const std::string& name, std::optional<Spectrum> spectrum) {
@@ -388,10 +449,15 @@ LineFile ParseLineList(std::istream& in, const std::string& name, std::optional<
     char delimiter = ',';
     std::string text;
     for (std::size_t lineNumber = 1; std::getline(in, text); ++lineNumber) {
+        if (!columns && LooksLikeUtf16(text))
+            throw BuildError(name + ": a UTF-16 text, which the builder does not read; save it as UTF-8");
         if (!text.empty() && text.back() == '\r') text.pop_back();
         if (lineNumber == 1 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         if (Trim(text).empty()) continue;
         const RowReader row(name, lineNumber);
+        if (text.find('\r') != std::string::npos)
+            row.Fail("a CR inside the line: its lines end in CR alone (old Mac line ends); save it with LF "
+                     "or CR LF line ends");
         if (!columns) {
             std::string_view header = Trim(text);
             if (header.front() == '#') header.remove_prefix(1);
@@ -436,31 +502,74 @@ LineFile ParseLineList(std::istream& in, const std::string& name, std::optional<
 }
 
 LineFile ReadLineList(const std::filesystem::path& path, std::optional<Spectrum> spectrum) {
+    errno = 0;
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw BuildError(path.string() + ": cannot open");
+    if (!in) throw BuildError(path.string() + ": cannot open: " + std::strerror(errno != 0 ? errno : EIO));
     if (!spectrum) spectrum = SpectrumOfFileName(path);
     return ParseLineList(in, path.string(), spectrum);
 }
 
-std::vector<std::filesystem::path> CollectInputFiles(const std::vector<std::string>& inputs) {
+namespace {
+
+bool IsLineListExtension(const std::string& extension) {
+    return extension == ".csv" || extension == ".tsv";
+}
+
+// Why an entry of an input folder is not read, or nothing when it is a line list
+// (or a folder, which is searched in its turn).
+std::optional<std::string> WhyNotRead(const std::filesystem::directory_entry& entry) {
     namespace fs = std::filesystem;
-    std::vector<fs::path> files;
+    std::error_code ec;
+    const fs::file_status status = entry.status(ec);
+    const bool link = entry.is_symlink();
+    if (ec) {
+        if (link && ec == std::errc::no_such_file_or_directory) return "a broken symbolic link";
+        if (link && ec == std::errc::too_many_symbolic_link_levels) return "a symbolic link loop";
+        return ec.message();
+    }
+    if (status.type() == fs::file_type::directory)
+        return link ? std::optional<std::string>("a symbolic link to a folder, which is not followed")
+                    : std::nullopt;
+    if (status.type() != fs::file_type::regular) return FileTypeName(status.type());
+    std::string extension = entry.path().extension().string();
+    if (IsLineListExtension(extension)) return std::nullopt;
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (IsLineListExtension(extension))
+        return "its extension " + Printable(entry.path().extension().string()) +
+               " is not .csv or .tsv in lower case";
+    return "not a .csv or .tsv file";
+}
+
+}  // namespace
+
+InputFiles CollectInputFiles(const std::vector<std::string>& inputs) {
+    namespace fs = std::filesystem;
+    InputFiles files;
     for (const std::string& input : inputs) {
         std::error_code ec;
-        if (fs::is_directory(input, ec)) {
-            std::vector<fs::path> found;
-            for (fs::recursive_directory_iterator it(input, ec), end; !ec && it != end; it.increment(ec))
-                if (it->is_regular_file() &&
-                    (it->path().extension() == ".csv" || it->path().extension() == ".tsv"))
-                    found.push_back(it->path());
-            if (ec) throw BuildError(input + ": " + ec.message());
-            std::sort(found.begin(), found.end());
-            files.insert(files.end(), found.begin(), found.end());
-        } else if (fs::is_regular_file(input, ec)) {
-            files.emplace_back(input);
-        } else {
-            throw BuildError(input + ": no such file or directory");
+        const fs::file_status status = fs::status(input, ec);
+        if (ec) throw BuildError(input + ": " + ec.message());
+        if (status.type() == fs::file_type::regular) {
+            files.Read.emplace_back(input);
+            continue;
         }
+        if (status.type() != fs::file_type::directory)
+            throw BuildError(input + ": " + FileTypeName(status.type()) + ", neither a file nor a folder");
+        std::vector<fs::path> found;
+        std::vector<SkippedFile> skipped;
+        for (fs::recursive_directory_iterator it(input, ec), end; !ec && it != end; it.increment(ec)) {
+            if (const std::optional<std::string> reason = WhyNotRead(*it))
+                skipped.push_back({it->path(), *reason});
+            else if (!it->is_directory())
+                found.push_back(it->path());
+        }
+        if (ec) throw BuildError(input + ": " + ec.message());
+        std::sort(found.begin(), found.end());
+        std::sort(skipped.begin(), skipped.end(),
+                  [](const SkippedFile& a, const SkippedFile& b) { return a.Path < b.Path; });
+        files.Read.insert(files.Read.end(), found.begin(), found.end());
+        files.Skipped.insert(files.Skipped.end(), skipped.begin(), skipped.end());
     }
     return files;
 }

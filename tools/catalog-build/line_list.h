@@ -83,16 +83,23 @@ std::string RemarksFromNote(std::string_view note);
 
 // An intensity text of the NIST export ("500bl", "1000h", "(30)w"): the number
 // and the remarks of its letter codes. Codes of more than one letter ("bl"
-// blended, "hfs" hyperfine structure) are no remarks.
+// blended, "hfs" hyperfine structure) are no remarks. A text without a number
+// gives 0; one with a minus sign before the number, a second number ("1,000")
+// or a number no double holds is faulty.
 struct ExportIntensity {
     double Value = 0.0;
     std::string Remarks;
+    std::string_view Fault;  // what is wrong with the text, as "is below 0"; empty when nothing
 };
 ExportIntensity ParseExportIntensity(std::string_view text);
 
-// At most the first 40 printable characters of a text from an input file, so
-// that a message never puts raw bytes on the terminal.
+// The first 40 bytes of a text from an input file, every byte outside
+// printable ASCII escaped (\0, \t, \r, \n, \xHH), so that a message shows what
+// is there and never puts raw bytes on the terminal.
 std::string Printable(std::string_view text);
+
+// "a FIFO", "a symbolic link", ...: what a file that is not a regular file is.
+std::string FileTypeName(std::filesystem::file_type type);
 
 // Reads one line-list file; name is used in messages. spectrum is that of a
 // single-spectrum export (one without element and sp_num columns); the
@@ -102,9 +109,22 @@ LineFile ParseLineList(std::istream& in, const std::string& name,
 // The spectrum given, or else the file name's.
 LineFile ReadLineList(const std::filesystem::path& path, std::optional<Spectrum> spectrum = std::nullopt);
 
+// A file inside an input folder that is not read, and why.
+struct SkippedFile {
+    std::filesystem::path Path;
+    std::string Reason;
+};
+
+struct InputFiles {
+    std::vector<std::filesystem::path> Read;
+    std::vector<SkippedFile> Skipped;
+};
+
 // Files named on the command line, and the .csv and .tsv files below the
 // directories named, each directory's files sorted by path so that every build
-// reads them in the same order.
-std::vector<std::filesystem::path> CollectInputFiles(const std::vector<std::string>& inputs);
+// reads them in the same order; every other entry below a directory is
+// skipped with its reason. Throws BuildError for an input that cannot be read
+// as a file or a folder.
+InputFiles CollectInputFiles(const std::vector<std::string>& inputs);
 
 }  // namespace catalog_build

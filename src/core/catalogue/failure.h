@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 namespace catalogue {
 
@@ -26,10 +25,24 @@ struct Failure {
 
 enum class BoxIcon { Warning, Information };
 
-// What the user is shown for a failure, in one language.
+// Which text and caption a failure's box shows; the application words them in
+// the interface language.
+enum class FailureText {
+    SystemError,     // the system's own text for the error number (SystemErrorText)
+    IsDirectory,     // worded as the system's texts, which stand in the same box
+    NotRegularFile,  // for the other open failures
+    BadRecord,
+    Empty,
+    PassFailed,  // one of Open, Seek, Read, Close failed during a pass
+    DrawFailed,  // one of Open, Seek, Close failed while drawing
+};
+enum class FailureCaption { OpenFailed, FileError, PassFailed, DrawFailed };
+
+// What the user is shown for a failure.
 struct FailureMessage {
-    std::string Text;
-    std::string Caption;
+    FailureText Text = FailureText::PassFailed;
+    FailureCaption Caption = FailureCaption::PassFailed;
+    int Errno = 0;  // for SystemError
     BoxIcon Icon = BoxIcon::Warning;
     bool OkCancel = false;      // OK and Cancel buttons (the answer is not looked at)
     bool OwnedByApp = true;     // false: no owner window, modal for the whole program
@@ -37,19 +50,10 @@ struct FailureMessage {
     bool Fatal = true;          // the process ends with exit code 1 afterwards
 };
 
-// The message of a failure in the interface language (0 Polish, anything else English).
-FailureMessage DescribeFailure(const Failure& failure, int language);
+FailureMessage DescribeFailure(const Failure& failure);
 
 // The system's own text for an error number (strerror of the failing call).
 std::string SystemErrorText(int errnum);
-
-// What follows the system's text when no place held a catalogue: a paragraph
-// naming each place looked, one a line; nothing when the list is empty.
-std::string PlacesLookedText(const std::vector<std::string>& places, int language);
-
-// What follows a failure's text to name the catalogue it happened in: a
-// paragraph with the file's path.
-std::string FileNamedText(const std::string& path, int language);
 
 // Receives every failure of a reader. In the program it shows the message and,
 // for a fatal one, ends the process with exit code 1 (never returning); a reader

@@ -15,32 +15,6 @@ constexpr double MinLineIntensity = 1.0;
 constexpr char FirstStage = '1';
 constexpr int StageCount = 5;
 
-struct TextPair {
-    const char* Polish;
-    const char* English;
-};
-
-struct OutcomeTexts {
-    TextPair StatusLine;
-    TextPair Description;
-};
-
-constexpr OutcomeTexts LinesShownTexts{
-    {"OK.", "OK."},
-    {"Najedź na jedną z widocznych linii spektralnych w celu uzyskania dalszych informacji",
-     "Move mouse over one of the visible spectral lines to get further information"},
-};
-constexpr OutcomeTexts NoLinesTexts{
-    {"Brak linii do wyświetlenia przy takim wyborze typu linii i zakresu spektrum.",
-     "No lines to display with such line type choice and spectrum range."},
-    {"Brak linii do wyświetlenia przy takim wyborze typu linii i zakresu spektrum.  Spróbuj zwiększyć zakres "
-     "(czyli zmniejszyć spektrum) lub wybrać więcej typów linii pierwiastka.",
-     "No lines to display with such line type choice and spectrum range. Try increasing the range (i.e. zoom out "
-     "of the spectrum) or choose more line types of the element."},
-};
-
-std::string Pick(const TextPair& pair, int language) { return language == 0 ? pair.Polish : pair.English; }
-
 std::int32_t SaturatingSum(std::int32_t sum, double intensity) {
     const double total = sum + intensity;
     constexpr auto largest = std::numeric_limits<std::int32_t>::max();
@@ -133,11 +107,6 @@ SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canva
     }
     canvas.ColumnBand(bandTop, bandEnd, std::span(colours).first(static_cast<std::size_t>(drawnColumns)));
     return anyLines ? SpectrumOutcome::LinesShown : SpectrumOutcome::NoLines;
-}
-
-StatusTexts SpectrumStatusTexts(SpectrumOutcome outcome, int language) {
-    const OutcomeTexts& texts = outcome == SpectrumOutcome::LinesShown ? LinesShownTexts : NoLinesTexts;
-    return {Pick(texts.StatusLine, language), Pick(texts.Description, language)};
 }
 
 }  // namespace drawing

@@ -58,12 +58,4 @@ SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canva
 std::int32_t MeanIntensity(const Columns& columns);
 void ComputeLevels(Columns& columns, int exposure);
 
-struct StatusTexts {
-    std::string StatusLine;
-    std::string Description;  // for the description label
-};
-// The texts of a pass's outcome in the interface language (0 Polish, anything
-// else English).
-StatusTexts SpectrumStatusTexts(SpectrumOutcome outcome, int language);
-
 }  // namespace drawing

@@ -11,26 +11,21 @@ struct ElementRow {
     int Z;
     std::string_view Symbol;
     int SymbolPosition;
-    std::string_view PolishName;  // UTF-8, exactly as listed (element 99 keeps its trailing blank)
-    int PolishPosition;
-    std::string_view EnglishName;
-    int EnglishPosition;
+    // The English name, the source text of the translations (context "Element");
+    // element 99's keeps the trailing blank its list item has always had.
+    std::string_view Name;
 };
 
 extern const std::array<ElementRow, ElementCount> ElementTable;
 
-// The three lists in position order.
-extern const std::array<std::string_view, ElementCount> PolishNames;   // PolskieStringi
-extern const std::array<std::string_view, ElementCount> EnglishNames;  // AngielskieStringi
-extern const std::array<std::string_view, ElementCount> Symbols;       // the symbol list's items
+// The symbol list's items, in position order.
+extern const std::array<std::string_view, ElementCount> Symbols;
 
 using Map = std::array<int, ElementCount>;
 
-// The six maps; each pair is a pair of inverse permutations of 0..98.
+// The symbol list's maps, a pair of inverse permutations of 0..98 (zero-based Z).
 struct ElementMaps {
     Map SymbolIndexToZ, ZToSymbolIndex;
-    Map PolishIndexToZ, ZToPolishIndex;
-    Map EnglishIndexToZ, ZToEnglishIndex;
 };
 ElementMaps BuildElementMaps();
 

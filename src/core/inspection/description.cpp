@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/drawing/number_format.h"
+#include "core/translatable.h"
 
 namespace inspection {
 
@@ -12,88 +13,34 @@ namespace {
 
 constexpr int StatusSignificantDigits = 7;
 constexpr int StatusDecimals = 3;
-constexpr std::int32_t FirstGenitivePluralCount = 5;  // Polish: 2-4 "linie", from 5 on "linii"
+constexpr std::int32_t FirstManyLinesCount = 5;
+constexpr int StageCount = 5;
 
-struct TextPair {
-    const char* Polish;
-    const char* English;
-};
-
-constexpr TextPair StageWords[] = {
-    {"niezjonizowanego", "neutral"},
-    {"zjonizowanego", "singly ionized"},
-    {"podwójnie zjonizowanego", "doubly ionized"},
-    {"potrójnie zjonizowanego", "triply ionized"},
-    {"poczwórnie zjonizowanego", "quadruply ionized"},
-};
-
-struct DescriptionTexts {
-    TextPair SingleLineStart;     // + stage word
-    TextPair SingleLineMiddle;    // + IntensitySum
-    TextPair FewLines;            // count + this + IntensitySum (Polish below 5)
-    TextPair ManyLines;           // count + this + IntensitySum (Polish from 5)
-    TextPair WavelengthStart;     // + medium
-    TextPair Air;
-    TextPair Vacuum;
-    TextPair WavelengthMiddle;    // + wavelength + suffix
-    TextPair RemarksHeader;
-    TextPair EnlargeHint;
-};
-
-constexpr DescriptionTexts Texts{
-    {"1 linia spektralna pierwiastka ", "1 spectral line of "},
-    {" o względnym natężeniu ", " element, with a relative intensity of "},
-    {" linie spektralne o względnej sumie natężeń ", " spectral lines with a total relative intensity of "},
-    {" linii spektralnych o względnej sumie natężeń ", " spectral lines with a total relative intensity of "},
-    {"Długość fali tej linii w ", "The wavelength of this line in "},
-    {"powietrzu", "air"},
-    {"próżni", "vacuum"},
-    {" wynosi ", " is "},
-    {"Dodatkowe informacje:", "Additional information:"},
-    {"Możesz zaznaczyć i powiększyć ten wycinek w celu zwiększenia rozdzielczości.",
-     "You can select and enlarge this area to increase the details."},
-};
-
-// The remark texts exist in English only and are shown so in both languages.
+// The catalogue's remark words, in English as its source gives them.
 struct RemarkText {
     char Letter;
     const char* Text;
 };
 
 constexpr RemarkText RemarkTexts[] = {
-    {'B', "band head"},
-    {'C', "complex"},
-    {'D', "line consists of two unresolved lines"},
-    {'H', "line is hazy"},
-    {'L', "shaded to longer wavelengths"},
-    {'P', "peturbed by a close line"},
-    {'R', "easily reversed"},
-    {'S', "shaded to shorter wavelengths"},
-    {'W', "line is wide"},
+    {'B', TRANSLATABLE("Remark", "band head")},
+    {'C', TRANSLATABLE("Remark", "complex")},
+    {'D', TRANSLATABLE("Remark", "line consists of two unresolved lines")},
+    {'H', TRANSLATABLE("Remark", "line is hazy")},
+    {'L', TRANSLATABLE("Remark", "shaded to longer wavelengths")},
+    {'P', TRANSLATABLE("Remark", "peturbed by a close line")},
+    {'R', TRANSLATABLE("Remark", "easily reversed")},
+    {'S', TRANSLATABLE("Remark", "shaded to shorter wavelengths")},
+    {'W', TRANSLATABLE("Remark", "line is wide")},
 };
 
 // Only the 2nd and 3rd characters of the remarks field carry remark letters.
 constexpr std::size_t RemarkPositions[] = {1, 2};
 
-std::string Pick(const TextPair& pair, int language) { return language == 0 ? pair.Polish : pair.English; }
-
-std::string StageWord(char stage, int language) {
-    const int index = stage - '1';
-    if (index < 0 || index >= static_cast<int>(std::size(StageWords))) return {};
-    return Pick(StageWords[index], language);
-}
-
 const char* RemarkFor(char letter) {
     for (const RemarkText& remark : RemarkTexts)
         if (remark.Letter == letter) return remark.Text;
     return nullptr;
-}
-
-std::string RemarkLines(const std::string& remarks, int language) {
-    std::string list;
-    for (const std::string& word : RemarkWords(remarks)) list += word + '\n';
-    if (list.empty()) return {};
-    return Pick(Texts.RemarksHeader, language) + '\n' + list;
 }
 
 void ReplaceDecimalPoint(std::string& text, char decimalSeparator) {
@@ -150,23 +97,23 @@ std::string UnbrokenSuffix(const std::string& unitSuffix) {
 
 }  // namespace
 
-std::string DescribeColumn(const drawing::SpectrumColumn& column, int language, char decimalSeparator,
-                           const std::string& unitSuffix) {
-    if (column.IntensitySum == 0) return {};
-    const std::string sum = std::to_string(column.IntensitySum);
-
-    if (column.LineCount == 1) {
-        std::string d = Pick(Texts.SingleLineStart, language) + StageWord(column.Stage, language) +
-                        Pick(Texts.SingleLineMiddle, language) + sum + '\n';
-        d += Pick(Texts.WavelengthStart, language) + Pick(column.Medium == 'A' ? Texts.Air : Texts.Vacuum, language) +
-             Pick(Texts.WavelengthMiddle, language) + drawing::FormatGeneral(column.FirstWavelength, decimalSeparator) +
-             UnbrokenSuffix(unitSuffix) + '\n';
-        return d + RemarkLines(column.Remarks, language);
+ColumnDescription DescribeColumn(const drawing::SpectrumColumn& column, char decimalSeparator,
+                                 const std::string& unitSuffix) {
+    ColumnDescription d;
+    if (column.IntensitySum == 0) return d;
+    d.LineCount = column.LineCount;
+    d.IntensitySum = column.IntensitySum;
+    if (column.LineCount != 1) {
+        d.Kind = column.LineCount < FirstManyLinesCount ? DescriptionKind::FewLines : DescriptionKind::ManyLines;
+        return d;
     }
-
-    const TextPair& linesText = column.LineCount < FirstGenitivePluralCount ? Texts.FewLines : Texts.ManyLines;
-    return std::to_string(column.LineCount) + Pick(linesText, language) + sum + '\n' +
-           Pick(Texts.EnlargeHint, language);
+    d.Kind = DescriptionKind::SingleLine;
+    const int stage = column.Stage - '1';
+    d.StageIndex = stage >= 0 && stage < StageCount ? stage : -1;
+    d.InAir = column.Medium == 'A';
+    d.Wavelength = drawing::FormatGeneral(column.FirstWavelength, decimalSeparator) + UnbrokenSuffix(unitSuffix);
+    d.Remarks = RemarkWords(column.Remarks);
+    return d;
 }
 
 }  // namespace inspection

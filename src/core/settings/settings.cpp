@@ -18,7 +18,10 @@ using platform::Buttons;
 using platform::Icon;
 
 const std::string FormVersionName = "FormVersion";
+// The language as an older build reads it, 0 Polish and 1 English; the code
+// names every language. A build that knows only the index writes it alone.
 const std::string LanguageName = "RadioGroup2_ItemIndex";
+const std::string LanguageCodeName = "InterfaceLanguageCode";
 const std::string ErrorCaption = "Iridane";
 
 const std::string FirstRunQuestion =
@@ -54,11 +57,10 @@ constexpr BoolField BoolFields[] = {
     {"CheckBox2_Checked", &Settings::LogScale},
     {"CheckBox4_Checked", &Settings::ShowClock},
 };
-constexpr IndexField IndexFields[] = {
-    {"RadioGroup1_ItemIndex", &Settings::LogType},
-    {"RadioGroup2_ItemIndex", &Settings::InterfaceLanguage},
-    {"RadioGroup3_ItemIndex", &Settings::ScaleUnits},
-};
+// The language's index (RadioGroup2_ItemIndex) is written between these two.
+constexpr IndexField LogTypeField{"RadioGroup1_ItemIndex", &Settings::LogType};
+constexpr IndexField ScaleUnitsField{"RadioGroup3_ItemIndex", &Settings::ScaleUnits};
+constexpr IndexField IndexFields[] = {LogTypeField, ScaleUnitsField};
 constexpr const char* ColorName = "Panel1_Color";
 // Values added after the first eight, written after them.
 constexpr BoolField AddedBoolFields[] = {
@@ -114,16 +116,35 @@ std::string StoredText(const platform::KeyValueStore& store, const std::string& 
     return Trimmed(store.Value(name).value_or(current));
 }
 
-std::string WriteLanguage(Settings& settings, platform::KeyValueStore& store,
-                          platform::Dialogs& dialogs, Answer answer) {
-    const std::string language = answer == Answer::Ok ? "0" : "1";
-    if (!store.Write({{LanguageName, language}}).empty()) {
+// An older build knows only Polish and English: every other language reads there as English.
+std::string LanguageIndexText(Language language) { return language == Language::Polish ? "0" : "1"; }
+
+std::vector<std::pair<std::string, std::string>> LanguageValues(Language language) {
+    return {{LanguageName, LanguageIndexText(language)}, {LanguageCodeName, std::string(LanguageCode(language))}};
+}
+
+// The code counts where the index agrees with it: an older build that switched
+// to Polish or English rewrote the index alone, and its choice is the later one.
+std::optional<Language> StoredLanguageCode(const platform::KeyValueStore& store) {
+    const std::optional<std::string> code = store.Value(LanguageCodeName);
+    const std::optional<Language> language = code ? LanguageOfCode(Trimmed(*code)) : std::nullopt;
+    if (!language) return std::nullopt;
+    const std::optional<std::string> index = store.Value(LanguageName);
+    if (index && *index != LanguageIndexText(*language)) return std::nullopt;
+    return language;
+}
+
+Language WriteLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+                       Language language) {
+    if (!store.Write(LanguageValues(language)).empty()) {
         dialogs.MessageBox(UnwritableStoreText, UnwritableStoreCaption, Icon::Warning, Buttons::Ok);
         platform::ExitProcess(1);
     }
-    settings.InterfaceLanguage = language == "0" ? 0 : 1;
+    settings.InterfaceLanguage = language;
     return language;
 }
+
+Language AnsweredLanguage(Answer answer) { return answer == Answer::Ok ? Language::Polish : Language::English; }
 
 bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values, platform::KeyValueStore& store,
                  platform::Dialogs& dialogs) {
@@ -149,6 +170,7 @@ void RestoreSettings(Settings& settings, const platform::KeyValueStore& store) {
     for (const BoolField& stored : BoolFields) restoreBool(stored);
     for (const auto& [name, field] : IndexFields)
         settings.*field = RadioIndex(WholeNumber(StoredText(store, name, std::to_string(settings.*field))));
+    if (const std::optional<Language> language = StoredLanguage(store)) settings.InterfaceLanguage = *language;
     settings.RulerColor = WholeNumber(StoredText(store, ColorName, std::to_string(settings.RulerColor)));
     for (const BoolField& stored : AddedBoolFields) restoreBool(stored);
 }
@@ -157,11 +179,16 @@ bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, plat
     std::vector<std::pair<std::string, std::string>> values{{FormVersionName, "0"}};
     for (const auto& [name, field] : BoolFields)
         values.emplace_back(name, BoolText(settings.*field));
-    for (const auto& [name, field] : IndexFields)
-        values.emplace_back(name, std::to_string(settings.*field));
+    const auto index = [&](const IndexField& stored) {
+        values.emplace_back(stored.name, std::to_string(settings.*stored.field));
+    };
+    index(LogTypeField);
+    values.emplace_back(LanguageName, LanguageIndexText(settings.InterfaceLanguage));
+    index(ScaleUnitsField);
     values.emplace_back(ColorName, std::to_string(settings.RulerColor));
     for (const auto& [name, field] : AddedBoolFields)
         values.emplace_back(name, BoolText(settings.*field));
+    values.emplace_back(LanguageCodeName, LanguageCode(settings.InterfaceLanguage));
     return WriteOrWarn(values, store, dialogs);
 }
 
@@ -190,17 +217,31 @@ bool SaveComparison(const ComparisonSettings& settings, platform::KeyValueStore&
     return WriteOrWarn(values, store, dialogs);
 }
 
-std::string ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs) {
+std::optional<Language> StoredLanguage(const platform::KeyValueStore& store) {
+    if (const std::optional<Language> language = StoredLanguageCode(store)) return language;
+    const std::optional<std::string> index = store.Value(LanguageName);
+    if (!index) return std::nullopt;
+    return RadioIndex(WholeNumber(Trimmed(*index))) == 0 ? Language::Polish : Language::English;
+}
+
+Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+                            Language systemLanguage) {
     if (!store.SectionExists()) {
-        const Answer answer = dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel);
-        WriteLanguage(settings, store, dialogs, answer);
+        // The question is in Polish and English: a pupil whose system speaks another of the program's languages is not asked.
+        if (systemLanguage == Language::German || systemLanguage == Language::Ukrainian) {
+            WriteLanguage(settings, store, dialogs, systemLanguage);
+        } else {
+            const Answer answer = dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel);
+            WriteLanguage(settings, store, dialogs, AnsweredLanguage(answer));
+        }
     }
-    std::string language = store.Value(LanguageName).value_or("");
-    if (language != "0" && language != "1") {
+    if (const std::optional<Language> language = StoredLanguageCode(store)) return *language;
+    const std::string index = store.Value(LanguageName).value_or("");
+    if (index != "0" && index != "1") {
         const Answer answer = dialogs.MessageBox(BadLanguageQuestion, "", Icon::Warning, Buttons::OkCancel);
-        language = WriteLanguage(settings, store, dialogs, answer);
+        return WriteLanguage(settings, store, dialogs, AnsweredLanguage(answer));
     }
-    return language;
+    return index == "0" ? Language::Polish : Language::English;
 }
 
 }  // namespace shell

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/settings/language.h"
 #include "platform/dialogs.h"
 #include "platform/store.h"
 
@@ -16,7 +18,7 @@ struct Settings {
     bool LogScale = false;           // CheckBox2_Checked
     bool ShowClock = true;           // CheckBox4_Checked
     int LogType = 0;                 // RadioGroup1_ItemIndex: 0 log10, 1 ln
-    int InterfaceLanguage = 0;       // RadioGroup2_ItemIndex: 0 Polish, 1 English
+    Language InterfaceLanguage = Language::Polish;  // InterfaceLanguageCode, and RadioGroup2_ItemIndex: 0 Polish, 1 English
     int ScaleUnits = 0;              // RadioGroup3_ItemIndex: 0 nanometres, 1 Angstroms
     std::int32_t RulerColor = Yellow;  // Panel1_Color
     bool AbsorptionView = false;     // AbsorptionView: dark lines on the rainbow
@@ -48,8 +50,13 @@ bool SaveComparison(const ComparisonSettings& settings, platform::KeyValueStore&
 void RestoreSettings(Settings& settings, const platform::KeyValueStore& store);
 // On a failed write shows the error under the caption "Iridane" and returns false; the program goes on.
 bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
-// Validates (asking if need be) the stored language; returns "0" or "1". An
-// unwritable store shows its message and ends the process with exit code 1.
-std::string ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
+// Validates (asking if need be) the stored language and returns it. On the
+// first start a German or Ukrainian system language is taken without asking;
+// any other gets the question, which offers Polish and English. An unwritable
+// store shows its message and ends the process with exit code 1.
+Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+                            Language systemLanguage);
+// The stored language as it is, without asking; nothing when the store holds none.
+std::optional<Language> StoredLanguage(const platform::KeyValueStore& store);
 
 }  // namespace shell

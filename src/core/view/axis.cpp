@@ -9,23 +9,6 @@ namespace {
 
 const double E = std::exp(1.0);
 
-struct CaptionPair {
-    const char* Polish;
-    const char* English;
-};
-
-constexpr CaptionPair ScaleTypeCaptions[] = {
-    {"typ skali: liniowa", "scale type: linear"},
-    {"typ skali: log10", "scale type: log10"},
-    {"typ skali: ln", "scale type: ln"},
-};
-constexpr CaptionPair ScaleUnitsCaptions[] = {
-    {"jednostki: nanometry", "units: nanometers"},
-    {"jednostki: angstremy", "units: Angstroms"},
-};
-
-std::string Pick(const CaptionPair& pair, int language) { return language == 0 ? pair.Polish : pair.English; }
-
 }  // namespace
 
 double LogTransform(double p, int scaleType) {
@@ -118,15 +101,6 @@ bool ChangeScaleUnits(ViewState& state, int targetUnits) {
 void ApplyScaleSettings(ViewState& state, bool settingLogScale, int settingLogType) {
     state.LogScale = settingLogScale;
     state.LogType = settingLogType == 1 ? 2 : 1;
-}
-
-std::string ScaleTypeCaption(int scaleType, int language) {
-    const int i = scaleType == ScaleLog10 ? 1 : scaleType == ScaleLn ? 2 : 0;
-    return Pick(ScaleTypeCaptions[i], language);
-}
-
-std::string ScaleUnitsCaption(int scaleUnits, int language) {
-    return Pick(ScaleUnitsCaptions[scaleUnits == UnitsAngstroms ? 1 : 0], language);
 }
 
 }  // namespace view

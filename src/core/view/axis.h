@@ -104,7 +104,4 @@ bool ChangeScaleUnits(ViewState& state, int targetUnits);
 // Sets the state's scale from the settings, as at start-up and after the options dialog.
 void ApplyScaleSettings(ViewState& state, bool settingLogScale, int settingLogType);
 
-std::string ScaleTypeCaption(int scaleType, int language);
-std::string ScaleUnitsCaption(int scaleUnits, int language);
-
 }  // namespace view

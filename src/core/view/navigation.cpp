@@ -49,24 +49,6 @@ Range ZoomAboutClick(const ViewState& state, double span, double scale) {
     return {state.ViewLeft + margin + shift, state.ViewRight - margin + shift};
 }
 
-struct WarningPair {
-    const char* Polish;
-    const char* English;
-};
-constexpr WarningPair SpanTooSmallText = {
-    "Dalsze powiększanie jest bezcelowe, a wręcz niebezpieczne dla stabilności programu. Działanie anulowano.",
-    "Further zooming in is pointless, and might even be dangerous for the stability of the program. Action "
-    "cancelled.",
-};
-constexpr WarningPair RangeTooSmallText = {
-    "Powiększenie do tak małego zakresu mogłoby okazać się niebezpieczne dla stabilności programu. Działanie "
-    "anulowano.",
-    "Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.",
-};
-constexpr WarningPair WarningCaption = {"Uwaga!", "Warning!"};
-
-std::string Pick(const WarningPair& pair, int language) { return language == 0 ? pair.Polish : pair.English; }
-
 }  // namespace
 
 void ShowVisibleSpectrum(ViewState& state, int scaleUnits) {
@@ -158,18 +140,6 @@ void SelectionRelease(ViewState& state, double x) {
     if (state.SelectionStart > state.SelectionEnd) std::swap(state.SelectionStart, state.SelectionEnd);
     state.SelectionDragging = false;
     state.SelectionMade = true;
-}
-
-WarningText ZoomWarning(ZoomRefusal refusal, int language) {
-    switch (refusal) {
-        case ZoomRefusal::SpanTooSmall:
-            return {Pick(SpanTooSmallText, language), Pick(WarningCaption, language)};
-        case ZoomRefusal::RangeTooSmall:
-            return {Pick(RangeTooSmallText, language), Pick(WarningCaption, language)};
-        case ZoomRefusal::None:
-            break;
-    }
-    return {};
 }
 
 }  // namespace view

@@ -38,10 +38,4 @@ bool ScrollRight(ViewState& state, int scaleUnits);
 bool SelectionPress(ViewState& state, double x);
 void SelectionRelease(ViewState& state, double x);
 
-struct WarningText {
-    std::string Text;
-    std::string Caption;
-};
-WarningText ZoomWarning(ZoomRefusal refusal, int language);
-
 }  // namespace view

@@ -13,6 +13,7 @@
 #include "platform/artwork.h"
 #include "platform/jpeg_image.h"
 #include "platform/qt_canvas.h"
+#include "ui/texts.h"
 
 namespace shell {
 
@@ -28,19 +29,6 @@ const QColor BackgroundGrey(0xC0, 0xC0, 0xC0);
 const QColor TextYellow(0xFF, 0xFF, 0x00);
 const QColor LinkAqua(0x00, 0xFF, 0xFF);
 const QColor BuildRed(0xFF, 0x00, 0x00);
-
-// The design-time text differs from the one the switch to Polish sets: two blanks
-// after "Uwagi?" instead of three.
-constexpr char DesignTimeText[] = "Pytania? Sugestie? Uwagi?  Wyślij pocztę autorowi na adres:";
-
-struct AboutTexts {
-    const char* Invitation;
-    const char* Caption;
-};
-constexpr AboutTexts TextsByLanguage[] = {
-    {"Pytania? Sugestie? Uwagi?   Wyślij pocztę autorowi na adres:", "O programie..."},
-    {"Questions? Suggestions?       Send the author an e-mail:", "About the program..."},
-};
 
 void SetTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
@@ -106,7 +94,6 @@ AboutBox::AboutBox(QWidget* parent, const QString& address) : QDialog(parent, Qt
     invitationLabel_->setGeometry(88, 132, 161, 33);
     invitationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(invitationLabel_, TextYellow);
-    invitationLabel_->setText(QString::fromUtf8(DesignTimeText));
 
     mailLink_ = new MailLinkLabel(this);
     mailLink_->setText(address);
@@ -121,7 +108,7 @@ AboutBox::AboutBox(QWidget* parent, const QString& address) : QDialog(parent, Qt
     buildLabel_->setAttribute(Qt::WA_TranslucentBackground);
     SetTextColour(buildLabel_, BuildRed);
     buildLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    buildLabel_->setText(QStringLiteral("Build 1.0.5.141"));
+    buildLabel_->setText(BuildLabel);
     buildLabel_->adjustSize();
     buildLabel_->move(BuildLabelRightEdge - buildLabel_->width(), 82);
 
@@ -130,13 +117,24 @@ AboutBox::AboutBox(QWidget* parent, const QString& address) : QDialog(parent, Qt
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
-    setWindowTitle(QString::fromUtf8(TextsByLanguage[0].Caption));
+    retranslate();
 }
 
-void AboutBox::setLanguage(int language) {
-    const AboutTexts& texts = TextsByLanguage[language == 0 ? 0 : 1];
-    invitationLabel_->setText(QString::fromUtf8(texts.Invitation));
-    setWindowTitle(QString::fromUtf8(texts.Caption));
+void AboutBox::retranslate() {
+    // The text the box was designed with differs from the one a language switch sets
+    // (in Polish two blanks after "Uwagi?" instead of three).
+    invitationLabel_->setText(
+        designTexts_ ? tr("Questions? Suggestions?       Send the author an e-mail:", "before the first language switch")
+                     : tr("Questions? Suggestions?       Send the author an e-mail:"));
+    setWindowTitle(tr("About the program..."));
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        designTexts_ = false;
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 // The picture is read at the first showing: most runs never open the box, and

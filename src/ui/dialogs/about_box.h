@@ -44,8 +44,6 @@ class AboutBox : public QDialog {
 public:
     // address: the author's e-mail, none when empty.
     explicit AboutBox(QWidget* parent = nullptr, const QString& address = AuthorEmail());
-    // The texts that the language switch sets (the invitation, the caption).
-    void setLanguage(int language);
 
     QLabel* picture() const { return picture_; }
     QLabel* invitationLabel() const { return invitationLabel_; }
@@ -59,14 +57,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Nor by a window manager's close request (its close button, Alt+F4).
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+
     QLabel* picture_;
     QLabel* invitationLabel_;
     MailLinkLabel* mailLink_;
     QLabel* buildLabel_;
     QPushButton* okButton_;
     bool pictureLoaded_ = false;
+    bool designTexts_ = true;  // until the first language switch
 };
 
 // "mailto:" followed by the address, as the link hands it to the system.

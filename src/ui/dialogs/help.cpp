@@ -1,5 +1,6 @@
 #include "ui/dialogs/help.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
@@ -17,25 +18,39 @@ constexpr int WindowHeight = 520;
 constexpr int PageMargin = 12;
 constexpr char ContentsAnchor[] = "contents";
 
-struct HelpTexts {
-    const char* FileName;
-    const char* Caption;
-    const char* Missing;  // %1: the path looked for
-};
-constexpr HelpTexts TextsByLanguage[] = {
-    {"iridane", "Pomoc programu Iridane", "Nie znaleziono pliku pomocy: %1"},
-    {"irid_eng", "Iridane Help", "The help file was not found: %1"},
-};
-
-const HelpTexts& TextsFor(int language) {
-    return TextsByLanguage[language == 0 ? 0 : 1];
+// The page at path and anchor, or what is missing; the title in the interface language.
+void ShowPage(QTextBrowser& window, const QString& path, const QString& anchor) {
+    window.setWindowTitle(QCoreApplication::translate("Help", "Iridane Help"));
+    if (QFileInfo(path).isFile()) {
+        QUrl page = QUrl::fromLocalFile(path);
+        page.setFragment(anchor);
+        window.setSource(page);
+    } else {
+        // A blank window would look like a broken program; say what is missing.
+        //: %1: the path of the help page looked for.
+        window.setHtml(QStringLiteral("<h2>%1</h2>")
+                           .arg(QCoreApplication::translate("Help", "The help file was not found: %1")
+                                    .arg(path.toHtmlEscaped())));
+    }
 }
+
+// A language switch brings the page of the new language, at the same section.
+class HelpWindow : public QTextBrowser {
+public:
+    explicit HelpWindow(QWidget* parent) : QTextBrowser(parent) {}
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::LanguageChange) ShowPage(*this, HelpFilePath(), source().fragment());
+        QTextBrowser::changeEvent(event);
+    }
+};
 
 QPointer<QTextBrowser> helpWindow;
 
 QTextBrowser& WindowFor(QWidget* parent) {
     if (!helpWindow) {
-        helpWindow = new QTextBrowser(parent);
+        helpWindow = new HelpWindow(parent);
         helpWindow->setWindowFlag(Qt::Window);
         helpWindow->resize(WindowWidth, WindowHeight);
     } else if (helpWindow->parentWidget() != parent) {
@@ -46,19 +61,9 @@ QTextBrowser& WindowFor(QWidget* parent) {
 
 }  // namespace
 
-void OpenHelpPage(int language, const QString& path, const QString& anchor, QWidget* parent) {
+void OpenHelpPage(const QString& path, const QString& anchor, QWidget* parent) {
     QTextBrowser& window = WindowFor(parent);
-    const HelpTexts& texts = TextsFor(language);
-    window.setWindowTitle(QString::fromUtf8(texts.Caption));
-    if (QFileInfo(path).isFile()) {
-        QUrl page = QUrl::fromLocalFile(path);
-        page.setFragment(anchor);
-        window.setSource(page);
-    } else {
-        // A blank window would look like a broken program; say what is missing.
-        window.setHtml(QStringLiteral("<h2>%1</h2>")
-                           .arg(QString::fromUtf8(texts.Missing).arg(path.toHtmlEscaped())));
-    }
+    ShowPage(window, path, anchor);
     // The page's text keeps off the window's edge.
     window.document()->setDocumentMargin(PageMargin);
     window.show();
@@ -66,30 +71,28 @@ void OpenHelpPage(int language, const QString& path, const QString& anchor, QWid
     window.activateWindow();
 }
 
-QString HelpFileName(int language) {
-    return QString::fromLatin1(TextsFor(language).FileName);
+QString HelpFileName() {
+    //: The file name of the help page in this language, in the program's help folder.
+    return QCoreApplication::translate("Help", "irid_eng.html");
 }
 
-QString HelpFilePath(int language) {
-    return platform::ResourceDir() + QStringLiteral("/help/") + HelpFileName(language) +
-           QStringLiteral(".html");
+QString HelpFilePath() { return platform::ResourceDir() + QStringLiteral("/help/") + HelpFileName(); }
+
+void HelpContents(QWidget* parent) {
+    OpenHelpPage(HelpFilePath(), QString::fromLatin1(ContentsAnchor), parent);
 }
 
-void HelpContents(int language, QWidget* parent) {
-    OpenHelpPage(language, HelpFilePath(language), QString::fromLatin1(ContentsAnchor), parent);
+void HelpTopic(int topic, QWidget* parent) {
+    OpenHelpPage(HelpFilePath(), QStringLiteral("topic%1").arg(topic), parent);
 }
 
-void HelpTopic(int language, int topic, QWidget* parent) {
-    OpenHelpPage(language, HelpFilePath(language), QStringLiteral("topic%1").arg(topic), parent);
-}
-
-bool HandleWindowKey(QWidget& window, int key, int language, int topic) {
+bool HandleWindowKey(QWidget& window, int key, int topic) {
     if (key == Qt::Key_Escape) {
         window.close();
         return true;
     }
     if (key == Qt::Key_F1) {
-        HelpTopic(language, topic, &window);
+        HelpTopic(topic, &window);
         return true;
     }
     return false;

@@ -11,9 +11,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyleOptionButton>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt_canvas.h"
@@ -21,6 +23,7 @@
 #include "session/session_signals.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/help.h"
+#include "ui/main_window/controls.h"
 
 namespace shell {
 namespace {
@@ -32,41 +35,10 @@ constexpr int PanelBevelWidth = 2;
 // reach to this x of their page instead.
 constexpr int PageRightEdge = 260;
 
-struct TextPair {
-    const char* Polish;
-    const char* English;
-};
-
-// The texts a language switch sets on the dialog.
-struct OptionsTexts {
-    TextPair Caption{"Opcje", "Options"};
-    TextPair DrawingPage{"Rysowanie", "Drawing"};
-    TextPair DarkerBorders{"Ciemniejsze kolory na granicach widzialności", "Darker colors on visibility borderline"};
-    TextPair Clock{"Pokazuj zegarek w prawym dolnym rogu", "Show clock in lower right hand corner"};
-    TextPair Absorption{"Widmo absorpcyjne", "Absorption spectrum"};
-    TextPair RulerPage{"Podziałka", "Scale"};
-    TextPair Units{"Jednostki podziałki", "Scale units"};
-    TextPair Nanometres{"nanometry", "nanometers"};
-    TextPair Angstroms{"angstremy", "Angstroms"};
-    TextPair RulerColour{"Kolor podziałki:", "Scale color:"};
-    TextPair ScaleTypePage{"Skala", "Scale type"};
-    TextPair LogScale{"Skala logarytmiczna", "Logarithmic scale"};
-    TextPair LogType{"Typ logarytmu", "Logarithm type"};
-    TextPair CommonLog{"dziesiętny (log10)", "common (log10)"};
-    TextPair NaturalLog{"naturalna (ln)", "natural (ln)"};
-    TextPair LanguagePage{"Język", "Language"};
-    TextPair Language{"Wybór języka programu", "Program language selection"};
-    TextPair Polish{"Polski", "Polish"};
-    TextPair English{"Angielski", "English"};
-    TextPair Cancel{"Anuluj", "Cancel"};
-};
-constexpr OptionsTexts Texts;
-
-// The design-time item differs from the one the switch to Polish sets.
-constexpr char DesignTimeNaturalLog[] = "naturalny (ln)";
-
-QString Pick(const TextPair& pair, int language) {
-    return QString::fromUtf8(language == 0 ? pair.Polish : pair.English);
+// The language of an item of the language group; the first when none is chosen.
+Language LanguageAt(int index) {
+    return index >= 0 && index < static_cast<int>(Languages.size()) ? Languages[static_cast<std::size_t>(index)]
+                                                                     : Language::Polish;
 }
 
 std::int32_t FromQColor(const QColor& colour) {
@@ -135,6 +107,24 @@ void RadioGroup::setItemText(int index, const QString& text) {
     if (QAbstractButton* item = buttons_->button(index)) item->setText(text);
 }
 
+void RadioGroup::fitItems() {
+    const QList<QAbstractButton*> items = buttons_->buttons();
+    const QFont face = FirstFittingFace(
+        [&](const QFont& font) {
+            for (QAbstractButton* item : items) item->setFont(font);
+            layout()->activate();
+            return std::all_of(items.begin(), items.end(), [&](const QAbstractButton* item) {
+                QStyleOptionButton option;
+                option.initFrom(item);
+                const QRect room = item->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, item);
+                return QFontMetrics(font).horizontalAdvance(item->text()) <= room.width();
+            });
+        },
+        true);
+    for (QAbstractButton* item : items) item->setFont(face);
+    layout()->activate();
+}
+
 QString RadioGroup::itemText(int index) const {
     const QAbstractButton* item = buttons_->button(index);
     return item ? item->text() : QString();
@@ -166,13 +156,12 @@ OptionsDialog::OptionsDialog(::session::Session& session, platform::KeyValueStor
       store_(store),
       dialogs_(dialogs),
       colourPicker_(PickWithQColorDialog),
-      helpOpener_([](int language, int topic, QWidget* owner) { HelpTopic(language, topic, owner); }) {
+      helpOpener_([](int topic, QWidget* owner) { HelpTopic(topic, owner); }) {
     setFont(platform::CondensedWindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
     createControls();
-    applyTexts(0);
-    logTypeGroup_->setItemText(1, QString::fromUtf8(DesignTimeNaturalLog));
+    retranslate();
     apply(session_.Settings());
     // While hidden the controls follow the record (the scale and units buttons, the absorption command).
     auto* following = new ::session::SessionSignals(session_, this);
@@ -221,9 +210,13 @@ void OptionsDialog::createControls() {
 
     languagePage_ = new QWidget;
     pages_->addTab(languagePage_, QString());
-    languageGroup_ = new RadioGroup(2, 1, languagePage_);
+    // Two columns, so that the four languages take the group's two rows.
+    languageGroup_ = new RadioGroup(static_cast<int>(Languages.size()), 2, languagePage_);
     languageGroup_->setGeometry(16, 8, 225, 73);
     languageGroup_->setItemIndex(0);
+    // Each language after the first two is named in itself, as language lists are, whatever the language in force.
+    languageGroup_->setItemText(static_cast<int>(Language::German), QStringLiteral("Deutsch"));
+    languageGroup_->setItemText(static_cast<int>(Language::Ukrainian), QStringLiteral("Українська"));
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setGeometry(64, 120, 65, 33);
@@ -242,28 +235,38 @@ void OptionsDialog::createControls() {
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void OptionsDialog::applyTexts(int language) {
-    textsLanguage_ = language;
-    setWindowTitle(Pick(Texts.Caption, language));
-    pages_->setTabText(pages_->indexOf(drawingPage_), Pick(Texts.DrawingPage, language));
-    pages_->setTabText(pages_->indexOf(rulerPage_), Pick(Texts.RulerPage, language));
-    pages_->setTabText(pages_->indexOf(scaleTypePage_), Pick(Texts.ScaleTypePage, language));
-    pages_->setTabText(pages_->indexOf(languagePage_), Pick(Texts.LanguagePage, language));
-    darkerBordersBox_->setText(Pick(Texts.DarkerBorders, language));
-    clockBox_->setText(Pick(Texts.Clock, language));
-    absorptionBox_->setText(Pick(Texts.Absorption, language));
-    unitsGroup_->setTitle(Pick(Texts.Units, language));
-    unitsGroup_->setItemText(0, Pick(Texts.Nanometres, language));
-    unitsGroup_->setItemText(1, Pick(Texts.Angstroms, language));
-    rulerColourLabel_->setText(Pick(Texts.RulerColour, language));
-    logScaleBox_->setText(Pick(Texts.LogScale, language));
-    logTypeGroup_->setTitle(Pick(Texts.LogType, language));
-    logTypeGroup_->setItemText(0, Pick(Texts.CommonLog, language));
-    logTypeGroup_->setItemText(1, Pick(Texts.NaturalLog, language));
-    languageGroup_->setTitle(Pick(Texts.Language, language));
-    languageGroup_->setItemText(0, Pick(Texts.Polish, language));
-    languageGroup_->setItemText(1, Pick(Texts.English, language));
-    cancelButton_->setText(Pick(Texts.Cancel, language));
+void OptionsDialog::retranslate() {
+    setWindowTitle(tr("Options"));
+    pages_->setTabText(pages_->indexOf(drawingPage_), tr("Drawing"));
+    //: The page of the ruler's settings.
+    pages_->setTabText(pages_->indexOf(rulerPage_), tr("Scale"));
+    pages_->setTabText(pages_->indexOf(scaleTypePage_), tr("Scale type"));
+    pages_->setTabText(pages_->indexOf(languagePage_), tr("Language"));
+    darkerBordersBox_->setText(tr("Darker colors on visibility borderline"));
+    clockBox_->setText(tr("Show clock in lower right hand corner"));
+    absorptionBox_->setText(tr("Absorption spectrum"));
+    unitsGroup_->setTitle(tr("Scale units"));
+    unitsGroup_->setItemText(0, tr("nanometers"));
+    unitsGroup_->setItemText(1, tr("Angstroms"));
+    rulerColourLabel_->setText(tr("Scale color:"));
+    logScaleBox_->setText(tr("Logarithmic scale"));
+    logTypeGroup_->setTitle(tr("Logarithm type"));
+    logTypeGroup_->setItemText(0, tr("common (log10)"));
+    // The item the dialog was designed with differs from the one a language switch sets.
+    logTypeGroup_->setItemText(1, designTexts_ ? tr("natural (ln)", "before the first language switch") : tr("natural (ln)"));
+    languageGroup_->setTitle(tr("Program language selection"));
+    languageGroup_->setItemText(static_cast<int>(Language::Polish), tr("Polish"));
+    languageGroup_->setItemText(static_cast<int>(Language::English), tr("English"));
+    for (RadioGroup* group : {unitsGroup_, logTypeGroup_, languageGroup_}) group->fitItems();
+    cancelButton_->setText(tr("Cancel"));
+}
+
+void OptionsDialog::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        designTexts_ = false;
+        retranslate();
+    }
+    QDialog::changeEvent(event);
 }
 
 void OptionsDialog::setMainWindow(MainWindow& main) { main_ = &main; }
@@ -276,7 +279,7 @@ Settings OptionsDialog::current() const {
     settings.LogScale = logScaleBox_->isChecked();
     settings.ShowClock = clockBox_->isChecked();
     settings.LogType = logTypeGroup_->itemIndex();
-    settings.InterfaceLanguage = languageGroup_->itemIndex();
+    settings.InterfaceLanguage = LanguageAt(languageGroup_->itemIndex());
     settings.ScaleUnits = unitsGroup_->itemIndex();
     settings.RulerColor = rulerColourField_->colour();
     settings.AbsorptionView = absorptionBox_->isChecked();
@@ -288,7 +291,7 @@ void OptionsDialog::apply(const Settings& settings) {
     logScaleBox_->setChecked(settings.LogScale);
     clockBox_->setChecked(settings.ShowClock);
     logTypeGroup_->setItemIndex(settings.LogType);
-    languageGroup_->setItemIndex(settings.InterfaceLanguage);
+    languageGroup_->setItemIndex(static_cast<int>(settings.InterfaceLanguage));
     unitsGroup_->setItemIndex(settings.ScaleUnits);
     rulerColourField_->setColour(settings.RulerColor);
     absorptionBox_->setChecked(settings.AbsorptionView);
@@ -310,9 +313,9 @@ void OptionsDialog::saveRecord(const Settings& settings) {
     if (SaveSettings(settings, store_, dialogs_)) savedSinceRestore_ = true;
 }
 
-std::string OptionsDialog::readStoredLanguage() {
+Language OptionsDialog::readStoredLanguage(Language systemLanguage) {
     Settings settings = session_.Settings();
-    const std::string language = shell::ReadStoredLanguage(settings, store_, dialogs_);
+    const Language language = shell::ReadStoredLanguage(settings, store_, dialogs_, systemLanguage);
     session_.SetSettings(settings);
     apply(settings);
     return language;
@@ -331,7 +334,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 void OptionsDialog::takeSnapshot() {
     const Settings settings = current();
     snapshot_ = {settings.DarkerBorderColors, settings.LogScale, settings.LogType, settings.ScaleUnits != 0,
-                 settings.RulerColor,         settings.ShowClock, settings.InterfaceLanguage != 0,
+                 settings.RulerColor,         settings.ShowClock, settings.InterfaceLanguage,
                  settings.AbsorptionView};
     logTypeGroup_->setEnabled(logScaleBox_->isChecked());
 }
@@ -355,7 +358,7 @@ void OptionsDialog::finishClosing(bool cancelled) {
         logScaleBox_->setChecked(snapshot_.LogScale);
         logTypeGroup_->setItemIndex(snapshot_.LogType);
         clockBox_->setChecked(snapshot_.ShowClock);
-        languageGroup_->setItemIndex(snapshot_.English ? 1 : 0);
+        languageGroup_->setItemIndex(static_cast<int>(snapshot_.InterfaceLanguage));
         absorptionBox_->setChecked(snapshot_.AbsorptionView);
         saveRecord(current());
     }
@@ -365,12 +368,7 @@ void OptionsDialog::finishClosing(bool cancelled) {
     handedBack.InterfaceLanguage = session_.Settings().InterfaceLanguage;
     session_.SetSettings(handedBack);
     if (!main_) return;
-    if ((settings.InterfaceLanguage != 0) != snapshot_.English) {
-        if (settings.InterfaceLanguage != 0)
-            main_->switchToEnglish();
-        else
-            main_->switchToPolish();
-    }
+    if (settings.InterfaceLanguage != snapshot_.InterfaceLanguage) main_->switchLanguage(settings.InterfaceLanguage);
     main_->setClockVisible(settings.ShowClock);
 }
 
@@ -391,7 +389,7 @@ void OptionsDialog::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     case Qt::Key_F1:
-        helpOpener_(textsLanguage_, OptionsHelpTopic, this);
+        helpOpener_(OptionsHelpTopic, this);
         event->accept();
         return;
     default:

@@ -32,6 +32,8 @@ public:
     void setItemIndex(int index);
     void setItemText(int index, const QString& text);
     QString itemText(int index) const;
+    // The first of the group's face and smaller sizes of it in which every item shows its whole text.
+    void fitItems();
 
 private:
     QButtonGroup* buttons_;
@@ -64,7 +66,7 @@ struct OptionsSnapshot {
     bool Angstroms = false;
     std::int32_t RulerColor = Yellow;
     bool ShowClock = true;
-    bool English = false;
+    Language InterfaceLanguage = Language::Polish;
     bool AbsorptionView = false;
 };
 
@@ -78,7 +80,7 @@ class OptionsDialog : public QDialog {
 public:
     // The colour picker: the preset in, the confirmed colour out, nothing when cancelled.
     using ColourPicker = std::function<std::optional<std::int32_t>(std::int32_t preset, QWidget* parent)>;
-    using HelpOpener = std::function<void(int language, int topic, QWidget* parent)>;
+    using HelpOpener = std::function<void(int topic, QWidget* parent)>;
 
     OptionsDialog(::session::Session& session, platform::KeyValueStore& store, platform::Dialogs& dialogs,
                   QWidget* parent = nullptr);
@@ -95,10 +97,8 @@ public:
     bool darkerBordersEnabled() const;
     // Saves the session's record.
     void save();
-    std::string readStoredLanguage();
-
-    // The dialog's half of the language switch: every caption, item and tab text.
-    void applyTexts(int language);
+    // The stored language, asked for if need be (see shell::ReadStoredLanguage).
+    Language readStoredLanguage(Language systemLanguage);
 
     const OptionsSnapshot& snapshot() const { return snapshot_; }
     std::int32_t colourDialogPreset() const { return colourDialogPreset_; }
@@ -128,8 +128,10 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
     void createControls();
     void restoreFromStore();
     void apply(const Settings& settings);
@@ -161,7 +163,7 @@ private:
     OptionsSnapshot snapshot_;
     std::int32_t colourDialogPreset_ = Yellow;
     bool savedSinceRestore_ = false;
-    int textsLanguage_ = 0;  // the language in force, whose help file F1 opens
+    bool designTexts_ = true;  // until the first language switch
 };
 
 }  // namespace shell

@@ -13,6 +13,7 @@
 #include "platform/artwork.h"
 #include "platform/jpeg_image.h"
 #include "platform/qt_canvas.h"
+#include "ui/language.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -82,9 +83,11 @@ SplashScreen::SplashScreen()
     progressBar_->setGeometry(96, 136, 201, 17);
     progressBar_->setRange(0, ProgressMaximum);
     progressBar_->setValue(0);
+    retranslate();
 }
 
 void SplashScreen::showOn(const QScreen* screen) {
+    buildLabel_->setText(BuildLabel);
     if (screen) move(screen->geometry().center() - rect().center());
     show();
     raise();
@@ -98,10 +101,14 @@ void SplashScreen::finish() {
     destroy();
 }
 
-void SplashScreen::setLanguage(int language) {
-    setWindowTitle(QTr(Text::SplashCaption, language));
-    scanningLabel_->setText(QTr(Text::Scanning, language));
-    buildLabel_->setText(QTr(Text::BuildLabel, language));
+void SplashScreen::retranslate() {
+    setWindowTitle(tr("Loading program..."));
+    scanningLabel_->setText(tr("Scanning data file..."));
+}
+
+void SplashScreen::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 void SplashScreen::stepProgress() {

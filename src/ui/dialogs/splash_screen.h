@@ -19,8 +19,6 @@ public:
     SplashScreen();
 
     int progressSteps() const { return progressSteps_; }
-    // The texts that the language switch sets (the scanning note, the caption).
-    void setLanguage(int language);
     // Shown centred on that screen and painted at once: the message loop is not running yet.
     void showOn(const QScreen* screen);
     void stepProgress();
@@ -31,7 +29,12 @@ public:
     QLabel* buildLabel() const { return buildLabel_; }
     QProgressBar* progressBar() const { return progressBar_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void retranslate();
+
     QLabel* picture_;
     QLabel* scanningLabel_;
     QLabel* buildLabel_;

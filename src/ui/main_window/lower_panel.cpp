@@ -20,6 +20,8 @@
 #include "platform/qt_canvas.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/rainbow_icon.h"
+#include "ui/language.h"
+#include "ui/texts.h"
 
 namespace shell {
 namespace {
@@ -30,9 +32,6 @@ bool IsCondensed(const QFont& face) { return face.family() == platform::Condense
 constexpr QRect PanelGeometry(0, drawing::BandBottom, drawing::BandWidth, 200);
 constexpr int ScrollRepeatDelayMs = 400;
 constexpr int ScrollRepeatIntervalMs = 100;
-constexpr Text StageTexts[LowerPanel::StageCount] = {Text::NeutralStage, Text::SinglyIonisedStage,
-                                                     Text::DoublyIonisedStage, Text::TriplyIonisedStage,
-                                                     Text::QuadruplyIonisedStage};
 
 constexpr int NameListRows = 10;
 
@@ -40,11 +39,10 @@ QString FromView(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int LongestName(int language, const QFont& font) {
+int LongestName(const QComboBox& names, const QFont& font) {
     const QFontMetrics metrics(font);
     int longest = 0;
-    for (std::string_view name : language == 0 ? elements::PolishNames : elements::EnglishNames)
-        longest = std::max(longest, metrics.horizontalAdvance(FromView(name)));
+    for (int i = 0; i < names.count(); ++i) longest = std::max(longest, metrics.horizontalAdvance(names.itemText(i)));
     return longest;
 }
 
@@ -159,54 +157,76 @@ void LowerPanel::createDescriptionControls() {
     rainbowIcon_->setGeometry(584, 150, 39, 39);
 }
 
-void LowerPanel::applyTexts(int language) {
-    stagesBox_->setTitle(QTr(Text::StagesTitle, language));
-    for (int i = 0; i < StageCount; ++i)
-        stageBoxes_[static_cast<std::size_t>(i)]->setText(QTr(StageTexts[i], language));
-    const int stageLimit = stagesBox_->width() - 2;
-    const std::initializer_list<Caption> stages{{stageBoxes_[0], stageLimit}, {stageBoxes_[1], stageLimit},
-                                                {stageBoxes_[2], stageLimit}, {stageBoxes_[3], stageLimit},
-                                                {stageBoxes_[4], stageLimit}};
-    const bool namesNeedCondensed = LongestName(language, platform::WindowFont()) > nameRoom();
-    const QFont stagesFace = FitGroup(stagesBox_, stages, namesNeedCondensed);
+void LowerPanel::retranslate() {
+    stagesBox_->setTitle(tr("Line type selection"));
+    for (int i = 0; i < StageCount; ++i) stageBoxes_[static_cast<std::size_t>(i)]->setText(StageName(i));
+    fitStages(false);
 
-    elementBox_->setTitle(QTr(Text::ElementTitle, language));
-    nameLabel_->setText(QTr(Text::NameLabel, language));
-    atomicNumberLabel_->setText(QTr(Text::AtomicNumberLabel, language));
-    symbolLabel_->setText(QTr(Text::SymbolLabel, language));
-    const std::initializer_list<Caption> labels{
-        {nameLabel_, nameBox_->x()}, {symbolLabel_, symbolBox_->x()}, {atomicNumberLabel_, atomicNumberEdit_->x()}};
-    nameFace_ = FitGroup(elementBox_, labels, namesNeedCondensed || IsCondensed(stagesFace));
-    // Side by side, the two groups take one face: the condensed one if either needs it.
-    if (IsCondensed(nameFace_) && !IsCondensed(stagesFace)) FitGroup(stagesBox_, stages, true);
-    // The list keeps the group's face whatever the closed box squeezes, and is as wide as its longest name.
-    QAbstractItemView* list = nameBox_->view();
-    list->setFont(nameFace_);
-    const int itemMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
-    list->setMinimumWidth(LongestName(language, nameFace_) + itemMargins + 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
-                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar()));
+    elementBox_->setTitle(tr("Element selection"));
+    nameLabel_->setText(tr("Name:"));
+    atomicNumberLabel_->setText(tr("Atomic number:"));
+    symbolLabel_->setText(tr("Symbol:"));
 
-    descriptionBox_->setTitle(QTr(Text::DescriptionTitle, language));
+    descriptionBox_->setTitle(tr("Spectral line description"));
     descriptionLabel_->clear();
     // The text starts below the group's frame line, the label where it stands.
     descriptionLabel_->setContentsMargins(
         0, std::max(0, descriptionBox_->contentsRect().top() - descriptionLabel_->y()), 0, 0);
-    // Only the button that switches away from the language in force has a hint.
-    (language == 0 ? polishButton_ : englishButton_)->setToolTip(QString());
+    // The hints set after this give a tooltip back to the buttons that switch away.
+    for (QToolButton* button : {englishButton_, polishButton_}) button->setToolTip(QString());
 }
 
-std::vector<std::pair<QWidget*, Text>> LowerPanel::hints(int language) {
-    return {
-        {this, Text::HintPanels},
-        {scrollLeftButton_, Text::HintScrollLeft},
-        {scaleTypeButton_, Text::HintScaleType},
-        {unitsButton_, Text::HintUnits},
-        {startButton_, Text::HintStart},
-        {scrollRightButton_, Text::HintScrollRight},
-        {rainbowIcon_, Text::HintRainbow},
-        language == 0 ? std::pair<QWidget*, Text>{englishButton_, Text::HintEnglish}
-                      : std::pair<QWidget*, Text>{polishButton_, Text::HintPolish},
+// The element group's face fits its labels and, unless the condensed face is
+// needed for them, the names; the list is as wide as its longest name.
+void LowerPanel::fitStages(bool condensed) {
+    const int stageLimit = stagesBox_->width() - 2;
+    FitGroup(stagesBox_,
+             {{stageBoxes_[0], stageLimit}, {stageBoxes_[1], stageLimit}, {stageBoxes_[2], stageLimit},
+              {stageBoxes_[3], stageLimit}, {stageBoxes_[4], stageLimit}},
+             condensed);
+}
+
+void LowerPanel::fitNameList() {
+    const std::initializer_list<Caption> labels{
+        {nameLabel_, nameBox_->x()}, {symbolLabel_, symbolBox_->x()}, {atomicNumberLabel_, atomicNumberEdit_->x()}};
+    const bool stagesCondensed = IsCondensed(stageBoxes_[0]->font());
+    nameFace_ = FitGroup(elementBox_, labels,
+                         stagesCondensed || LongestName(*nameBox_, platform::WindowFont()) > nameRoom());
+    // Side by side, the two groups take one face: the condensed one if either needs it.
+    if (IsCondensed(nameFace_) && !stagesCondensed) fitStages(true);
+    // The list keeps the group's face whatever the closed box squeezes.
+    QAbstractItemView* list = nameBox_->view();
+    list->setFont(nameFace_);
+    const int itemMargins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+    list->setMinimumWidth(LongestName(*nameBox_, nameFace_) + itemMargins +
+                          2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
+                          style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar()));
+    fitCurrentName();
+}
+
+// Each hint is "tooltip|status line". Only a button that switches away from
+// the language in force has a hint.
+std::vector<std::pair<QWidget*, StatusLine::Hint>> LowerPanel::hints() {
+    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints{
+        //: The panels' own hint: no tooltip, and a blank status line.
+        {this, QT_TRANSLATE_NOOP("Hint", "| ")},
+        {scrollLeftButton_, QT_TRANSLATE_NOOP("Hint", "Left|Move left on the spectrum")},
+        //: No bar: the tooltip and the status line say the same.
+        {scaleTypeButton_, QT_TRANSLATE_NOOP("Hint", "Click to change scale type")},
+        {unitsButton_, QT_TRANSLATE_NOOP("Hint", "Click to change scale units")},
+        {startButton_, QT_TRANSLATE_NOOP("Hint", "Draw the spectrum of the chosen element")},
+        {scrollRightButton_, QT_TRANSLATE_NOOP("Hint", "Right|Move right on the spectrum")},
+        //: No tooltip: the icon's hint is only in the status line.
+        {rainbowIcon_, QT_TRANSLATE_NOOP("Hint", "|Click to draw a rainbow (white light spectrum)")},
     };
+    const Language language = InterfaceLanguage();
+    if (language != Language::English)
+        //: Said in English and in Polish, whatever the language in force.
+        hints.emplace_back(englishButton_, QT_TRANSLATE_NOOP("Hint", "Switch to English / Przełącz na angielski|Przełącz język programu na angielski"));
+    if (language != Language::Polish)
+        //: Said in Polish (without its accents, as the button always had it) and in English.
+        hints.emplace_back(polishButton_, QT_TRANSLATE_NOOP("Hint", "Przelacz na polski / Switch to Polish|Switch program interface language to Polish"));
+    return hints;
 }
 
 int LowerPanel::nameRoom() const {
@@ -224,11 +244,11 @@ void LowerPanel::fitCurrentName() {
     nameBox_->setFont(fits(nameFace_) ? nameFace_ : FirstFittingFace(fits, true));
 }
 
-void LowerPanel::fillNameBox(int language, int currentIndex) {
+void LowerPanel::fillNameBox(const QStringList& names, int currentIndex) {
     nameBox_->clear();
-    for (std::string_view name : language == 0 ? elements::PolishNames : elements::EnglishNames)
-        nameBox_->addItem(FromView(name));
+    nameBox_->addItems(names);
     nameBox_->setCurrentIndex(currentIndex);
+    fitNameList();
 }
 
 std::array<bool, LowerPanel::StageCount> LowerPanel::tickedStages() const {

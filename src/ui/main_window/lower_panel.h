@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/texts.h"
+#include "ui/main_window/status_line.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,11 +31,11 @@ public:
 
     explicit LowerPanel(QWidget* window);
 
-    // The texts, the language buttons' hint, the name list in that language with
-    // the given entry current.
-    void applyTexts(int language);
-    std::vector<std::pair<QWidget*, Text>> hints(int language);
-    void fillNameBox(int language, int currentIndex);
+    // The texts in the interface language, the controls' hints (the language
+    // buttons' by the language in force), the name list with the given entry current.
+    void retranslate();
+    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints();
+    void fillNameBox(const QStringList& names, int currentIndex);
     std::array<bool, StageCount> tickedStages() const;
 
     QGroupBox* stagesBox() const { return stagesBox_; }
@@ -70,6 +70,9 @@ private:
     void createDescriptionControls();
     // The width the closed name box has for its text.
     int nameRoom() const;
+    // The stage boxes in one face, the condensed one when asked or needed.
+    void fitStages(bool condensed);
+    void fitNameList();
     void fitCurrentName();
 
     // Null until created: the panel's own event filter is installed before its children exist.

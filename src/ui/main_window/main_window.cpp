@@ -28,11 +28,11 @@
 #include "ui/main_window/focus_ring.h"
 #include "ui/dialogs/help.h"
 #include "ui/language.h"
+#include "ui/texts.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/spectrum_strip.h"
-#include "ui/dialogs/splash_screen.h"
 #include "ui/main_window/status_line.h"
 #include "ui/main_window/tool_bar.h"
 #include "core/view/navigation.h"
@@ -54,10 +54,10 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
       session_(session),
       signals_(new ::session::SessionSignals(session, this)),
       dialogs_(dialogs),
-      helpOpener_([](int language, QWidget* owner) { shell::HelpContents(language, owner); }),
+      helpOpener_([](QWidget* owner) { shell::HelpContents(owner); }),
       exitHandler_([](int code) { platform::ExitProcess(code); }),
       reporter_(
-          dialogs, [this] { return language(); }, [this](const std::string& text) { setStatusText(FromStd(text)); },
+          dialogs, [this](const std::string& text) { setStatusText(FromStd(text)); },
           [this](int code) { exitHandler_(code); }),
       maps_(elements::BuildElementMaps()) {
     InstallAccessibleRoles();
@@ -78,9 +78,11 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
     focusRing_ = new FocusRing(this);
     connectControls();
     createCommands();
-    applyTexts(0);
-    statusLine_->setHint(lowerPanel_->startButton(), Text::HintStartAtDesign, 0);
-    setDescription(QTr(Text::Prompt, 0));
+    retranslate();
+    // Until the first language switch the start button has the hint it was designed with.
+    //: The start button's hint before the first language switch: no tooltip.
+    statusLine_->setHint(lowerPanel_->startButton(), QT_TRANSLATE_NOOP("Hint", "|Draw the spectrum of the chosen element"));
+    setDescription(prompt());
     setEnabled(false);
     qApp->installEventFilter(this);
 }
@@ -137,8 +139,6 @@ void MainWindow::attach(OptionsDialog& options, AboutBox& about) {
     options.setMainWindow(*this);
 }
 
-void MainWindow::attachSplash(SplashScreen& splash) { splash_ = &splash; }
-
 void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
 void MainWindow::setExitHandler(CatalogueReporter::ExitHandler handler) { exitHandler_ = std::move(handler); }
 void MainWindow::setFileChooser(FileChooser chooser) {
@@ -153,7 +153,7 @@ void MainWindow::reportFailure(const std::optional<catalogue::Failure>& failure)
 void MainWindow::setStatusText(const QString& text) { statusLine_->setText(text); }
 QString MainWindow::statusText() const { return statusLine_->text(); }
 
-int MainWindow::language() const { return currentSettings().InterfaceLanguage; }
+QString MainWindow::prompt() const { return tr("Choose an element, line type(s), and click 'Start'"); }
 
 void MainWindow::showHint(const QString& longHint) { setStatusText(longHint); }
 
@@ -162,40 +162,45 @@ void MainWindow::setDescription(const QString& text) {
     strip_->setDescription(text);
 }
 
-void MainWindow::applyTexts(int language) {
-    setWindowTitle(QTr(Text::MainCaption, language));
-    strip_->setAccessibleName(QTr(Text::SpectrumName, language));
-    lowerPanel_->atomicNumberUp()->setAccessibleName(QTr(Text::NextElementName, language));
-    lowerPanel_->atomicNumberDown()->setAccessibleName(QTr(Text::PreviousElementName, language));
-    lowerPanel_->rainbowIcon()->setAccessibleName(QTr(Text::RainbowName, language));
-    toolBar_->exposureSlider()->setAccessibleName(QTr(Text::ExposureName, language));
-    toolBar_->applyTexts(language);
-    lowerPanel_->applyTexts(language);
-    lowerPanel_->scaleTypeButton()->setText(FromStd(view::ScaleTypeCaption(state().ScaleType(), language)));
-    lowerPanel_->unitsButton()->setText(FromStd(view::ScaleUnitsCaption(currentSettings().ScaleUnits, language)));
-    std::vector<std::pair<QWidget*, Text>> hints = toolBar_->hints();
-    for (const auto& hint : lowerPanel_->hints(language)) hints.push_back(hint);
-    statusLine_->setHints(hints, language);
-    applyCommandTexts(language);
-    linesWindow_->applyTexts(language);
-    const int z = state().CurrentZ - 1;
-    lowerPanel_->fillNameBox(language, language == 0 ? maps_.ZToPolishIndex[z] : maps_.ZToEnglishIndex[z]);
-    emit textsApplied(language);
+void MainWindow::retranslate() {
+    setWindowTitle(MainCaption);
+    strip_->setAccessibleName(tr("Spectrum"));
+    lowerPanel_->atomicNumberUp()->setAccessibleName(tr("Next element"));
+    lowerPanel_->atomicNumberDown()->setAccessibleName(tr("Previous element"));
+    //: The rainbow picture of the lower panel, as a screen reader names it.
+    lowerPanel_->rainbowIcon()->setAccessibleName(tr("Rainbow (white-light spectrum)"));
+    //: The exposure slider, as a screen reader names it.
+    toolBar_->exposureSlider()->setAccessibleName(tr("Exposure"));
+    toolBar_->retranslate();
+    lowerPanel_->retranslate();
+    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
+    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
+    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints = toolBar_->hints();
+    for (const auto& hint : lowerPanel_->hints()) hints.push_back(hint);
+    statusLine_->setHints(hints);
+    retranslateCommands();
+    names_ = SortedElementNames(LocaleOf(InterfaceLanguage()));
+    lowerPanel_->fillNameBox(names_.Names, names_.ZToPosition[static_cast<std::size_t>(state().CurrentZ - 1)]);
 }
 
-void MainWindow::switchLanguage(int language) {
-    lowerPanel_->englishButton()->setEnabled(language != 1);
-    lowerPanel_->polishButton()->setEnabled(language != 0);
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void MainWindow::switchLanguage(Language language) {
+    lowerPanel_->englishButton()->setEnabled(language != Language::English);
+    lowerPanel_->polishButton()->setEnabled(language != Language::Polish);
     Settings settings = currentSettings();
     settings.InterfaceLanguage = language;
     session_.SetSettings(settings);
     if (options_) options_->save();
-    ApplyInterfaceTexts({*this, options_, about_, splash_}, language);
+    SetInterfaceLanguage(language);
     redraw();
 }
 
-void MainWindow::switchToEnglish() { switchLanguage(1); }
-void MainWindow::switchToPolish() { switchLanguage(0); }
+void MainWindow::switchToEnglish() { switchLanguage(Language::English); }
+void MainWindow::switchToPolish() { switchLanguage(Language::Polish); }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -214,9 +219,9 @@ void MainWindow::showInitialView() {
     const Settings settings = currentSettings();
     if (settings.ShowClock) setClockVisible(true);
     updateScaleCaptions(settings);
-    if (settings.InterfaceLanguage == 1) {
-        switchToEnglish();
-        setDescription(QTr(Text::Prompt, 1));
+    if (settings.InterfaceLanguage != Language::Polish) {
+        switchLanguage(settings.InterfaceLanguage);
+        setDescription(prompt());
     }
     loadElement();
     updateScrollButtons();
@@ -226,10 +231,8 @@ void MainWindow::showInitialView() {
 }
 
 void MainWindow::updateScaleCaptions(const Settings& settings) {
-    lowerPanel_->unitsButton()->setText(
-        FromStd(view::ScaleUnitsCaption(settings.ScaleUnits, settings.InterfaceLanguage)));
-    lowerPanel_->scaleTypeButton()->setText(
-        FromStd(view::ScaleTypeCaption(state().ScaleType(), settings.InterfaceLanguage)));
+    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(settings.ScaleUnits));
+    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
 }
 
 void MainWindow::redraw() { session_.Redraw(); }
@@ -238,11 +241,11 @@ void MainWindow::showPassTexts() {
     const ::session::LastPass& pass = session_.Pass();
     strip_->showPass(pass.Columns, pass.Ruler, session_.Units());
     if (pass.Kind == ::session::PassKind::Rainbow) {
-        setDescription(QTr(Text::Prompt, language()));
+        setDescription(prompt());
     } else {
-        const drawing::StatusTexts texts = drawing::SpectrumStatusTexts(pass.Outcome, language());
-        setStatusText(FromStd(texts.StatusLine));
-        setDescription(FromStd(texts.Description));
+        const OutcomeTexts texts = SpectrumOutcomeTexts(pass.Outcome);
+        setStatusText(texts.StatusLine);
+        setDescription(texts.Description);
     }
     updateScrollButtons();
     emit viewRedrawn();
@@ -268,17 +271,17 @@ catalogue::ElementLines MainWindow::loadLines(int z) {
 
 void MainWindow::loadElement() { reportFailure(session_.SetElement(state().CurrentZ)); }
 
-void MainWindow::warn(Text text, Text caption, platform::Icon icon) {
-    const int language = this->language();
-    dialogs_.MessageBox(std::string(Tr(text, language)), std::string(Tr(caption, language)), icon,
-                        platform::Buttons::Ok);
+void MainWindow::warn(const QString& text, platform::Icon icon) {
+    dialogs_.MessageBox(text.toStdString(), WarningCaption().toStdString(), icon, platform::Buttons::Ok);
 }
 
 void MainWindow::start() {
     lowerPanel_->startButton()->hide();
     if (session_.Start() == ::session::StartRefusal::NoStageTicked) {
         dialogs_.Beep();
-        warn(Text::NoLineTypeWarning, Text::WarningCaption, platform::Icon::Warning);
+        warn(tr("You need to choose at least one of the available spectral line types in order for the program to "
+                "function properly. Action cancelled."),
+             platform::Icon::Warning);
         lowerPanel_->startButton()->show();
         return;
     }
@@ -296,7 +299,7 @@ void MainWindow::selectTypedElement() {
         return;
     }
     const int z = input.Z - 1;
-    lowerPanel_->nameBox()->setCurrentIndex(language() != 0 ? maps_.ZToEnglishIndex[z] : maps_.ZToPolishIndex[z]);
+    lowerPanel_->nameBox()->setCurrentIndex(names_.ZToPosition[static_cast<std::size_t>(z)]);
     lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[z]);
     reportFailure(session_.SetElement(input.Z));
     redraw();
@@ -305,7 +308,7 @@ void MainWindow::selectTypedElement() {
 void MainWindow::selectNamedElement() {
     const int position = lowerPanel_->nameBox()->currentIndex();
     if (position < 0) return;
-    const int z = (language() != 0 ? maps_.EnglishIndexToZ[position] : maps_.PolishIndexToZ[position]) + 1;
+    const int z = names_.PositionToZ[static_cast<std::size_t>(position)] + 1;
     lowerPanel_->atomicNumberEdit()->setText(QString::number(z));
 }
 
@@ -338,8 +341,9 @@ void MainWindow::zoomIn() { showZoomRefusal(session_.ZoomIn()); }
 
 void MainWindow::showZoomRefusal(const view::ZoomInResult& result) {
     if (result.Refusal != view::ZoomRefusal::None) {
-        const view::WarningText warning = view::ZoomWarning(result.Refusal, language());
-        dialogs_.MessageBox(warning.Text, warning.Caption, platform::Icon::Warning, platform::Buttons::Ok);
+        const WarningTexts warning = ZoomWarning(result.Refusal);
+        dialogs_.MessageBox(warning.Text.toStdString(), warning.Caption.toStdString(), platform::Icon::Warning,
+                            platform::Buttons::Ok);
     }
 }
 
@@ -355,14 +359,13 @@ void MainWindow::scrollRight() {
 
 void MainWindow::cycleScaleType() {
     session_.CycleScaleType();
-    lowerPanel_->scaleTypeButton()->setText(
-        FromStd(view::ScaleTypeCaption(state().ScaleType(), currentSettings().InterfaceLanguage)));
+    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
     if (options_) options_->save();
 }
 
 void MainWindow::toggleUnits() {
     session_.ToggleUnits();
-    lowerPanel_->unitsButton()->setText(FromStd(view::ScaleUnitsCaption(currentSettings().ScaleUnits, language())));
+    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
     if (options_) options_->save();
 }
 
@@ -373,10 +376,10 @@ void MainWindow::showRainbow() {
     session_.ShowRainbow();
     strip_->forgetLines();
     if (!toolBar_->colouringSwitch()->isChecked() && !monoRainbowWarned_) {
-        warn(Text::MonoRainbowFromButton, Text::WarningCaption, platform::Icon::Information);
+        warn(tr("Watching the rainbow in a black-and-white mode is slightly pointless..."), platform::Icon::Information);
         monoRainbowWarned_ = true;
     }
-    setDescription(QTr(Text::Prompt, language()));
+    setDescription(prompt());
 }
 
 void MainWindow::setColouring(bool on) {
@@ -386,7 +389,7 @@ void MainWindow::setColouring(bool on) {
     session_.SetColouring(on);
     redraw();
     if (!on && !state().SpectrumShown && !monoRainbowWarned_) {
-        warn(Text::MonoRainbowFromSwitch, Text::WarningCaption, platform::Icon::Information);
+        warn(tr("Watching a rainbow in a black-and-white mode is slightly pointless..."), platform::Icon::Information);
         monoRainbowWarned_ = true;
     }
 }
@@ -395,20 +398,19 @@ void MainWindow::describeColumn(int x) {
     // A window manager may make the window wider than its columns.
     if (x < 0 || x >= static_cast<int>(strip_->columns().size())) return;
     lowerPanel_->rainbowIcon()->setActive(false);
-    const ColumnTexts texts = DescribeStripColumn(state(), *strip_, x, language());
+    const ColumnTexts texts = DescribeStripColumn(state(), *strip_, x);
     setStatusText(texts.Status);
     if (!texts.Description.isEmpty()) setDescription(texts.Description);
 }
 
 void MainWindow::confirmExit() {
-    const int language = this->language();
     const platform::Answer answer =
-        dialogs_.MessageBox(std::string(Tr(Text::ExitQuestion, language)), std::string(Tr(Text::ExitCaption, language)),
+        dialogs_.MessageBox(tr("Really quit the program?").toStdString(), tr("Don't run away, dear user...").toStdString(),
                             platform::Icon::Question, platform::Buttons::OkCancel);
     if (answer == platform::Answer::Ok) close();
 }
 
-void MainWindow::showHelp() { helpOpener_(language(), this); }
+void MainWindow::showHelp() { helpOpener_(this); }
 
 void MainWindow::showAbout() {
     if (about_) about_->exec();
@@ -456,15 +458,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::Enter:
-        statusLine_->showHintOf(widget, language());
+        statusLine_->showHintOf(widget);
         break;
     case QEvent::FocusIn:
         // The keys' hint as the strip takes the keyboard; the mouse over it shows wavelengths.
-        if (watched == strip_) showHint(SplitHint(QTr(Text::HintSpectrumKeys, language())).Long);
+        if (watched == strip_)
+            showHint(SplitHint(TranslatedHint(QT_TRANSLATE_NOOP(
+                                   "Hint", "Spectrum|Left and Right arrows: next line, Home and End: first and last, "
+                                           "Enter: zoom in")))
+                         .Long);
         break;
     case QEvent::Leave:
         // Back onto the control underneath, whose hint (the panels' "| ") takes over.
-        statusLine_->showHintOf(widget->parentWidget(), language());
+        statusLine_->showHintOf(widget->parentWidget());
         break;
     default:
         break;

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QImage>
 #include <QKeySequence>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -20,7 +19,8 @@
 #include "ui/windows/lines_window.h"
 #include "export/picture.h"
 #include "core/settings/settings.h"
-#include "ui/texts.h"
+#include "ui/element_names.h"
+#include "ui/main_window/status_line.h"
 #include "core/view/axis.h"
 #include "core/view/navigation.h"
 #include "session/session.h"
@@ -40,7 +40,6 @@ class FocusRing;
 class LowerPanel;
 class OptionsDialog;
 class SpectrumStrip;
-class SplashScreen;
 class StatusLine;
 class ToolBar;
 
@@ -50,15 +49,13 @@ class ToolBar;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    using HelpOpener = std::function<void(int language, QWidget* parent)>;
+    using HelpOpener = std::function<void(QWidget* parent)>;
 
     MainWindow(::session::Session& session, platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The windows created after this one; both live for the whole run.
     void attach(OptionsDialog& options, AboutBox& about);
-    // The splash, whose texts the language switch sets too.
-    void attachSplash(SplashScreen& splash);
     void setHelpOpener(HelpOpener opener);
     // The comparison window, shown by the strip's menu and Ctrl+K; it lives for the whole run.
     void attachComparison(ComparisonWindow& comparison);
@@ -79,7 +76,6 @@ public:
     const catalogue::ElementLines& lines() const { return session_.Lines(); }
     // An element's lines from the catalogue; a failure is reported and ends the run.
     catalogue::ElementLines loadLines(int z);
-    int language() const;
     // A spectrum pass onto that strip as the main window draws its own: view,
     // units, scale type, exposure and colouring; the caller adds the lines and stages.
     drawing::SpectrumInput spectrumInput(const SpectrumStrip& strip) const;
@@ -99,13 +95,11 @@ public:
         QAction* CopyPicture = nullptr;
         QAction* Absorption = nullptr;
         QAction* Compare = nullptr;
+        QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
     };
     const Commands& commands() const { return commands_; }
     // The strip's right-button menu; a command reachable from the strip is added here.
     void fillStripMenu(QMenu& menu) const;
-
-    // The main window's half of the language switch: texts, hints and the name list.
-    void applyTexts(int language);
 
     // Handlers, named after what they do.
     void start();
@@ -126,6 +120,8 @@ public:
     void setColouring(bool on);
     void describeColumn(int x);
     void confirmExit();
+    // Stores the language and switches every window to it.
+    void switchLanguage(Language language);
     void switchToEnglish();
     void switchToPolish();
     void showHelp();
@@ -154,19 +150,22 @@ public:
 signals:
     // After every pass of the strip: the view, units, scale or exposure may have changed.
     void viewRedrawn();
-    void textsApplied(int language);
 
 protected:
     void showEvent(QShowEvent* event) override;
     // The program ends with this window, whatever else is open.
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectControls();
     void createCommands();
-    QAction* addCommand(Text hint, const QKeySequence& shortcut, void (MainWindow::*handler)());
-    void applyCommandTexts(int language);
+    // The texts, hints and the name list in the interface language.
+    void retranslate();
+    QAction* addCommand(StatusLine::Hint hint, const QKeySequence& shortcut, void (MainWindow::*handler)());
+    void retranslateCommands();
+    void createLanguageMenu();
     void showStripMenu(const QPoint& globalPosition);
     void updateLinesWindow();
     QString elementText() const;
@@ -178,8 +177,8 @@ private:
     void loadElement();
     void updateScrollButtons();
     void updateScaleCaptions(const Settings& settings);
-    void switchLanguage(int language);
-    void warn(Text text, Text caption, platform::Icon icon);
+    QString prompt() const;
+    void warn(const QString& text, platform::Icon icon);
     void showSpectrumIn(bool fullMode);
     void showZoomRefusal(const view::ZoomInResult& result);
     const Settings& currentSettings() const { return session_.Settings(); }
@@ -190,12 +189,12 @@ private:
     OptionsDialog* options_ = nullptr;
     AboutBox* about_ = nullptr;
     ComparisonWindow* comparison_ = nullptr;
-    QPointer<SplashScreen> splash_;
     HelpOpener helpOpener_;
     CatalogueReporter::ExitHandler exitHandler_;
     CatalogueReporter reporter_;
 
     elements::ElementMaps maps_;
+    ElementNameList names_;  // of the interface language
     bool monoRainbowWarned_ = false;
     bool shown_ = false;
 
@@ -206,7 +205,7 @@ private:
     LinesWindow* linesWindow_;
     FocusRing* focusRing_;
     Commands commands_;
-    QHash<QAction*, Text> commandHints_;
+    QHash<QAction*, StatusLine::Hint> commandHints_;
     FileChooser fileChooser_ = QFileDialogChooser;
 };
 

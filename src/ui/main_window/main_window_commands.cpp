@@ -1,6 +1,7 @@
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -15,12 +16,14 @@
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
 #include "core/view/navigation.h"
+#include "ui/language.h"
+#include "ui/texts.h"
 
 // The main window's commands beyond its controls: the strip's menu and its
 // shortcuts, the lines table, pictures, the absorption view and the comparison.
 namespace shell {
 
-QAction* MainWindow::addCommand(Text hint, const QKeySequence& shortcut, void (MainWindow::*handler)()) {
+QAction* MainWindow::addCommand(StatusLine::Hint hint, const QKeySequence& shortcut, void (MainWindow::*handler)()) {
     auto* action = new QAction(this);
     action->setShortcut(shortcut);
     action->setShortcutContext(Qt::WindowShortcut);
@@ -28,26 +31,66 @@ QAction* MainWindow::addCommand(Text hint, const QKeySequence& shortcut, void (M
     commandHints_.insert(action, hint);
     connect(action, &QAction::triggered, this, handler);
     connect(action, &QAction::hovered, this,
-            [this, hint] { showHint(SplitHint(QTr(hint, language())).Long); });
+            [this, hint] { showHint(SplitHint(TranslatedHint(hint)).Long); });
     return action;
 }
 
-void MainWindow::createCommands() {
-    commands_.LinesInView = addCommand(Text::HintLinesInView, QKeySequence(Qt::CTRL | Qt::Key_L),
-                                       &MainWindow::showLinesWindow);
-    commands_.SavePicture = addCommand(Text::HintSavePicture, QKeySequence(Qt::CTRL | Qt::Key_S),
-                                       &MainWindow::choosePictureFile);
-    commands_.CopyPicture = addCommand(Text::HintCopyPicture, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                                       &MainWindow::copyPicture);
-    commands_.Absorption = addCommand(Text::HintAbsorption, QKeySequence(Qt::CTRL | Qt::Key_B),
-                                      &MainWindow::toggleAbsorption);
-    commands_.Absorption->setCheckable(true);
-    commands_.Compare = addCommand(Text::CompareAction, QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showComparison);
+namespace {
+
+// Each is "menu item|status line".
+constexpr StatusLine::Hint SavePictureHint =
+    QT_TRANSLATE_NOOP("Hint", "Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)");
+constexpr StatusLine::Hint LanguageHint = QT_TRANSLATE_NOOP("Hint", "Language|The language of the program's texts");
+
+// The language menu names each language in itself, as language lists do.
+QString LanguageName(Language language) {
+    switch (language) {
+        case Language::Polish: return QStringLiteral("Polski");
+        case Language::English: return QStringLiteral("English");
+        case Language::German: return QStringLiteral("Deutsch");
+        case Language::Ukrainian: return QStringLiteral("Українська");
+    }
+    return {};
 }
 
-void MainWindow::applyCommandTexts(int language) {
+}  // namespace
+
+void MainWindow::createCommands() {
+    commands_.LinesInView = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Lines in view|A table of the spectral lines in the current view (Ctrl+L)"),
+        QKeySequence(Qt::CTRL | Qt::Key_L), &MainWindow::showLinesWindow);
+    commands_.SavePicture =
+        addCommand(SavePictureHint, QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::choosePictureFile);
+    commands_.CopyPicture =
+        addCommand(QT_TRANSLATE_NOOP("Hint", "Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)"),
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &MainWindow::copyPicture);
+    commands_.Absorption = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)"),
+        QKeySequence(Qt::CTRL | Qt::Key_B), &MainWindow::toggleAbsorption);
+    commands_.Absorption->setCheckable(true);
+    commands_.Compare =
+        addCommand(QT_TRANSLATE_NOOP("Hint", "Compare spectra...|The spectra of several elements on one axis (Ctrl+K)"),
+                   QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showComparison);
+    createLanguageMenu();
+}
+
+void MainWindow::createLanguageMenu() {
+    commands_.Language = new QMenu(this);
+    auto* choices = new QActionGroup(commands_.Language);
+    for (const Language language : Languages) {
+        QAction* choice = commands_.Language->addAction(LanguageName(language));
+        choice->setCheckable(true);
+        choice->setData(static_cast<int>(language));
+        choices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, language] { switchLanguage(language); });
+        connect(choice, &QAction::hovered, this, [this] { showHint(SplitHint(TranslatedHint(LanguageHint)).Long); });
+    }
+}
+
+void MainWindow::retranslateCommands() {
     for (auto it = commandHints_.cbegin(); it != commandHints_.cend(); ++it)
-        it.key()->setText(SplitHint(QTr(it.value(), language)).Short);
+        it.key()->setText(SplitHint(TranslatedHint(it.value())).Short);
+    if (commands_.Language) commands_.Language->setTitle(SplitHint(TranslatedHint(LanguageHint)).Short);
 }
 
 void MainWindow::fillStripMenu(QMenu& menu) const {
@@ -59,6 +102,10 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addSeparator();
     menu.addAction(commands_.Absorption);
     menu.addAction(commands_.Compare);
+    menu.addSeparator();
+    for (QAction* choice : commands_.Language->actions())
+        choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
+    menu.addMenu(commands_.Language);
 }
 
 void MainWindow::showStripMenu(const QPoint& globalPosition) {
@@ -79,9 +126,8 @@ void MainWindow::showComparison() {
 
 QString MainWindow::elementText() const {
     const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
-    const std::string_view name = language() == 0 ? row.PolishName : row.EnglishName;
     return QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())) + ' ' +
-           QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed();
+           ElementName(state().CurrentZ).trimmed();
 }
 
 // A hidden table is brought up to date as it is shown.
@@ -123,7 +169,7 @@ QImage MainWindow::picture(qreal devicePixelRatio) const {
 
 QString MainWindow::savePicture(const QString& path, qreal devicePixelRatio) const {
     return exporting::WritePicture(path, picture(devicePixelRatio),
-                                   exporting::PictureTextsOf(session_, elementText(), QTr(Text::MainCaption, 0)));
+                                   exporting::PictureTextsOf(session_, elementText(), MainCaption));
 }
 
 void MainWindow::choosePictureFile() {
@@ -133,8 +179,8 @@ void MainWindow::choosePictureFile() {
         folder + '/' +
         exporting::ProposedPictureName(QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())),
                                        state().ViewLeft, state().ViewRight, state().InAngstroms());
-    const QString caption = SplitHint(QTr(Text::HintSavePicture, language())).Short;
-    const QString path = fileChooser_(this, caption, proposed, QTr(Text::PictureFilter, language()));
+    const QString caption = SplitHint(TranslatedHint(SavePictureHint)).Short;
+    const QString path = fileChooser_(this, caption, proposed, tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
     const QString error = savePicture(path, strip_->devicePixelRatioF());
     if (!error.isEmpty())

@@ -5,6 +5,8 @@
 #include <QTime>
 #include <QTimer>
 
+#include "ui/texts.h"
+
 namespace shell {
 namespace {
 
@@ -38,25 +40,31 @@ void StatusLine::setClockVisible(bool visible) {
     clock_->setVisible(visible);
 }
 
-void StatusLine::setHints(const std::vector<std::pair<QWidget*, Text>>& hints, int language) {
+void StatusLine::setHints(const std::vector<std::pair<QWidget*, Hint>>& hints) {
     hints_.clear();
-    for (const auto& [control, hint] : hints) setHint(control, hint, language);
+    for (const auto& [control, hint] : hints) setHint(control, hint);
 }
 
-void StatusLine::setHint(QWidget* control, Text hint, int language) {
+void StatusLine::retranslateHints() {
+    const QHash<QWidget*, Hint> hints = hints_;
+    for (auto it = hints.cbegin(); it != hints.cend(); ++it) setHint(it.key(), it.value());
+}
+
+void StatusLine::setHint(QWidget* control, Hint hint) {
     hints_.insert(control, hint);
-    const QString shortHint = SplitHint(QTr(hint, language)).Short;
+    const QString shortHint = SplitHint(TranslatedHint(hint)).Short;
     control->setToolTip(shortHint);
     // A button that shows only a picture is named for screen readers by its tooltip.
     if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->text().isEmpty())
         button->setAccessibleName(shortHint);
 }
 
-void StatusLine::showHintOf(const QWidget* control, int language) {
+void StatusLine::showHintOf(const QWidget* control) {
     QString hint;
     for (const QWidget* owner = control; owner && owner != window(); owner = owner->parentWidget()) {
-        if (const auto found = hints_.constFind(owner); found != hints_.cend()) {
-            hint = SplitHint(QTr(*found, language)).Long;
+        // The key is only compared, never used to change the control.
+        if (const auto found = hints_.constFind(const_cast<QWidget*>(owner)); found != hints_.cend()) {
+            hint = SplitHint(TranslatedHint(*found)).Long;
             break;
         }
     }

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "ui/texts.h"
 
 class QTimer;
 
@@ -22,19 +21,23 @@ public:
     void setClockVisible(bool visible);
     QLabel* clock() const { return clock_; }
 
-    // The hints in force replaced by these, tooltips set in the language given.
-    void setHints(const std::vector<std::pair<QWidget*, Text>>& hints, int language);
-    void setHint(QWidget* control, Text hint, int language);
+    // A control's hint, the source text of a "short|long" hint in the context
+    // "Hint"; its tooltip is set in the interface language.
+    using Hint = const char*;
+    void setHints(const std::vector<std::pair<QWidget*, Hint>>& hints);
+    void setHint(QWidget* control, Hint hint);
+    // The tooltips again, after a language switch.
+    void retranslateHints();
     // The mouse is over control: a control without a hint shows its parent's,
     // up to the window; the text changes only when the hint in force does.
-    void showHintOf(const QWidget* control, int language);
+    void showHintOf(const QWidget* control);
 
 private:
     void showTime();
 
     QLabel* clock_;
     QTimer* clockTimer_;
-    QHash<const QWidget*, Text> hints_;
+    QHash<QWidget*, Hint> hints_;
     QString hintShown_;
 };
 

@@ -65,24 +65,28 @@ ToolBar::ToolBar(QWidget* window) : QFrame(window) {
     exitButton_ = PictureButton(this, Glyph::Exit, {600, 8, 27, 51});
 }
 
-void ToolBar::applyTexts(int language) {
-    exposureNote_->setText(QTr(Text::ExposureNote, language));
+void ToolBar::retranslate() {
+    exposureNote_->setText(tr("Intensity regulator available after displaying the spectrum"));
     FitWrappedText(exposureNote_);
 }
 
-std::vector<std::pair<QWidget*, Text>> ToolBar::hints() {
+// Each hint is "tooltip|status line".
+std::vector<std::pair<QWidget*, StatusLine::Hint>> ToolBar::hints() {
     return {
-        {this, Text::HintPanels},
-        {visibleSpectrumButton_, Text::HintVisibleSpectrum},
-        {fullSpectrumButton_, Text::HintFullSpectrum},
-        {colouringSwitch_, Text::HintColouring},
-        {zoomInButton_, Text::HintZoomIn},
-        {zoomOutButton_, Text::HintZoomOut},
-        {exposureSlider_, Text::HintExposure},
-        {optionsButton_, Text::HintOptions},
-        {aboutButton_, Text::HintAbout},
-        {helpButton_, Text::HintHelp},
-        {exitButton_, Text::HintExit},
+        //: The panels' own hint: no tooltip, and a blank status line.
+        {this, QT_TRANSLATE_NOOP("Hint", "| ")},
+        {visibleSpectrumButton_,
+         QT_TRANSLATE_NOOP("Hint", "Visible spectrum|Show the visible spectrum of an element, making it the default mode")},
+        {fullSpectrumButton_,
+         QT_TRANSLATE_NOOP("Hint", "Full spectrum|Show the full spectrum of an element, making it the default mode")},
+        {colouringSwitch_, QT_TRANSLATE_NOOP("Hint", "Spectrum coloring|Toggle spectrum coloring in the visible light range")},
+        {zoomInButton_, QT_TRANSLATE_NOOP("Hint", "Zoom in|Zoom in 2x, or to the selected range")},
+        {zoomOutButton_, QT_TRANSLATE_NOOP("Hint", "Zoom out|Zoom out 2x")},
+        {exposureSlider_, QT_TRANSLATE_NOOP("Hint", "Spectrum intensity|Set relative spectrum intensity (film exposure)")},
+        {optionsButton_, QT_TRANSLATE_NOOP("Hint", "Options|Program options")},
+        {aboutButton_, QT_TRANSLATE_NOOP("Hint", "About...|Information about the program")},
+        {helpButton_, QT_TRANSLATE_NOOP("Hint", "Help|Help")},
+        {exitButton_, QT_TRANSLATE_NOOP("Hint", "Exit|Quit the program")},
     };
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/texts.h"
+#include "ui/main_window/status_line.h"
 
 class QButtonGroup;
 class QLabel;
@@ -21,9 +21,9 @@ class ToolBar : public QFrame {
 public:
     explicit ToolBar(QWidget* window);
 
-    // The texts and the controls' hints, in the language given.
-    void applyTexts(int language);
-    std::vector<std::pair<QWidget*, Text>> hints();
+    // The texts in the interface language, and the controls' hints.
+    void retranslate();
+    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints();
 
     QToolButton* visibleSpectrumButton() const { return visibleSpectrumButton_; }
     QToolButton* fullSpectrumButton() const { return fullSpectrumButton_; }

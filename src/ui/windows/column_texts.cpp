@@ -1,18 +1,18 @@
 #include "ui/windows/column_texts.h"
 
-
 #include "core/inspection/description.h"
 #include "session/qt_environment.h"
 #include "ui/main_window/spectrum_strip.h"
+#include "ui/texts.h"
 
 namespace shell {
 
-ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x, int language) {
+ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x) {
     const view::Axis axis(state, strip.width());
     const char separator = ::session::LocaleDecimalSeparator();
     const drawing::SpectrumColumn& column = strip.columns()[static_cast<std::size_t>(x)];
     return {QString::fromStdString(inspection::WavelengthStatusText(axis.ColumnToWavelength(x), separator, state.UnitSuffix)),
-            QString::fromStdString(inspection::DescribeColumn(column, language, separator, state.UnitSuffix))};
+            DescriptionText(inspection::DescribeColumn(column, separator, state.UnitSuffix))};
 }
 
 }  // namespace shell

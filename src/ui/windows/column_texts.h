@@ -15,6 +15,6 @@ struct ColumnTexts {
     QString Status;
     QString Description;
 };
-ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x, int language);
+ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x);
 
 }  // namespace shell

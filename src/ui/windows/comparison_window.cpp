@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +24,8 @@
 #include "ui/main_window/focus_ring.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/spectrum_strip.h"
+#include "ui/element_names.h"
+#include "ui/language.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -35,72 +38,37 @@ constexpr int SwatchWidth = 28;
 constexpr int SwatchHeight = 18;
 const QColor MarkColour(255, 255, 255);
 constexpr const char* StageNumerals[] = {"I", "II", "III", "IV", "V"};
-constexpr Text StageNames[] = {Text::NeutralStage, Text::SinglyIonisedStage, Text::DoublyIonisedStage,
-                               Text::TriplyIonisedStage, Text::QuadruplyIonisedStage};
 
-// The window's own texts; hints are "short|long" as in the main window's table.
-enum class CompareText {
-    Caption,
-    AddRow,
-    RemoveRow,
-    Element,
-    Stages,
-    LampColour,
-    NoVisibleLine,
-    Strip,
-    SharedLines,
-    MixedScales,
-    Count
-};
+// The window's hints, "tooltip|status line", in its own context.
+constexpr const char* Context = "shell::ComparisonWindow";
+constexpr const char* AddRowHint = QT_TRANSLATE_NOOP("shell::ComparisonWindow", "Add row|Adds a row for another element (at most 4)");
+constexpr const char* RemoveRowHint =
+    QT_TRANSLATE_NOOP("shell::ComparisonWindow", "Remove row|Removes the last row (at least 2 stay)");
+constexpr const char* ElementHint =
+    QT_TRANSLATE_NOOP("shell::ComparisonWindow", "Element|The element whose spectrum this row shows");
+constexpr const char* StagesHint = QT_TRANSLATE_NOOP(
+    "shell::ComparisonWindow", "Ionisation stages|Which stages' lines this row draws (I: the neutral atom)");
+constexpr const char* LampColourHint =
+    QT_TRANSLATE_NOOP("shell::ComparisonWindow",
+                      "Lamp colour|The colour a discharge lamp of this element glows, from the visible lines of the "
+                      "ticked stages");
+constexpr const char* StripHint =
+    QT_TRANSLATE_NOOP("shell::ComparisonWindow",
+                      "Spectrum|Point at a line with the mouse or the arrow keys to read its description; the view "
+                      "follows the main window");
+constexpr const char* SharedLinesHint =
+    QT_TRANSLATE_NOOP("shell::ComparisonWindow", "Shared lines|Marks: columns with lines in two or more rows");
 
-struct CompareRow {
-    CompareText Id;
-    std::string_view Polish;
-    std::string_view English;
-};
+HintParts Hint(const char* source) { return SplitHint(QCoreApplication::translate(Context, source)); }
 
-constexpr CompareRow CompareTexts[] = {
-    {CompareText::Caption, "Porównanie widm", "Compare spectra"},
-    {CompareText::AddRow, "Dodaj wiersz|Dodaje wiersz z kolejnym pierwiastkiem (najwyżej 4)",
-     "Add row|Adds a row for another element (at most 4)"},
-    {CompareText::RemoveRow, "Usuń wiersz|Usuwa ostatni wiersz (zostają co najmniej 2)",
-     "Remove row|Removes the last row (at least 2 stay)"},
-    {CompareText::Element, "Pierwiastek|Pierwiastek, którego widmo pokazuje ten wiersz",
-     "Element|The element whose spectrum this row shows"},
-    {CompareText::Stages, "Stopnie jonizacji|Linie których stopni jonizacji (I: atom obojętny) rysuje ten wiersz",
-     "Ionisation stages|Which stages' lines this row draws (I: the neutral atom)"},
-    {CompareText::LampColour,
-     "Barwa lampy|Barwa świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni",
-     "Lamp colour|The colour a discharge lamp of this element glows, from the visible lines of the ticked stages"},
-    {CompareText::NoVisibleLine, "brak linii widzialnych", "no visible line"},
-    {CompareText::Strip,
-     "Widmo|Wskaż linię myszą albo strzałkami, by przeczytać jej opis; widok jak w oknie głównym",
-     "Spectrum|Point at a line with the mouse or the arrow keys to read its description; the view follows the main "
-     "window"},
-    {CompareText::SharedLines, "Linie wspólne|Znaczki: kolumny z liniami w co najmniej dwóch wierszach",
-     "Shared lines|Marks: columns with lines in two or more rows"},
-    {CompareText::MixedScales, "(mieszane skale natężeń NIST)", "(mixed NIST intensity scales)"},
-};
-
-constexpr bool CompareTextsInOrder() {
-    if (std::size(CompareTexts) != static_cast<std::size_t>(CompareText::Count)) return false;
-    for (std::size_t i = 0; i < std::size(CompareTexts); ++i)
-        if (static_cast<std::size_t>(CompareTexts[i].Id) != i) return false;
-    return true;
-}
-static_assert(CompareTextsInOrder(), "one row per text, in the order of the enumeration");
-
-QString CompareTr(CompareText id, int language) {
-    const CompareRow& row = CompareTexts[static_cast<std::size_t>(id)];
-    const std::string_view text = language == 0 ? row.Polish : row.English;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+QString ElementItem(const elements::ElementRow& element) {
+    return QStringLiteral("%1 (%2)").arg(ElementName(element.Z).trimmed(),
+                                         QString::fromUtf8(element.Symbol.data(),
+                                                           static_cast<qsizetype>(element.Symbol.size())));
 }
 
-QString ElementItem(const elements::ElementRow& element, int language) {
-    const std::string_view name = language == 0 ? element.PolishName : element.EnglishName;
-    return QStringLiteral("%1 (%2)")
-        .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).trimmed(),
-             QString::fromUtf8(element.Symbol.data(), static_cast<qsizetype>(element.Symbol.size())));
+QString StripName(const QComboBox& elementBox) {
+    return QCoreApplication::translate("shell::ComparisonWindow", "Spectrum") + QStringLiteral(": ") + elementBox.currentText();
 }
 
 }  // namespace
@@ -138,7 +106,7 @@ ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& st
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
     coincidenceBar_ = new CoincidenceBar(this);
-    hints_.insert(coincidenceBar_, static_cast<int>(CompareText::SharedLines));
+    hints_.insert(coincidenceBar_, SharedLinesHint);
     grid->addWidget(coincidenceBar_, 0, 1);
     layout->addLayout(grid);
     for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
@@ -160,8 +128,8 @@ ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& st
     auto* buttons = new QHBoxLayout;
     addRowButton_ = new QPushButton(this);
     removeRowButton_ = new QPushButton(this);
-    hints_.insert(addRowButton_, static_cast<int>(CompareText::AddRow));
-    hints_.insert(removeRowButton_, static_cast<int>(CompareText::RemoveRow));
+    hints_.insert(addRowButton_, AddRowHint);
+    hints_.insert(removeRowButton_, RemoveRowHint);
     connect(addRowButton_, &QPushButton::clicked, this, &ComparisonWindow::addRow);
     connect(removeRowButton_, &QPushButton::clicked, this, &ComparisonWindow::removeRow);
     buttons->addWidget(addRowButton_);
@@ -183,8 +151,7 @@ ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& st
     connect(&main, &MainWindow::viewRedrawn, this, [this] {
         if (isVisible()) redrawRows();
     });
-    connect(&main, &MainWindow::textsApplied, this, &ComparisonWindow::applyTexts);
-    applyTexts(main.language());
+    retranslate();
     showRows();
 }
 
@@ -195,14 +162,14 @@ void ComparisonWindow::createRow(int index) {
     const ComparisonSettings::Row& chosen = settings_.Rows[static_cast<std::size_t>(index)];
     row.ElementBox = new QComboBox(this);
     row.ElementBox->setMaxVisibleItems(20);
-    hints_.insert(row.ElementBox, static_cast<int>(CompareText::Element));
+    hints_.insert(row.ElementBox, ElementHint);
     connect(row.ElementBox, &QComboBox::activated, this, [this, index, &row] {
         selectElement(index, row.ElementBox->currentData().toInt());
     });
     for (std::size_t s = 0; s < row.StageBoxes.size(); ++s) {
         QCheckBox* box = new QCheckBox(QString::fromLatin1(StageNumerals[s]), this);
         box->setChecked(chosen.Stages[s]);
-        hints_.insert(box, static_cast<int>(CompareText::Stages));
+        hints_.insert(box, StagesHint);
         connect(box, &QCheckBox::toggled, this,
                 [this, index, s](bool ticked) { setStage(index, static_cast<int>(s), ticked); });
         row.StageBoxes[s] = box;
@@ -213,39 +180,37 @@ void ComparisonWindow::createRow(int index) {
     row.Swatch->setAutoFillBackground(true);
     row.ColourText = new QLabel(this);
     row.ColourText->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    hints_.insert(row.Swatch, static_cast<int>(CompareText::LampColour));
-    hints_.insert(row.ColourText, static_cast<int>(CompareText::LampColour));
+    hints_.insert(row.Swatch, LampColourHint);
+    hints_.insert(row.ColourText, LampColourHint);
     row.Strip = new SpectrumStrip(nullptr, this, QRect(0, 0, StripWidth, StripHeight));
-    hints_.insert(row.Strip, static_cast<int>(CompareText::Strip));
+    hints_.insert(row.Strip, StripHint);
     connect(row.Strip, &SpectrumStrip::hovered, this, [this, index](int x) { describeColumn(index, x); });
 }
 
-void ComparisonWindow::fillElementBox(ComparisonRow& row, int z) {
-    const elements::ElementMaps maps = elements::BuildElementMaps();
-    const elements::Map& positionToZ = language_ == 0 ? maps.PolishIndexToZ : maps.EnglishIndexToZ;
+void ComparisonWindow::fillElementBox(ComparisonRow& row, const ElementNameList& names, int z) {
     row.ElementBox->clear();
-    for (int position = 0; position < elements::ElementCount; ++position) {
-        const int element = positionToZ[static_cast<std::size_t>(position)] + 1;
-        row.ElementBox->addItem(ElementItem(elements::ElementTable[static_cast<std::size_t>(element - 1)], language_),
-                                element);
-    }
+    for (const int zIndex : names.PositionToZ)
+        row.ElementBox->addItem(ElementItem(elements::ElementTable[static_cast<std::size_t>(zIndex)]), zIndex + 1);
     row.ElementBox->setCurrentIndex(row.ElementBox->findData(z));
 }
 
-void ComparisonWindow::applyTexts(int language) {
-    language_ = language;
-    setWindowTitle(CompareTr(CompareText::Caption, language));
-    addRowButton_->setText(SplitHint(CompareTr(CompareText::AddRow, language)).Short);
-    removeRowButton_->setText(SplitHint(CompareTr(CompareText::RemoveRow, language)).Short);
-    for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint)
-        hint.key()->setToolTip(SplitHint(CompareTr(static_cast<CompareText>(hint.value()), language)).Short);
+void ComparisonWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ComparisonWindow::retranslate() {
+    setWindowTitle(tr("Compare spectra"));
+    addRowButton_->setText(Hint(AddRowHint).Short);
+    removeRowButton_->setText(Hint(RemoveRowHint).Short);
+    for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint) hint.key()->setToolTip(Hint(hint.value()).Short);
+    const ElementNameList names = SortedElementNames(LocaleOf(InterfaceLanguage()));
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         ComparisonRow& row = rows_[i];
-        fillElementBox(row, settings_.Rows[i].Z);
+        fillElementBox(row, names, settings_.Rows[i].Z);
         for (std::size_t s = 0; s < row.StageBoxes.size(); ++s)
-            row.StageBoxes[s]->setToolTip(QTr(StageNames[s], language));
-        row.Strip->setAccessibleName(QTr(Text::SpectrumName, language) + QStringLiteral(": ") +
-                                     row.ElementBox->currentText());
+            row.StageBoxes[s]->setToolTip(StageName(static_cast<int>(s)));
+        row.Strip->setAccessibleName(StripName(*row.ElementBox));
         showLampColour(row, settings_.Rows[i]);
     }
     descriptionLabel_->clear();
@@ -254,7 +219,7 @@ void ComparisonWindow::applyTexts(int language) {
 }
 
 void ComparisonWindow::showStatusHint() {
-    statusLabel_->setText(SplitHint(CompareTr(static_cast<CompareText>(*shownHint_), language_)).Long);
+    statusLabel_->setText(Hint(shownHint_).Long);
 }
 
 void ComparisonWindow::showRows() {
@@ -290,8 +255,7 @@ void ComparisonWindow::selectElement(int index, int z) {
     ComparisonRow& row = rows_[static_cast<std::size_t>(index)];
     settings_.Rows[static_cast<std::size_t>(index)].Z = z;
     row.ElementBox->setCurrentIndex(row.ElementBox->findData(z));
-    row.Strip->setAccessibleName(QTr(Text::SpectrumName, language_) + QStringLiteral(": ") +
-                                 row.ElementBox->currentText());
+    row.Strip->setAccessibleName(StripName(*row.ElementBox));
     save();
     redrawRows();
 }
@@ -332,19 +296,19 @@ void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettin
         palette.setColor(QPalette::Window, QColor(colour->R, colour->G, colour->B));
         row.ColourText->setText(QString::fromStdString(drawing::HexColourText(*colour)) +
                                 (drawing::MixesIntensityScales(chosen.Stages)
-                                     ? ' ' + CompareTr(CompareText::MixedScales, language_)
+                                     //: After the lamp colour's value when more than one stage is ticked.
+                                     ? ' ' + tr("(mixed NIST intensity scales)")
                                      : QString()));
     } else {
         palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
-        row.ColourText->setText(CompareTr(CompareText::NoVisibleLine, language_));
+        row.ColourText->setText(tr("no visible line"));
     }
     row.Swatch->setPalette(palette);
 }
 
 void ComparisonWindow::describeColumn(int index, int x) {
-    const ColumnTexts texts = DescribeStripColumn(main_.state(), *rows_[static_cast<std::size_t>(index)].Strip, x,
-                                                  language_);
-    shownHint_.reset();
+    const ColumnTexts texts = DescribeStripColumn(main_.state(), *rows_[static_cast<std::size_t>(index)].Strip, x);
+    shownHint_ = nullptr;
     statusLabel_->setText(texts.Status);
     if (!texts.Description.isEmpty()) {
         descriptionLabel_->setText(texts.Description);
@@ -360,7 +324,7 @@ void ComparisonWindow::showEvent(QShowEvent* event) {
 }
 
 void ComparisonWindow::keyPressEvent(QKeyEvent* event) {
-    if (!HandleWindowKey(*this, event->key(), language_, ComparisonHelpTopic)) QWidget::keyPressEvent(event);
+    if (!HandleWindowKey(*this, event->key(), ComparisonHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/store.h"
 #include "core/settings/settings.h"
+#include "ui/element_names.h"
 
 class QCheckBox;
 class QComboBox;
@@ -67,8 +68,6 @@ public:
     QLabel* descriptionLabel() const { return descriptionLabel_; }
     QLabel* statusLabel() const { return statusLabel_; }
 
-    void applyTexts(int language);
-
     // Handlers, named after what they do.
     void addRow();
     void removeRow();
@@ -80,11 +79,13 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createRow(int index);
-    void fillElementBox(ComparisonRow& row, int z);
+    void retranslate();
+    void fillElementBox(ComparisonRow& row, const ElementNameList& names, int z);
     void showRows();
     void drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen);
     void showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen);
@@ -102,9 +103,8 @@ private:
     QPushButton* removeRowButton_;
     QLabel* descriptionLabel_;
     QLabel* statusLabel_;
-    QHash<QWidget*, int> hints_;  // control -> the hint's row in the window's texts table
-    std::optional<int> shownHint_;  // the hint the status line shows; none while it shows a wavelength
-    int language_ = 0;
+    QHash<QWidget*, const char*> hints_;  // control -> the source text of its hint
+    const char* shownHint_ = nullptr;  // the hint the status line shows; none while it shows a wavelength
 };
 
 }  // namespace shell

@@ -31,45 +31,19 @@
 namespace shell {
 namespace {
 
-struct TextPair {
-    const char* Polish;
-    const char* English;
-};
-
-// The texts of this window, in both languages.
-struct LinesTexts {
-    TextPair Title{"Linie w widoku", "Lines in view"};
-    TextPair Stage{"Stopień jonizacji", "Stage"};
-    TextPair Wavelength{"Długość fali", "Wavelength"};
-    TextPair Medium{"Ośrodek", "Medium"};
-    TextPair Intensity{"Natężenie", "Intensity"};
-    TextPair Remarks{"Uwagi", "Remarks"};
-    TextPair Air{"powietrze", "air"};
-    TextPair Vacuum{"próżnia", "vacuum"};
-    TextPair LampColour{"Kolor lampy:", "Lamp colour:"};
-    TextPair NoVisibleLine{"brak (żadna linia nie leży w zakresie widzialnym)", "none (no visible line)"};
-    TextPair MixedScales{"(mieszane skale natężeń różnych widm NIST; zwykle tylko I)",
-                         "(mixes the intensity scales of different NIST spectra; stage I alone is the usual)"};
-    TextPair SaveCsv{"Zapisz jako CSV...", "Save as CSV..."};
-    TextPair CsvFilter{"Pliki CSV (*.csv)", "CSV files (*.csv)"};
-    TextPair NoLinesInView{"W tym widoku nie ma linii %1 zaznaczonych typów.",
-                           "No lines of %1 of the ticked types in this view."};
-    TextPair RainbowShown{"Pasek pokazuje tęczę światła białego, która nie ma linii: kliknij 'Start', aby zobaczyć "
-                          "widmo pierwiastka.",
-                          "The band shows the white-light rainbow, which has no lines: click 'Start' to see the "
-                          "element's spectrum."};
-};
-constexpr LinesTexts Texts;
-
 constexpr int SwatchSize = 16;
 constexpr int EmptyNoteMargin = 12;
 constexpr int DefaultWidth = 640;
 constexpr int DefaultHeight = 360;
 
-QString Pick(const TextPair& pair, int language) { return QString::fromUtf8(language == 0 ? pair.Polish : pair.English); }
+// The remark words in the interface language, for the table on screen; files keep them in English.
+QString TranslatedRemarks(const catalogue::SpectralLine& line) {
+    QStringList words;
+    for (const std::string& word : inspection::RemarkWords(line.RemarksText())) words << RemarkText(word);
+    return words.join(QStringLiteral("; "));
+}
 
 using exporting::PlainNumber;
-using exporting::RemarksText;
 using exporting::StageNumeral;
 
 }  // namespace
@@ -87,8 +61,7 @@ void LinesModel::setLines(const LinesInView& view) {
     endResetModel();
 }
 
-void LinesModel::setLanguage(int language) {
-    language_ = language;
+void LinesModel::retranslate() {
     if (!rows_.empty()) emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
@@ -101,7 +74,7 @@ int LinesModel::columnCount(const QModelIndex& parent) const { return parent.isV
 QStringList LinesModel::rowTexts(int row) const {
     const catalogue::SpectralLine& line = this->line(row);
     return {StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, scaleUnits_)),
-            Pick(line.InAir() ? Texts.Air : Texts.Vacuum, language_), PlainNumber(drawing::DrawnIntensity(line)), RemarksText(line)};
+            line.InAir() ? tr("air") : tr("vacuum"), PlainNumber(drawing::DrawnIntensity(line)), TranslatedRemarks(line)};
 }
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
@@ -118,7 +91,7 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
         default: return rowTexts(index.row()).at(index.column());
         }
     case Qt::ToolTipRole:  // the whole remark, however narrow the column
-        return index.column() == RemarksColumn ? QVariant(RemarksText(line)) : QVariant();
+        return index.column() == RemarksColumn ? QVariant(TranslatedRemarks(line)) : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() == WavelengthColumn || index.column() == IntensityColumn
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -130,8 +103,8 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
 
 QStringList LinesModel::headerTexts() const {
     const QString unit = scaleUnits_ == 0 ? QStringLiteral("nm") : QStringLiteral("Å");
-    return {Pick(Texts.Stage, language_), Pick(Texts.Wavelength, language_) + " (" + unit + ")",
-            Pick(Texts.Medium, language_), Pick(Texts.Intensity, language_), Pick(Texts.Remarks, language_)};
+    //: %1: the unit, nm or Å.
+    return {tr("Stage"), tr("Wavelength (%1)").arg(unit), tr("Medium"), tr("Intensity"), tr("Remarks")};
 }
 
 QVariant LinesModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -211,7 +184,7 @@ LinesWindow::LinesWindow(QWidget* parent)
         const QModelIndex source = sorted_->mapToSource(index);
         emit lineActivated(drawing::LineWavelengthIn(model_->line(source.row()), model_->scaleUnits()));
     });
-    applyTexts(0);
+    retranslate();
 }
 
 void LinesWindow::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
@@ -230,43 +203,53 @@ void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing:
     updateEmptyNote();
 }
 
-void LinesWindow::applyTexts(int language) {
-    model_->setLanguage(language);
-    saveButton_->setText(Pick(Texts.SaveCsv, language));
+void LinesWindow::retranslate() {
+    model_->retranslate();
+    saveButton_->setText(saveCsvCaption());
     updateTitle();
     updateLampColour();
     updateEmptyNote();
 }
 
 void LinesWindow::updateEmptyNote() {
-    const int language = model_->language();
-    emptyNote_->setText(spectrumShown_ ? Pick(Texts.NoLinesInView, language).arg(element_)
-                                       : Pick(Texts.RainbowShown, language));
+    //: In the table's place when it has no row; %1 is the element's symbol and name.
+    emptyNote_->setText(spectrumShown_ ? tr("No lines of %1 of the ticked types in this view.").arg(element_)
+                                       : tr("The band shows the white-light rainbow, which has no lines: click "
+                                            "'Start' to see the element's spectrum."));
     pages_->setCurrentWidget(model_->rowCount() == 0 ? static_cast<QWidget*>(emptyNote_) : table_);
 }
 
+void LinesWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+QString LinesWindow::saveCsvCaption() const { return tr("Save as CSV..."); }
+
 void LinesWindow::updateTitle() {
-    setWindowTitle(Pick(Texts.Title, model_->language()) + QStringLiteral(" (%1)").arg(model_->rowCount()));
+    //: %1: the number of lines in the table.
+    setWindowTitle(tr("Lines in view (%1)").arg(model_->rowCount()));
 }
 
 void LinesWindow::updateLampColour() {
-    const int language = model_->language();
     if (!lampColour_) {
         swatch_->hide();
-        lampText_->setText(Pick(Texts.LampColour, language) + ' ' + Pick(Texts.NoVisibleLine, language));
+        lampText_->setText(tr("Lamp colour:") + ' ' + tr("none (no visible line)"));
         return;
     }
     QPixmap fill(SwatchSize, SwatchSize);
     fill.fill(QColor(lampColour_->R, lampColour_->G, lampColour_->B));
     swatch_->setPixmap(fill);
     swatch_->show();
-    lampText_->setText(Pick(Texts.LampColour, language) + ' ' +
-                       QString::fromStdString(drawing::HexColourText(*lampColour_)) +
-                       (drawing::MixesIntensityScales(stages_) ? ' ' + Pick(Texts.MixedScales, language) : QString()));
+    //: After the lamp colour when more than one stage is ticked.
+    lampText_->setText(tr("Lamp colour:") + ' ' + QString::fromStdString(drawing::HexColourText(*lampColour_)) +
+                       (drawing::MixesIntensityScales(stages_)
+                            ? ' ' + tr("(mixes the intensity scales of different NIST spectra; stage I alone is the usual)")
+                            : QString()));
 }
 
 void LinesWindow::keyPressEvent(QKeyEvent* event) {
-    if (!HandleWindowKey(*this, event->key(), model_->language(), LinesHelpTopic)) QWidget::keyPressEvent(event);
+    if (!HandleWindowKey(*this, event->key(), LinesHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 void LinesWindow::copySelection() const {
@@ -285,13 +268,12 @@ QString LinesWindow::saveCsv(const QString& path) const {
 }
 
 void LinesWindow::chooseCsvFile() {
-    const int language = model_->language();
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposed = folder + '/' + element_.section(' ', 0, 0) + QStringLiteral("-lines.csv");
-    const QString path = chooser_(this, Pick(Texts.SaveCsv, language), proposed, Pick(Texts.CsvFilter, language));
+    const QString path = chooser_(this, saveCsvCaption(), proposed, tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;
     const QString error = saveCsv(path);
-    if (!error.isEmpty()) QMessageBox::warning(this, Pick(Texts.SaveCsv, language), error);
+    if (!error.isEmpty()) QMessageBox::warning(this, saveCsvCaption(), error);
 }
 
 }  // namespace shell

@@ -39,8 +39,8 @@ public:
     explicit LinesModel(QObject* parent = nullptr);
 
     void setLines(const LinesInView& view);
-    void setLanguage(int language);
-    int language() const { return language_; }
+    // The header and the medium words again, in the interface language.
+    void retranslate();
     int scaleUnits() const { return scaleUnits_; }
     // The line of a row, in the model's own order.
     const catalogue::SpectralLine& line(int row) const { return rows_[static_cast<std::size_t>(row)]; }
@@ -57,7 +57,6 @@ public:
 private:
     std::vector<catalogue::SpectralLine> rows_;
     int scaleUnits_ = 0;
-    int language_ = 0;
 };
 
 // Tab-separated text of the given rows of a model (its header first), as the clipboard gets it.
@@ -73,7 +72,6 @@ public:
     // The element's symbol and name in the interface language, and in English for the CSV file.
     void setElement(const QString& symbolAndName, const QString& englishSymbolAndName);
     void setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour);
-    void applyTexts(int language);
     void setFileChooser(FileChooser chooser);
 
     LinesModel& model() const { return *model_; }
@@ -96,8 +94,11 @@ signals:
 protected:
     // Esc closes the window, F1 opens its help topic, as in the comparison window.
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void retranslate();
+    QString saveCsvCaption() const;
     void updateTitle();
     void updateLampColour();
     void updateEmptyNote();

@@ -96,46 +96,43 @@ TEST(ReaderProtocol, ANameThatIsNoRegularFileIsAnOpenFailure) {
     alarm(0);
 }
 
+using catalogue::FailureCaption;
+using catalogue::FailureText;
+
 struct MessageCase {
     catalogue::Failure Failure;
-    int Language;
-    const char* Text;
-    const char* Caption;
+    FailureText Text;
+    FailureCaption Caption;
     bool Fatal;
 };
 
-TEST(FailureMessages, EachFailureHasItsTextAndCaptionInBothLanguages) {
+// The texts themselves are the application's (tests/ui/texts_test.cpp).
+TEST(FailureMessages, EachFailureHasItsTextAndCaption) {
     const MessageCase cases[] = {
-        {{FailureKind::BadRecord, ReaderKind::Scan}, 0, "Błąd odczytu danych z pliku 'catalog.dat'", "Błąd pliku!", true},
-        {{FailureKind::BadRecord, ReaderKind::Draw}, 1, "Error reading data from file 'catalog.dat'", "File error!", true},
-        {{FailureKind::Other, ReaderKind::Range}, 0,
-         "Nie powiodła się jedna z następujących operacji na pliku z danymi: Open, Seek, Read, Close.", "File Error", false},
-        {{FailureKind::Other, ReaderKind::Scan}, 1,
-         "One of the following file operations was unsuccessful: Open, Seek, Read, Close.", "File Error", false},
-        {{FailureKind::Other, ReaderKind::Draw}, 0,
-         "Błąd pliku 'catalog.dat'. Nie powiodła się jedna z następujących operacji na pliku: Open, Seek, Close.",
-         "Błąd pliku", true},
-        {{FailureKind::Other, ReaderKind::Draw}, 1,
-         "Error reading file 'catalog.dat'. One of the following file operations was unsuccessful: Open, Seek, Close.",
-         "File Error", true},
-        {{FailureKind::System, ReaderKind::Scan, ENOENT}, 0, "No such file or directory", "Błąd Pliku 'catalog.dat'", true},
-        {{FailureKind::System, ReaderKind::Draw, EACCES}, 1, "Permission denied", "Error reading file 'catalog.dat'", true},
-        {{FailureKind::NotRegularFile, ReaderKind::Scan, EISDIR}, 0, "Jest katalogiem", "Błąd Pliku 'catalog.dat'", true},
-        {{FailureKind::NotRegularFile, ReaderKind::Draw, EISDIR}, 1, "Is a directory", "Error reading file 'catalog.dat'",
+        {{FailureKind::BadRecord, ReaderKind::Scan}, FailureText::BadRecord, FailureCaption::FileError, true},
+        {{FailureKind::Empty, ReaderKind::Scan}, FailureText::Empty, FailureCaption::FileError, true},
+        {{FailureKind::Other, ReaderKind::Range}, FailureText::PassFailed, FailureCaption::PassFailed, false},
+        {{FailureKind::Other, ReaderKind::Scan}, FailureText::PassFailed, FailureCaption::PassFailed, false},
+        {{FailureKind::Other, ReaderKind::Draw}, FailureText::DrawFailed, FailureCaption::DrawFailed, true},
+        {{FailureKind::System, ReaderKind::Scan, ENOENT}, FailureText::SystemError, FailureCaption::OpenFailed, true},
+        {{FailureKind::NotRegularFile, ReaderKind::Scan, EISDIR}, FailureText::IsDirectory, FailureCaption::OpenFailed,
          true},
-        {{FailureKind::NotRegularFile, ReaderKind::Range}, 0, "Nie jest zwykłym plikiem", "Błąd Pliku 'catalog.dat'", true},
-        {{FailureKind::NotRegularFile, ReaderKind::Scan}, 1, "Not a regular file", "Error reading file 'catalog.dat'", true},
+        {{FailureKind::NotRegularFile, ReaderKind::Range}, FailureText::NotRegularFile, FailureCaption::OpenFailed, true},
     };
     for (const auto& c : cases) {
-        const auto m = catalogue::DescribeFailure(c.Failure, c.Language);
-        EXPECT_EQ(m.Text, c.Text);
-        EXPECT_EQ(m.Caption, c.Caption);
-        EXPECT_EQ(m.Fatal, c.Fatal) << c.Text;
+        const auto m = catalogue::DescribeFailure(c.Failure);
+        const int kind = static_cast<int>(c.Failure.Kind);
+        EXPECT_EQ(m.Text, c.Text) << kind;
+        EXPECT_EQ(m.Caption, c.Caption) << kind;
+        EXPECT_EQ(m.Fatal, c.Fatal) << kind;
+        EXPECT_EQ(m.Errno, c.Failure.Kind == FailureKind::System ? c.Failure.Errno : 0) << kind;
+        EXPECT_EQ(m.OkCancel, c.Failure.Kind == FailureKind::Other && c.Failure.Reader == ReaderKind::Draw) << kind;
         // An open failure is the system's kind of box: no owner, and its text stays in the status line.
         const bool openFailure = c.Failure.Kind == FailureKind::System || c.Failure.Kind == FailureKind::NotRegularFile;
-        EXPECT_EQ(m.ToStatusLine, openFailure) << c.Text;
-        EXPECT_EQ(m.OwnedByApp, !openFailure) << c.Text;
+        EXPECT_EQ(m.ToStatusLine, openFailure) << kind;
+        EXPECT_EQ(m.OwnedByApp, !openFailure) << kind;
     }
+    EXPECT_EQ(catalogue::SystemErrorText(EACCES), "Permission denied");
 }
 
 }  // namespace

@@ -236,33 +236,4 @@ TEST(Levels, MeanIntensityAndExposure) {
     }
 }
 
-TEST(StatusTexts, BothOutcomesInBothLanguages) {
-    struct Case {
-        SpectrumOutcome Outcome;
-        int Language;
-        const char* StatusLine;
-        const char* Description;
-    };
-    const Case cases[] = {
-        {SpectrumOutcome::LinesShown, 0, "OK.",
-         "Najedź na jedną z widocznych linii spektralnych w celu uzyskania dalszych informacji"},
-        {SpectrumOutcome::LinesShown, 1, "OK.",
-         "Move mouse over one of the visible spectral lines to get further information"},
-        {SpectrumOutcome::NoLines, 0, "Brak linii do wyświetlenia przy takim wyborze typu linii i zakresu spektrum.",
-         "Brak linii do wyświetlenia przy takim wyborze typu linii i zakresu spektrum.  Spróbuj zwiększyć zakres "
-         "(czyli zmniejszyć spektrum) lub wybrać więcej typów linii pierwiastka."},
-        {SpectrumOutcome::NoLines, 1, "No lines to display with such line type choice and spectrum range.",
-         "No lines to display with such line type choice and spectrum range. Try increasing the range (i.e. zoom "
-         "out of the spectrum) or choose more line types of the element."},
-        {SpectrumOutcome::NoLines, 7, "No lines to display with such line type choice and spectrum range.",
-         "No lines to display with such line type choice and spectrum range. Try increasing the range (i.e. zoom "
-         "out of the spectrum) or choose more line types of the element."},
-    };
-    for (const Case& c : cases) {
-        const drawing::StatusTexts texts = drawing::SpectrumStatusTexts(c.Outcome, c.Language);
-        EXPECT_EQ(texts.StatusLine, c.StatusLine);
-        EXPECT_EQ(texts.Description, c.Description);
-    }
-}
-
 }  // namespace

@@ -9,34 +9,8 @@
 namespace elements {
 namespace {
 
-// The three lists as the selectors show them, written out independently of the
-// table so that a wrong position column shows up as a wrong name.
-constexpr std::array<std::string_view, ElementCount> ExpectedPolish = {
-    "Aktyn", "Ameryk", "Antymon", "Argon", "Arsen", "Astat", "Azot", "Bar", "Berkel", "Beryl", "Bizmut",
-    "Bor", "Brom", "Cer", "Cez", "Chlor", "Chrom", "Cyna", "Cynk", "Cyrkon", "Dysproz", "Einstein ",
-    "Erb", "Europ", "Fluor", "Fosfor", "Frans", "Gadolin", "Gal", "German", "Glin", "Hafn", "Hel", "Holm",
-    "Ind", "Iryd", "Iterb", "Itr", "Jod", "Kadm", "Kaliforn", "Kiur", "Kobalt", "Krypton", "Krzem",
-    "Ksenon", "Lantan", "Lit", "Lutet", "Magnez", "Mangan", "Miedź", "Molibden", "Neodym", "Neon",
-    "Neptun", "Nikiel", "Niob", "Ołów", "Osm", "Pallad", "Platyna", "Pluton", "Polon", "Potas",
-    "Prazeodym", "Promet", "Protaktyn", "Rad", "Radon", "Ren", "Rod", "Rtęć", "Rubid", "Ruten", "Samar",
-    "Selen", "Siarka", "Skand", "Sód", "Srebro", "Stront", "Tal", "Tantal", "Technet", "Tellur", "Terb",
-    "Tlen", "Tor", "Tul", "Tytan", "Uran", "Wanad", "Wapń", "Węgiel", "Wodór", "Wolfram", "Złoto",
-    "Żelazo",
-};
-constexpr std::array<std::string_view, ElementCount> ExpectedEnglish = {
-    "Actinium", "Aluminum", "Americium", "Antimony", "Argon", "Arsenic", "Astatine", "Barium",
-    "Berkelium", "Beryllium", "Bismuth", "Boron", "Bromine", "Cadmium", "Calcium", "Californium",
-    "Carbon", "Cerium", "Cesium", "Chlorine", "Chromium", "Cobalt", "Copper", "Curium", "Dysprosium",
-    "Einsteinium ", "Erbium", "Europium", "Fluorine", "Francium", "Gadolinium", "Gallium", "Germanium",
-    "Gold", "Hafnium", "Helium", "Holmium", "Hydrogen", "Indium", "Iodine", "Iridium", "Iron", "Krypton",
-    "Lanthanum", "Lead", "Lithium", "Lutetium", "Magnesium", "Manganese", "Mercury", "Molybdenum",
-    "Neodymium", "Neon", "Neptunium", "Nickel", "Niobium", "Nitrogen", "Osmium", "Oxygen", "Palladium",
-    "Phosphorus", "Platinum", "Plutonium", "Polonium", "Potassium", "Praseodymium", "Promethium",
-    "Protactinium", "Radium", "Radon", "Rhenium", "Rhodium", "Rubidium", "Ruthenium", "Samarium",
-    "Scandium", "Selenium", "Silicon", "Silver", "Sodium", "Strontium", "Sulfur", "Tantalum",
-    "Technetium", "Tellurium", "Terbium", "Thallium", "Thorium", "Thulium", "Tin", "Titanium", "Tungsten",
-    "Uranium", "Vanadium", "Xenon", "Ytterbium", "Yttrium", "Zinc", "Zirconium",
-};
+// The symbol list as its selector shows it, written out independently of the
+// table so that a wrong position column shows up as a wrong symbol.
 constexpr std::array<std::string_view, ElementCount> ExpectedSymbols = {
     "Ac", "Ag", "Al", "Am", "Ar", "As", "At", "Au", "B", "Ba", "Be", "Bi", "Bk", "Br", "C", "Ca", "Cd",
     "Ce", "Cf", "Cl", "Cm", "Co", "Cr", "Cs", "Cu", "Dy", "Er", "Es", "Eu", "F", "Fe", "Fr", "Ga", "Gd",
@@ -46,15 +20,13 @@ constexpr std::array<std::string_view, ElementCount> ExpectedSymbols = {
     "Tc", "Te", "Th", "Ti", "Tl", "Tm", "U", "V", "W", "Xe", "Y", "Yb", "Zn", "Zr",
 };
 
-TEST(ElementTable, ListsAreThoseOfTheSelectors) {
-    EXPECT_EQ(PolishNames, ExpectedPolish);
-    EXPECT_EQ(EnglishNames, ExpectedEnglish);
+TEST(ElementTable, TheSymbolListIsThatOfItsSelector) {
     EXPECT_EQ(Symbols, ExpectedSymbols);
     EXPECT_TRUE(std::is_sorted(Symbols.begin(), Symbols.end()));
-    EXPECT_TRUE(std::is_sorted(EnglishNames.begin(), EnglishNames.end()));
 }
 
-// Symbol -> number -> names -> positions and back, for every element.
+// Symbol -> number -> position and back, for every element; the name lists are
+// the translations' (tests/ui/element_names_test.cpp).
 TEST(ElementTable, WalkOfAllElementsThroughTheMaps) {
     const ElementMaps maps = BuildElementMaps();
     for (int symbolIndex = 0; symbolIndex < ElementCount; ++symbolIndex) {
@@ -68,32 +40,18 @@ TEST(ElementTable, WalkOfAllElementsThroughTheMaps) {
         EXPECT_EQ(row.SymbolPosition, symbolIndex);
         EXPECT_EQ(maps.ZToSymbolIndex[zIndex], symbolIndex);
 
-        const int polishIndex = maps.ZToPolishIndex[zIndex];
-        EXPECT_EQ(polishIndex, row.PolishPosition);
-        EXPECT_EQ(PolishNames[polishIndex], row.PolishName);
-        EXPECT_EQ(maps.PolishIndexToZ[polishIndex], zIndex);
-
-        const int englishIndex = maps.ZToEnglishIndex[zIndex];
-        EXPECT_EQ(englishIndex, row.EnglishPosition);
-        EXPECT_EQ(EnglishNames[englishIndex], row.EnglishName);
-        EXPECT_EQ(maps.EnglishIndexToZ[englishIndex], zIndex);
+        EXPECT_FALSE(row.Name.empty());
     }
 }
 
 TEST(ElementTable, KnownEntries) {
     const ElementMaps maps = BuildElementMaps();
-    EXPECT_EQ(maps.ZToPolishIndex[0], 95);
-    EXPECT_EQ(PolishNames[95], "Wodór");
     EXPECT_EQ(maps.ZToSymbolIndex[0], 35);
-    EXPECT_EQ(maps.ZToEnglishIndex[0], 37);
-    EXPECT_EQ(maps.PolishIndexToZ[0], 88);
-    EXPECT_EQ(maps.EnglishIndexToZ[43], 56);
-    EXPECT_EQ(EnglishNames[43], "Lanthanum");
-    EXPECT_EQ(PolishNames[maps.ZToPolishIndex[56]], "Lantan");
+    EXPECT_EQ(ElementTable[0].Name, "Hydrogen");
+    EXPECT_EQ(ElementTable[56].Name, "Lanthanum");
     const ElementRow& einsteinium = ElementTable[98];
     EXPECT_EQ(einsteinium.Symbol, "Es");
-    EXPECT_EQ(einsteinium.PolishName, "Einstein ");
-    EXPECT_EQ(einsteinium.EnglishName, "Einsteinium ");
+    EXPECT_EQ(einsteinium.Name, "Einsteinium ");
     EXPECT_EQ(maps.SymbolIndexToZ[27], 98);
 }
 

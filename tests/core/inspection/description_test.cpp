@@ -10,8 +10,6 @@ using drawing::SpectrumColumn;
 using inspection::DescribeColumn;
 using inspection::WavelengthStatusText;
 
-constexpr int Polish = 0, English = 1;
-
 SpectrumColumn SingleLine(char stage, std::int32_t sum, char medium, double wavelength, std::string remarks) {
     SpectrumColumn column;
     column.LineCount = 1;
@@ -51,66 +49,53 @@ TEST(WavelengthStatusText, SevenSignificantDigitsWithThreeDecimals) {
         EXPECT_EQ(WavelengthStatusText(c.Wavelength, c.Separator, c.Suffix), c.Expected) << c.Wavelength;
 }
 
-struct DescriptionCase {
-    const char* Name;
-    SpectrumColumn Column;
-    int Language;
-    char Separator;
-    std::string Suffix;
-    std::string Expected;
-};
+using inspection::ColumnDescription;
+using inspection::DescriptionKind;
 
-// The number and its unit stay on one line of the wrapped description: a no-break space between them.
-TEST(DescribeColumn, SingleLine) {
-    const DescriptionCase cases[] = {
-        {"neutral line in air with a remark", SingleLine('1', 500, 'A', 656.28, " R  "), English, '.', " nm",
-         "1 spectral line of neutral element, with a relative intensity of 500\n"
-         "The wavelength of this line in air is 656.28\u00A0nm\n"
-         "Additional information:\n"
-         "easily reversed\n"},
-        {"same in Polish, remarks stay English", SingleLine('1', 500, 'A', 656.28, " R  "), Polish, ',', " nm",
-         "1 linia spektralna pierwiastka niezjonizowanego o względnym natężeniu 500\n"
-         "Długość fali tej linii w powietrzu wynosi 656,28\u00A0nm\n"
-         "Dodatkowe informacje:\n"
-         "easily reversed\n"},
-        {"two remarks in order", SingleLine('2', 7, 'A', 6563.0, " RW "), English, '.', " nm",
-         "1 spectral line of singly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 6563\u00A0nm\n"
-         "Additional information:\n"
-         "easily reversed\n"
-         "line is wide\n"},
-        {"first character is never examined", SingleLine('3', 7, 'A', 500.0, "R   "), English, '.', " nm",
-         "1 spectral line of doubly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 500\u00A0nm\n"},
-        {"fourth character is never examined", SingleLine('3', 7, 'A', 500.0, "  BL"), English, '.', " nm",
-         "1 spectral line of doubly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 500\u00A0nm\n"
-         "Additional information:\n"
-         "band head\n"},
-        {"lower-case letters add nothing", SingleLine('4', 7, 'A', 500.0, " rw "), Polish, ',', " nm",
-         "1 linia spektralna pierwiastka potrójnie zjonizowanego o względnym natężeniu 7\n"
-         "Długość fali tej linii w powietrzu wynosi 500\u00A0nm\n"},
-        {"a letter twice", SingleLine('5', 7, 'V', 500.0, " BB "), English, '.', " nm",
-         "1 spectral line of quadruply ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in vacuum is 500\u00A0nm\n"
-         "Additional information:\n"
-         "band head\n"
-         "band head\n"},
-        {"vacuum in Angstroms", SingleLine('1', 3, 'a', 2000.5, "    "), English, '.', view::SuffixAngstrom,
-         "1 spectral line of neutral element, with a relative intensity of 3\n"
-         "The wavelength of this line in vacuum is 2000.5\u00A0\u00C5\n"},
-        {"vacuum in Polish", SingleLine('5', 3, ' ', 2000.5, "    "), Polish, ',', view::SuffixAngstrom,
-         "1 linia spektralna pierwiastka poczwórnie zjonizowanego o względnym natężeniu 3\n"
-         "Długość fali tej linii w próżni wynosi 2000,5\u00A0\u00C5\n"},
-        {"unknown stage has no word", SingleLine('7', 3, 'A', 500.0, ""), English, '.', " nm",
-         "1 spectral line of  element, with a relative intensity of 3\n"
-         "The wavelength of this line in air is 500\u00A0nm\n"},
+// The wavelength keeps its unit on its line of the wrapped description: a no-break space between them.
+TEST(DescribeColumn, ASingleLineGivesItsStageMediumWavelengthAndRemarks) {
+    struct Case {
+        const char* Name;
+        SpectrumColumn Column;
+        char Separator;
+        std::string Suffix;
+        int StageIndex;
+        bool InAir;
+        std::string Wavelength;
+        std::vector<std::string> Remarks;
     };
-    for (const DescriptionCase& c : cases)
-        EXPECT_EQ(DescribeColumn(c.Column, c.Language, c.Separator, c.Suffix), c.Expected) << c.Name;
+    const Case cases[] = {
+        {"neutral line in air with a remark", SingleLine('1', 500, 'A', 656.28, " R  "), '.', " nm", 0, true,
+         "656.28\u00A0nm", {"easily reversed"}},
+        {"the separator given", SingleLine('1', 500, 'A', 656.28, " R  "), ',', " nm", 0, true, "656,28\u00A0nm",
+         {"easily reversed"}},
+        {"two remarks in order", SingleLine('2', 7, 'A', 6563.0, " RW "), '.', " nm", 1, true, "6563\u00A0nm",
+         {"easily reversed", "line is wide"}},
+        {"first character is never examined", SingleLine('3', 7, 'A', 500.0, "R   "), '.', " nm", 2, true, "500\u00A0nm", {}},
+        {"fourth character is never examined", SingleLine('3', 7, 'A', 500.0, "  BL"), '.', " nm", 2, true, "500\u00A0nm",
+         {"band head"}},
+        {"lower-case letters add nothing", SingleLine('4', 7, 'A', 500.0, " rw "), ',', " nm", 3, true, "500\u00A0nm", {}},
+        {"a letter twice", SingleLine('5', 7, 'V', 500.0, " BB "), '.', " nm", 4, false, "500\u00A0nm",
+         {"band head", "band head"}},
+        {"vacuum in Angstroms", SingleLine('1', 3, 'a', 2000.5, "    "), '.', view::SuffixAngstrom, 0, false,
+         "2000.5\u00A0\u00C5", {}},
+        {"a blank medium is vacuum", SingleLine('5', 3, ' ', 2000.5, "    "), ',', view::SuffixAngstrom, 4, false,
+         "2000,5\u00A0\u00C5", {}},
+        {"unknown stage", SingleLine('7', 3, 'A', 500.0, ""), '.', " nm", -1, true, "500\u00A0nm", {}},
+    };
+    for (const Case& c : cases) {
+        const ColumnDescription d = DescribeColumn(c.Column, c.Separator, c.Suffix);
+        EXPECT_EQ(d.Kind, DescriptionKind::SingleLine) << c.Name;
+        EXPECT_EQ(d.LineCount, 1) << c.Name;
+        EXPECT_EQ(d.IntensitySum, c.Column.IntensitySum) << c.Name;
+        EXPECT_EQ(d.StageIndex, c.StageIndex) << c.Name;
+        EXPECT_EQ(d.InAir, c.InAir) << c.Name;
+        EXPECT_EQ(d.Wavelength, c.Wavelength) << c.Name;
+        EXPECT_EQ(d.Remarks, c.Remarks) << c.Name;
+    }
 }
 
-TEST(DescribeColumn, EveryRemarkLetter) {
+TEST(RemarkWords, EveryRemarkLetter) {
     const std::pair<char, const char*> letters[] = {
         {'B', "band head"},
         {'C', "complex"},
@@ -122,41 +107,28 @@ TEST(DescribeColumn, EveryRemarkLetter) {
         {'S', "shaded to shorter wavelengths"},
         {'W', "line is wide"},
     };
-    const std::string head =
-        "1 spectral line of neutral element, with a relative intensity of 1\n"
-        "The wavelength of this line in air is 500\u00A0nm\n"
-        "Additional information:\n";
-    for (const auto& [letter, text] : letters) {
-        const SpectrumColumn column = SingleLine('1', 1, 'A', 500.0, std::string(" ") + letter + "  ");
-        EXPECT_EQ(DescribeColumn(column, English, '.', " nm"), head + text + "\n") << letter;
-    }
+    for (const auto& [letter, text] : letters)
+        EXPECT_EQ(inspection::RemarkWords(std::string(" ") + letter + "  "), std::vector<std::string>{text}) << letter;
 }
 
-TEST(DescribeColumn, SeveralLinesWithThePolishPlural) {
-    struct Case {
-        std::int32_t Count;
-        int Language;
-        std::string Expected;
+// The Polish texts word 2 to 4 lines apart from 5 and more ("22 linii").
+TEST(DescribeColumn, SeveralLinesAreFewBelowFiveAndManyFromFive) {
+    const std::pair<std::int32_t, DescriptionKind> cases[] = {
+        {2, DescriptionKind::FewLines},   {4, DescriptionKind::FewLines},   {5, DescriptionKind::ManyLines},
+        {21, DescriptionKind::ManyLines}, {22, DescriptionKind::ManyLines},
     };
-    const std::string polishClose = "Możesz zaznaczyć i powiększyć ten wycinek w celu zwiększenia rozdzielczości.";
-    const std::string englishClose = "You can select and enlarge this area to increase the details.";
-    const Case cases[] = {
-        {3, English, "3 spectral lines with a total relative intensity of 120\n" + englishClose},
-        {2, Polish, "2 linie spektralne o względnej sumie natężeń 120\n" + polishClose},
-        {4, Polish, "4 linie spektralne o względnej sumie natężeń 120\n" + polishClose},
-        {5, Polish, "5 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
-        {21, Polish, "21 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
-        {22, Polish, "22 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
-        {22, English, "22 spectral lines with a total relative intensity of 120\n" + englishClose},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(DescribeColumn(SeveralLines(c.Count, 120), c.Language, '.', " nm"), c.Expected) << c.Count;
+    for (const auto& [count, kind] : cases) {
+        const ColumnDescription d = DescribeColumn(SeveralLines(count, 120), '.', " nm");
+        EXPECT_EQ(d.Kind, kind) << count;
+        EXPECT_EQ(d.LineCount, count);
+        EXPECT_EQ(d.IntensitySum, 120);
+    }
 }
 
 TEST(DescribeColumn, EmptyColumnHasNoDescription) {
     SpectrumColumn column = SingleLine('1', 0, 'A', 500.0, " R  ");
-    EXPECT_EQ(DescribeColumn(column, English, '.', " nm"), "");
-    EXPECT_EQ(DescribeColumn(SpectrumColumn{}, Polish, ',', " nm"), "");
+    EXPECT_EQ(DescribeColumn(column, '.', " nm").Kind, DescriptionKind::None);
+    EXPECT_EQ(DescribeColumn(SpectrumColumn{}, ',', " nm").Kind, DescriptionKind::None);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
+using shell::Language;
 using shell::Settings;
 
 struct Shown {
@@ -77,7 +79,7 @@ Settings NonDefault() {
     settings.LogScale = true;
     settings.ShowClock = false;
     settings.LogType = 1;
-    settings.InterfaceLanguage = 1;
+    settings.InterfaceLanguage = Language::English;
     settings.ScaleUnits = 1;
     settings.RulerColor = 255;
     settings.AbsorptionView = true;
@@ -127,7 +129,7 @@ TEST_F(SettingsStoreTest, RestoreReadsTheStoredTexts) {
          NonDefault(), with([](Settings& s) {
              s = NonDefault();
              s.LogType = 0;
-             s.InterfaceLanguage = 0;
+             s.InterfaceLanguage = Language::Polish;
              s.ScaleUnits = 0;
          })},
         {"an index that is no number is 0", "[Settings]\nRadioGroup3_ItemIndex=one\n", NonDefault(),
@@ -166,12 +168,12 @@ TEST_F(SettingsStoreTest, SaveWritesTheTextsInOrderTheAddedOnesLast) {
     EXPECT_EQ(ReadText(path_),
               "[Settings]\nFormVersion=0\nCheckBox1_Checked=False\nCheckBox2_Checked=True\n"
               "CheckBox4_Checked=False\nRadioGroup1_ItemIndex=1\nRadioGroup2_ItemIndex=1\n"
-              "RadioGroup3_ItemIndex=1\nPanel1_Color=-16777201\nAbsorptionView=True\n");
+              "RadioGroup3_ItemIndex=1\nPanel1_Color=-16777201\nAbsorptionView=True\nInterfaceLanguageCode=en\n");
     ASSERT_TRUE(shell::SaveSettings(Settings{}, store_, dialogs));
     EXPECT_EQ(ReadText(path_),
               "[Settings]\nFormVersion=0\nCheckBox1_Checked=True\nCheckBox2_Checked=False\n"
               "CheckBox4_Checked=True\nRadioGroup1_ItemIndex=0\nRadioGroup2_ItemIndex=0\n"
-              "RadioGroup3_ItemIndex=0\nPanel1_Color=65535\nAbsorptionView=False\n");
+              "RadioGroup3_ItemIndex=0\nPanel1_Color=65535\nAbsorptionView=False\nInterfaceLanguageCode=pl\n");
     EXPECT_TRUE(dialogs.shown.empty());
     Settings restored = NonDefault();
     shell::RestoreSettings(restored, store_);
@@ -192,22 +194,25 @@ TEST_F(SettingsStoreTest, SaveKeepsValuesAlreadyInTheStore) {
 TEST_F(SettingsStoreTest, FirstRunAsksForTheLanguageAndStoresTheAnswer) {
     const struct {
         Answer answer;
-        std::string language;
-    } cases[] = {{Answer::Ok, "0"}, {Answer::Cancel, "1"}};
+        Language language;
+        std::string index;
+        std::string code;
+    } cases[] = {{Answer::Ok, Language::Polish, "0", "pl"}, {Answer::Cancel, Language::English, "1", "en"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.language);
+        SCOPED_TRACE(c.code);
         platform::IniStore store = FreshStore();
         ScriptedDialogs dialogs({c.answer});
         Settings settings;
-        settings.InterfaceLanguage = 1 - std::stoi(c.language);
-        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs), c.language);
-        EXPECT_EQ(settings.InterfaceLanguage, std::stoi(c.language));
+        settings.InterfaceLanguage = Language::German;
+        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs, Language::English), c.language);
+        EXPECT_EQ(settings.InterfaceLanguage, c.language);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, FirstRunQuestion);
         EXPECT_EQ(dialogs.shown[0].caption, "");
         EXPECT_EQ(dialogs.shown[0].icon, Icon::Information);
         EXPECT_EQ(dialogs.shown[0].buttons, Buttons::OkCancel);
-        EXPECT_EQ(ReadText(path_), "[Settings]\nRadioGroup2_ItemIndex=" + c.language + "\n");
+        EXPECT_EQ(ReadText(path_),
+                  "[Settings]\nRadioGroup2_ItemIndex=" + c.index + "\nInterfaceLanguageCode=" + c.code + "\n");
     }
 }
 
@@ -216,18 +221,24 @@ TEST_F(SettingsStoreTest, AStoredLanguageOtherThanZeroOrOneIsAskedFor) {
         const char* name;
         std::string file;
         Answer answer;
-        std::string language;  // returned and stored
+        Language language;  // returned
+        std::string index;  // stored
         bool asked;
     } cases[] = {
-        {"English", "[Settings]\nRadioGroup2_ItemIndex=1\n", Answer::Ok, "1", false},
-        {"Polish", "[Settings]\nRadioGroup2_ItemIndex=0\n", Answer::Cancel, "0", false},
-        {"two", "[Settings]\nRadioGroup2_ItemIndex=2\n", Answer::Ok, "0", true},
-        {"a leading blank", "[Settings]\nRadioGroup2_ItemIndex=\" 1\"\n", Answer::Cancel, "1", true},
-        {"empty", "[Settings]\nRadioGroup2_ItemIndex=\n", Answer::Cancel, "1", true},
-        {"missing while the section exists", "[Settings]\nFormVersion=0\n", Answer::Ok, "0", true},
-        {"a byte array", "[Settings]\nRadioGroup2_ItemIndex=@ByteArray(1)\n", Answer::Cancel, "1", true},
+        {"English", "[Settings]\nRadioGroup2_ItemIndex=1\n", Answer::Ok, Language::English, "1", false},
+        {"Polish", "[Settings]\nRadioGroup2_ItemIndex=0\n", Answer::Cancel, Language::Polish, "0", false},
+        {"two", "[Settings]\nRadioGroup2_ItemIndex=2\n", Answer::Ok, Language::Polish, "0", true},
+        {"a leading blank", "[Settings]\nRadioGroup2_ItemIndex=\" 1\"\n", Answer::Cancel, Language::English, "1", true},
+        {"empty", "[Settings]\nRadioGroup2_ItemIndex=\n", Answer::Cancel, Language::English, "1", true},
+        {"missing while the section exists", "[Settings]\nFormVersion=0\n", Answer::Ok, Language::Polish, "0", true},
+        {"a byte array", "[Settings]\nRadioGroup2_ItemIndex=@ByteArray(1)\n", Answer::Cancel, Language::English, "1",
+         true},
         {"a typed number", "[Settings]\nRadioGroup2_ItemIndex=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x1)\n", Answer::Ok,
-         "0", true},
+         Language::Polish, "0", true},
+        {"a code that agrees with the index", "[Settings]\nRadioGroup2_ItemIndex=1\nInterfaceLanguageCode=de\n",
+         Answer::Ok, Language::German, "1", false},
+        {"a code with a bad index", "[Settings]\nRadioGroup2_ItemIndex=7\nInterfaceLanguageCode=uk\n", Answer::Cancel,
+         Language::English, "1", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,12 +246,12 @@ TEST_F(SettingsStoreTest, AStoredLanguageOtherThanZeroOrOneIsAskedFor) {
         WriteText(path_, c.file);
         ScriptedDialogs dialogs({c.answer});
         Settings settings;
-        settings.InterfaceLanguage = -1;
-        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs), c.language);
-        EXPECT_EQ(store.Value("RadioGroup2_ItemIndex"), c.language);
+        settings.InterfaceLanguage = Language::Ukrainian;  // left as it is unless an answer is written
+        EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs, Language::English), c.language);
+        EXPECT_EQ(store.Value("RadioGroup2_ItemIndex"), c.index);
         if (!c.asked) {
             EXPECT_TRUE(dialogs.shown.empty());
-            EXPECT_EQ(settings.InterfaceLanguage, -1) << "only a written answer sets the field";
+            EXPECT_EQ(settings.InterfaceLanguage, Language::Ukrainian) << "only a written answer sets the field";
             continue;
         }
         ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -248,8 +259,98 @@ TEST_F(SettingsStoreTest, AStoredLanguageOtherThanZeroOrOneIsAskedFor) {
         EXPECT_EQ(dialogs.shown[0].caption, "");
         EXPECT_EQ(dialogs.shown[0].icon, Icon::Warning);
         EXPECT_EQ(dialogs.shown[0].buttons, Buttons::OkCancel);
-        EXPECT_EQ(settings.InterfaceLanguage, std::stoi(c.language));
+        EXPECT_EQ(settings.InterfaceLanguage, c.language);
+        EXPECT_EQ(store.Value("InterfaceLanguageCode"), std::string(shell::LanguageCode(c.language)));
     }
+}
+
+// The question offers Polish and English only: a German or Ukrainian system is
+// not asked, and its language is stored at once.
+TEST_F(SettingsStoreTest, AFirstStartInAGermanOrUkrainianLocaleTakesItWithoutAsking) {
+    const struct {
+        Language system;
+        bool asked;
+        std::string code;
+    } cases[] = {{Language::German, false, "de"}, {Language::Ukrainian, false, "uk"},
+                 {Language::English, true, "pl"},  {Language::Polish, true, "pl"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(shell::LanguageCode(c.system)));
+        platform::IniStore store = FreshStore();
+        ScriptedDialogs dialogs({Answer::Ok});
+        Settings settings;
+        const Language language = shell::ReadStoredLanguage(settings, store, dialogs, c.system);
+        EXPECT_EQ(dialogs.shown.size(), c.asked ? 1u : 0u);
+        EXPECT_EQ(std::string(shell::LanguageCode(language)), c.code);
+        EXPECT_EQ(settings.InterfaceLanguage, language);
+        EXPECT_EQ(store.Value("InterfaceLanguageCode"), c.code);
+        EXPECT_EQ(store.Value("RadioGroup2_ItemIndex"), c.code == "pl" ? "0" : "1");
+    }
+    // Only the first start: a stored language that is no language is asked for as before.
+    platform::IniStore store = FreshStore();
+    WriteText(path_, "[Settings]\nRadioGroup2_ItemIndex=9\n");
+    ScriptedDialogs dialogs({Answer::Ok});
+    Settings settings;
+    EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs, Language::German), Language::Polish);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+// The code names every language; the index keeps 0 Polish and 1 English, which
+// is what a build that knows only the index reads (German and Ukrainian as English).
+TEST_F(SettingsStoreTest, TheLanguageCodeIsReadFirstAndTheIndexKeepsItsMeaning) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::optional<Language> language;
+    } cases[] = {
+        {"no store", "", std::nullopt},
+        {"German", "[Settings]\nRadioGroup2_ItemIndex=1\nInterfaceLanguageCode=de\n", Language::German},
+        {"Ukrainian, blanks around the code", "[Settings]\nRadioGroup2_ItemIndex=1\nInterfaceLanguageCode=\" uk \"\n",
+         Language::Ukrainian},
+        {"the code alone", "[Settings]\nInterfaceLanguageCode=pl\n", Language::Polish},
+        {"an older build switched to Polish since", "[Settings]\nRadioGroup2_ItemIndex=0\nInterfaceLanguageCode=de\n",
+         Language::Polish},
+        {"an older build switched to English since", "[Settings]\nRadioGroup2_ItemIndex=1\nInterfaceLanguageCode=pl\n",
+         Language::English},
+        {"a code the program does not know", "[Settings]\nRadioGroup2_ItemIndex=1\nInterfaceLanguageCode=fr\n",
+         Language::English},
+        {"the index alone", "[Settings]\nRadioGroup2_ItemIndex=0\n", Language::Polish},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const platform::IniStore store = FreshStore();
+        if (!c.file.empty()) WriteText(path_, c.file);
+        EXPECT_EQ(shell::StoredLanguage(store), c.language);
+        Settings settings;
+        settings.InterfaceLanguage = Language::Ukrainian;
+        shell::RestoreSettings(settings, store);
+        EXPECT_EQ(settings.InterfaceLanguage, c.language.value_or(Language::Ukrainian));
+    }
+
+    ScriptedDialogs dialogs;
+    for (const auto& [language, index, code] :
+         {std::tuple{Language::German, "1", "de"}, std::tuple{Language::Ukrainian, "1", "uk"},
+          std::tuple{Language::Polish, "0", "pl"}, std::tuple{Language::English, "1", "en"}}) {
+        Settings settings;
+        settings.InterfaceLanguage = language;
+        ASSERT_TRUE(shell::SaveSettings(settings, store_, dialogs));
+        EXPECT_EQ(store_.Value("RadioGroup2_ItemIndex"), index);
+        EXPECT_EQ(store_.Value("InterfaceLanguageCode"), code);
+        Settings restored;
+        shell::RestoreSettings(restored, store_);
+        EXPECT_EQ(restored.InterfaceLanguage, language);
+    }
+}
+
+TEST(LanguageOfLocale, TheLanguagePartOfTheLocaleName) {
+    const std::pair<const char*, Language> cases[] = {
+        {"pl_PL.UTF-8", Language::Polish}, {"pl", Language::Polish},           {"de_AT.UTF-8@euro", Language::German},
+        {"de-CH", Language::German},       {"uk_UA.UTF-8", Language::Ukrainian}, {"en_GB.UTF-8", Language::English},
+        {"C", Language::English},          {"", Language::English},             {"fr_FR", Language::English},
+        {"dex", Language::English},        {"ukr", Language::English},
+    };
+    for (const auto& [name, language] : cases) EXPECT_EQ(shell::LanguageOfLocale(name), language) << name;
+    for (const Language language : shell::Languages)
+        EXPECT_EQ(shell::LanguageOfCode(shell::LanguageCode(language)), language);
 }
 
 // XDG_CONFIG_HOME below a regular file: no folder can be made there, not even by root.
@@ -275,7 +376,7 @@ void ReadLanguageFromTheDefaultStore() {
     platform::IniStore store;
     ScriptedDialogs dialogs;
     Settings settings;
-    shell::ReadStoredLanguage(settings, store, dialogs);
+    shell::ReadStoredLanguage(settings, store, dialogs, Language::English);
 }
 
 TEST_F(UnwritableStoreTest, ReadingTheLanguageShowsTheMessageAndEndsWithCode1) {

@@ -106,19 +106,13 @@ TEST(ScaleType, CyclesLinearLog10LnAndAlwaysLeavesLinearForLog10) {
         int Type;
         bool LogScale;
         int LogType;
-        const char* Caption;
-    } expected[] = {{ScaleLog10, true, 0, "scale type: log10"},
-                    {ScaleLn, true, 1, "scale type: ln"},
-                    {ScaleLinear, false, 1, "scale type: linear"},
-                    {ScaleLog10, true, 0, "scale type: log10"}};
+    } expected[] = {{ScaleLog10, true, 0}, {ScaleLn, true, 1}, {ScaleLinear, false, 1}, {ScaleLog10, true, 0}};
     for (const auto& e : expected) {
         CycleScaleType(s, logScale, logType);
         EXPECT_EQ(s.ScaleType(), e.Type);
         EXPECT_EQ(logScale, e.LogScale);
         EXPECT_EQ(logType, e.LogType);
-        EXPECT_EQ(ScaleTypeCaption(s.ScaleType(), 1), e.Caption);
     }
-    EXPECT_EQ(ScaleTypeCaption(ScaleLinear, 0), "typ skali: liniowa");
 }
 
 TEST(Units, SwitchingConvertsTheViewAndTheSuffix) {
@@ -132,8 +126,6 @@ TEST(Units, SwitchingConvertsTheViewAndTheSuffix) {
     EXPECT_NEAR(s.ViewLeft, 380.0, 1e-12);
     EXPECT_NEAR(s.ViewRight, 780.0, 1e-12);
     EXPECT_EQ(s.UnitSuffix, " nm");
-    EXPECT_EQ(ScaleUnitsCaption(UnitsAngstroms, 0), "jednostki: angstremy");
-    EXPECT_EQ(ScaleUnitsCaption(UnitsNanometres, 1), "units: nanometers");
     EXPECT_EQ(VisibleRangeIn(UnitsAngstroms), (std::pair<double, double>{3800.0, 7800.0}));
 }
 

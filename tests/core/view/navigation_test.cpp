@@ -336,25 +336,5 @@ TEST(ViewApartFromFullRange, ClickZoomAndLaterOperationsKeepAPositiveSpan) {
     EXPECT_TRUE(Axis(state, CW).Valid());
 }
 
-TEST(ZoomWarning, TextsInBothLanguages) {
-    const WarningText span = ZoomWarning(ZoomRefusal::SpanTooSmall, 0);
-    EXPECT_EQ(span.Text,
-              "Dalsze powiększanie jest bezcelowe, a wręcz niebezpieczne dla stabilności programu. Działanie "
-              "anulowano.");
-    EXPECT_EQ(span.Caption, "Uwaga!");
-    const WarningText range = ZoomWarning(ZoomRefusal::RangeTooSmall, 1);
-    EXPECT_EQ(range.Text,
-              "Zooming into such a small range might be dangerous for the stability of the program. Action "
-              "cancelled.");
-    EXPECT_EQ(range.Caption, "Warning!");
-    EXPECT_EQ(ZoomWarning(ZoomRefusal::SpanTooSmall, 1).Text,
-              "Further zooming in is pointless, and might even be dangerous for the stability of the program. "
-              "Action cancelled.");
-    EXPECT_EQ(ZoomWarning(ZoomRefusal::RangeTooSmall, 0).Text,
-              "Powiększenie do tak małego zakresu mogłoby okazać się niebezpieczne dla stabilności programu. "
-              "Działanie anulowano.");
-    EXPECT_TRUE(ZoomWarning(ZoomRefusal::None, 0).Text.empty());
-}
-
 }  // namespace
 }  // namespace view

@@ -1,0 +1,1227 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CatalogueFailure</name>
+    <message>
+        <source>Is a directory</source>
+        <extracomment>Worded as the system&apos;s own error texts, which the same box shows for the other open failures.</extracomment>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <extracomment>Worded as the system&apos;s own error texts, which the same box shows for the other open failures.</extracomment>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>Error reading data from file &apos;catalog.dat&apos;</source>
+        <translation>Fehler beim Lesen der Daten aus der Datei „catalog.dat“</translation>
+    </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is empty: it holds no spectral lines.</source>
+        <translation>Die Datei „catalog.dat“ ist leer: Sie enthält keine Spektrallinien.</translation>
+    </message>
+    <message>
+        <source>One of the following file operations was unsuccessful: Open, Seek, Read, Close.</source>
+        <extracomment>Open, Seek, Read and Close are the names of the operations and stay as they are.</extracomment>
+        <translation>Eine der folgenden Dateioperationen ist fehlgeschlagen: Open, Seek, Read, Close.</translation>
+    </message>
+    <message>
+        <source>Error reading file &apos;catalog.dat&apos;. One of the following file operations was unsuccessful: Open, Seek, Close.</source>
+        <extracomment>Open, Seek and Close are the names of the operations and stay as they are.</extracomment>
+        <translation>Fehler beim Lesen der Datei „catalog.dat“. Eine der folgenden Dateioperationen ist fehlgeschlagen: Open, Seek, Close.</translation>
+    </message>
+    <message>
+        <source>Error reading file &apos;catalog.dat&apos;</source>
+        <translation>Fehler beim Lesen der Datei „catalog.dat“</translation>
+    </message>
+    <message>
+        <source>File error!</source>
+        <translation>Dateifehler!</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <comment>pass</comment>
+        <extracomment>The caption of the box after a failed pass over the file.</extracomment>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>File Error</source>
+        <comment>drawing</comment>
+        <extracomment>The caption of the box after a failure while drawing.</extracomment>
+        <translation>Dateifehler</translation>
+    </message>
+    <message>
+        <source>Looked for &apos;catalog.dat&apos; in:</source>
+        <translation>„catalog.dat“ wurde hier gesucht:</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>only one of --export-png, --export-csv and --lamp-colour may be given</source>
+        <translation>nur eine der Optionen --export-png, --export-csv und --lamp-colour ist erlaubt</translation>
+    </message>
+    <message>
+        <source>unknown element: %1</source>
+        <translation>unbekanntes Element: %1</translation>
+    </message>
+    <message>
+        <source>bad stage list: %1 (numbers 1 to 5, separated by commas)</source>
+        <translation>ungültige Stufenliste: %1 (Zahlen von 1 bis 5, durch Kommas getrennt)</translation>
+    </message>
+    <message>
+        <source>unknown unit: %1 (nm or A)</source>
+        <translation>unbekannte Einheit: %1 (nm oder A)</translation>
+    </message>
+    <message>
+        <source>unknown scale: %1 (linear, log10 or ln)</source>
+        <translation>unbekannte Skala: %1 (linear, log10 oder ln)</translation>
+    </message>
+    <message>
+        <source>--exposure needs a whole number from 0 to 100</source>
+        <translation>--exposure braucht eine ganze Zahl von 0 bis 100</translation>
+    </message>
+    <message>
+        <source>--colouring takes only: off</source>
+        <translation>--colouring kennt nur: off</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --export-png FILE, --export-csv FILE or --lamp-colour ELEMENT</source>
+        <translation>nichts zu tun: gib --export-png DATEI, --export-csv DATEI oder --lamp-colour ELEMENT an</translation>
+    </message>
+    <message>
+        <source>--lamp-colour takes the visible lines; --from and --to do not apply</source>
+        <translation>--lamp-colour nimmt die sichtbaren Linien; --from und --to gelten hier nicht</translation>
+    </message>
+    <message>
+        <source>no stage given</source>
+        <translation>keine Stufe angegeben</translation>
+    </message>
+    <message>
+        <source>--to must be above --from</source>
+        <translation>--to muss größer als --from sein</translation>
+    </message>
+    <message>
+        <source>unexpected argument: %1 (see --help)</source>
+        <translation>unerwartetes Argument: %1 (siehe --help)</translation>
+    </message>
+    <message>
+        <source>--%1 needs a value</source>
+        <translation>--%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>--%1 is given twice with different values</source>
+        <translation>--%1 ist zweimal mit verschiedenen Werten angegeben</translation>
+    </message>
+    <message>
+        <source>two different elements are given</source>
+        <translation>zwei verschiedene Elemente sind angegeben</translation>
+    </message>
+    <message>
+        <source>--%1 needs a number</source>
+        <translation>--%1 braucht eine Zahl</translation>
+    </message>
+    <message>
+        <source>Usage: iridane [OPTIONS]
+Without options, the program opens its window.
+
+  --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --export-csv FILE        write the lines in view as CSV, and end
+  --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
+  --element SYMBOL|NUMBER  the element (default H)
+  --stages 1,2,...         the ionisation stages, 1 neutral .. 5 (default 1)
+  --from A --to B          the view, in the units (default the visible range)
+  --units nm|A             the units of the ruler and the view
+  --scale linear|log10|ln  the scale type
+  --exposure 0..100        the exposure (default 50)
+  --absorption             dark lines on white light
+  --colouring off          the spectrum in grey
+  -h, --help               this text
+  -V, --version            the version
+
+No display is needed and nothing is asked. The stored settings are read where
+there are any (units, scale, darker borders, ruler colour); the options override
+them and nothing is written. Each file is written whole or not at all.
+Exit codes: 0 done, 1 a failure (the catalogue, or writing the file),
+2 a bad command line.
+</source>
+        <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
+        <translation>Aufruf: iridane [OPTIONEN]
+Ohne Optionen öffnet das Programm sein Fenster.
+
+  --export-png DATEI       Spektrumband mit Skala als PNG schreiben, dann Ende
+  --export-csv DATEI       Linien im Ausschnitt als CSV schreiben, dann Ende
+  --lamp-colour ELEMENT    Lampenfarbe ausgeben (#RRGGBB oder none), dann Ende
+  --element SYMBOL|ZAHL    das Element (Vorgabe H)
+  --stages 1,2,...         die Ionisationsstufen, 1 neutral .. 5 (Vorgabe 1)
+  --from A --to B          der Ausschnitt, in den Einheiten (Vorgabe: sichtbar)
+  --units nm|A             die Einheiten der Skala und des Ausschnitts
+  --scale linear|log10|ln  der Skalentyp
+  --exposure 0..100        die Belichtung (Vorgabe 50)
+  --absorption             dunkle Linien vor weißem Licht
+  --colouring off          das Spektrum in Grau
+  -h, --help               dieser Text
+  -V, --version            die Version
+
+Es braucht keinen Bildschirm und fragt nichts. Gespeicherte Einstellungen werden
+gelesen, wo es welche gibt (Einheiten, Skala, dunklere Ränder, Skalenfarbe); die
+Optionen gehen ihnen vor, und nichts wird geschrieben. Jede Datei wird ganz oder
+gar nicht geschrieben.
+Rückgabewerte: 0 erledigt, 1 Fehler (Katalog oder Schreiben der Datei),
+2 ungültige Befehlszeile.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>neutral</source>
+        <translation>neutralen</translation>
+    </message>
+    <message>
+        <source>singly ionized</source>
+        <translation>einfach ionisierten</translation>
+    </message>
+    <message>
+        <source>doubly ionized</source>
+        <translation>zweifach ionisierten</translation>
+    </message>
+    <message>
+        <source>triply ionized</source>
+        <translation>dreifach ionisierten</translation>
+    </message>
+    <message>
+        <source>quadruply ionized</source>
+        <translation>vierfach ionisierten</translation>
+    </message>
+    <message>
+        <source>1 spectral line of %1 element, with a relative intensity of %2</source>
+        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionized&quot;...), %2: the intensity.</extracomment>
+        <translation>1 Spektrallinie des %1 Atoms mit der relativen Intensität %2</translation>
+    </message>
+    <message>
+        <source>The wavelength of this line in air is %1</source>
+        <translation>Die Wellenlänge dieser Linie in Luft beträgt %1</translation>
+    </message>
+    <message>
+        <source>The wavelength of this line in vacuum is %1</source>
+        <translation>Die Wellenlänge dieser Linie im Vakuum beträgt %1</translation>
+    </message>
+    <message>
+        <source>Additional information:</source>
+        <translation>Weitere Angaben:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spectral lines with a total relative intensity of %1</source>
+        <comment>2 to 4 lines</comment>
+        <translation>
+            <numerusform>%n Spektrallinie mit der relativen Gesamtintensität %1</numerusform>
+            <numerusform>%n Spektrallinien mit der relativen Gesamtintensität %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spectral lines with a total relative intensity of %1</source>
+        <comment>5 lines or more</comment>
+        <translation>
+            <numerusform>%n Spektrallinie mit der relativen Gesamtintensität %1</numerusform>
+            <numerusform>%n Spektrallinien mit der relativen Gesamtintensität %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>You can select and enlarge this area to increase the details.</source>
+        <translation>Du kannst diesen Bereich markieren und vergrößern, um mehr Einzelheiten zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>Element</name>
+    <message>
+        <source>Hydrogen</source>
+        <translation>Wasserstoff</translation>
+    </message>
+    <message>
+        <source>Helium</source>
+        <translation>Helium</translation>
+    </message>
+    <message>
+        <source>Lithium</source>
+        <translation>Lithium</translation>
+    </message>
+    <message>
+        <source>Beryllium</source>
+        <translation>Beryllium</translation>
+    </message>
+    <message>
+        <source>Boron</source>
+        <translation>Bor</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <translation>Kohlenstoff</translation>
+    </message>
+    <message>
+        <source>Nitrogen</source>
+        <translation>Stickstoff</translation>
+    </message>
+    <message>
+        <source>Oxygen</source>
+        <translation>Sauerstoff</translation>
+    </message>
+    <message>
+        <source>Fluorine</source>
+        <translation>Fluor</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <translation>Neon</translation>
+    </message>
+    <message>
+        <source>Sodium</source>
+        <translation>Natrium</translation>
+    </message>
+    <message>
+        <source>Magnesium</source>
+        <translation>Magnesium</translation>
+    </message>
+    <message>
+        <source>Aluminum</source>
+        <translation>Aluminium</translation>
+    </message>
+    <message>
+        <source>Silicon</source>
+        <translation>Silicium</translation>
+    </message>
+    <message>
+        <source>Phosphorus</source>
+        <translation>Phosphor</translation>
+    </message>
+    <message>
+        <source>Sulfur</source>
+        <translation>Schwefel</translation>
+    </message>
+    <message>
+        <source>Chlorine</source>
+        <translation>Chlor</translation>
+    </message>
+    <message>
+        <source>Argon</source>
+        <translation>Argon</translation>
+    </message>
+    <message>
+        <source>Potassium</source>
+        <translation>Kalium</translation>
+    </message>
+    <message>
+        <source>Calcium</source>
+        <translation>Calcium</translation>
+    </message>
+    <message>
+        <source>Scandium</source>
+        <translation>Scandium</translation>
+    </message>
+    <message>
+        <source>Titanium</source>
+        <translation>Titan</translation>
+    </message>
+    <message>
+        <source>Vanadium</source>
+        <translation>Vanadium</translation>
+    </message>
+    <message>
+        <source>Chromium</source>
+        <translation>Chrom</translation>
+    </message>
+    <message>
+        <source>Manganese</source>
+        <translation>Mangan</translation>
+    </message>
+    <message>
+        <source>Iron</source>
+        <translation>Eisen</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <translation>Cobalt</translation>
+    </message>
+    <message>
+        <source>Nickel</source>
+        <translation>Nickel</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Kupfer</translation>
+    </message>
+    <message>
+        <source>Zinc</source>
+        <translation>Zink</translation>
+    </message>
+    <message>
+        <source>Gallium</source>
+        <translation>Gallium</translation>
+    </message>
+    <message>
+        <source>Germanium</source>
+        <translation>Germanium</translation>
+    </message>
+    <message>
+        <source>Arsenic</source>
+        <translation>Arsen</translation>
+    </message>
+    <message>
+        <source>Selenium</source>
+        <translation>Selen</translation>
+    </message>
+    <message>
+        <source>Bromine</source>
+        <translation>Brom</translation>
+    </message>
+    <message>
+        <source>Krypton</source>
+        <translation>Krypton</translation>
+    </message>
+    <message>
+        <source>Rubidium</source>
+        <translation>Rubidium</translation>
+    </message>
+    <message>
+        <source>Strontium</source>
+        <translation>Strontium</translation>
+    </message>
+    <message>
+        <source>Yttrium</source>
+        <translation>Yttrium</translation>
+    </message>
+    <message>
+        <source>Zirconium</source>
+        <translation>Zirconium</translation>
+    </message>
+    <message>
+        <source>Niobium</source>
+        <translation>Niob</translation>
+    </message>
+    <message>
+        <source>Molybdenum</source>
+        <translation>Molybdän</translation>
+    </message>
+    <message>
+        <source>Technetium</source>
+        <translation>Technetium</translation>
+    </message>
+    <message>
+        <source>Ruthenium</source>
+        <translation>Ruthenium</translation>
+    </message>
+    <message>
+        <source>Rhodium</source>
+        <translation>Rhodium</translation>
+    </message>
+    <message>
+        <source>Palladium</source>
+        <translation>Palladium</translation>
+    </message>
+    <message>
+        <source>Silver</source>
+        <translation>Silber</translation>
+    </message>
+    <message>
+        <source>Cadmium</source>
+        <translation>Cadmium</translation>
+    </message>
+    <message>
+        <source>Indium</source>
+        <translation>Indium</translation>
+    </message>
+    <message>
+        <source>Tin</source>
+        <translation>Zinn</translation>
+    </message>
+    <message>
+        <source>Antimony</source>
+        <translation>Antimon</translation>
+    </message>
+    <message>
+        <source>Tellurium</source>
+        <translation>Tellur</translation>
+    </message>
+    <message>
+        <source>Iodine</source>
+        <translation>Iod</translation>
+    </message>
+    <message>
+        <source>Xenon</source>
+        <translation>Xenon</translation>
+    </message>
+    <message>
+        <source>Cesium</source>
+        <translation>Caesium</translation>
+    </message>
+    <message>
+        <source>Barium</source>
+        <translation>Barium</translation>
+    </message>
+    <message>
+        <source>Lanthanum</source>
+        <translation>Lanthan</translation>
+    </message>
+    <message>
+        <source>Cerium</source>
+        <translation>Cer</translation>
+    </message>
+    <message>
+        <source>Praseodymium</source>
+        <translation>Praseodym</translation>
+    </message>
+    <message>
+        <source>Neodymium</source>
+        <translation>Neodym</translation>
+    </message>
+    <message>
+        <source>Promethium</source>
+        <translation>Promethium</translation>
+    </message>
+    <message>
+        <source>Samarium</source>
+        <translation>Samarium</translation>
+    </message>
+    <message>
+        <source>Europium</source>
+        <translation>Europium</translation>
+    </message>
+    <message>
+        <source>Gadolinium</source>
+        <translation>Gadolinium</translation>
+    </message>
+    <message>
+        <source>Terbium</source>
+        <translation>Terbium</translation>
+    </message>
+    <message>
+        <source>Dysprosium</source>
+        <translation>Dysprosium</translation>
+    </message>
+    <message>
+        <source>Holmium</source>
+        <translation>Holmium</translation>
+    </message>
+    <message>
+        <source>Erbium</source>
+        <translation>Erbium</translation>
+    </message>
+    <message>
+        <source>Thulium</source>
+        <translation>Thulium</translation>
+    </message>
+    <message>
+        <source>Ytterbium</source>
+        <translation>Ytterbium</translation>
+    </message>
+    <message>
+        <source>Lutetium</source>
+        <translation>Lutetium</translation>
+    </message>
+    <message>
+        <source>Hafnium</source>
+        <translation>Hafnium</translation>
+    </message>
+    <message>
+        <source>Tantalum</source>
+        <translation>Tantal</translation>
+    </message>
+    <message>
+        <source>Tungsten</source>
+        <translation>Wolfram</translation>
+    </message>
+    <message>
+        <source>Rhenium</source>
+        <translation>Rhenium</translation>
+    </message>
+    <message>
+        <source>Osmium</source>
+        <translation>Osmium</translation>
+    </message>
+    <message>
+        <source>Iridium</source>
+        <translation>Iridium</translation>
+    </message>
+    <message>
+        <source>Platinum</source>
+        <translation>Platin</translation>
+    </message>
+    <message>
+        <source>Gold</source>
+        <translation>Gold</translation>
+    </message>
+    <message>
+        <source>Mercury</source>
+        <translation>Quecksilber</translation>
+    </message>
+    <message>
+        <source>Thallium</source>
+        <translation>Thallium</translation>
+    </message>
+    <message>
+        <source>Lead</source>
+        <translation>Blei</translation>
+    </message>
+    <message>
+        <source>Bismuth</source>
+        <translation>Bismut</translation>
+    </message>
+    <message>
+        <source>Polonium</source>
+        <translation>Polonium</translation>
+    </message>
+    <message>
+        <source>Astatine</source>
+        <translation>Astat</translation>
+    </message>
+    <message>
+        <source>Radon</source>
+        <translation>Radon</translation>
+    </message>
+    <message>
+        <source>Francium</source>
+        <translation>Francium</translation>
+    </message>
+    <message>
+        <source>Radium</source>
+        <translation>Radium</translation>
+    </message>
+    <message>
+        <source>Actinium</source>
+        <translation>Actinium</translation>
+    </message>
+    <message>
+        <source>Thorium</source>
+        <translation>Thorium</translation>
+    </message>
+    <message>
+        <source>Protactinium</source>
+        <translation>Protactinium</translation>
+    </message>
+    <message>
+        <source>Uranium</source>
+        <translation>Uran</translation>
+    </message>
+    <message>
+        <source>Neptunium</source>
+        <translation>Neptunium</translation>
+    </message>
+    <message>
+        <source>Plutonium</source>
+        <translation>Plutonium</translation>
+    </message>
+    <message>
+        <source>Americium</source>
+        <translation>Americium</translation>
+    </message>
+    <message>
+        <source>Curium</source>
+        <translation>Curium</translation>
+    </message>
+    <message>
+        <source>Berkelium</source>
+        <translation>Berkelium</translation>
+    </message>
+    <message>
+        <source>Californium</source>
+        <translation>Californium</translation>
+    </message>
+    <message>
+        <source>Einsteinium </source>
+        <translation>Einsteinium</translation>
+    </message>
+</context>
+<context>
+    <name>Export</name>
+    <message>
+        <source>Not a regular file; only a regular file is replaced</source>
+        <translation>Keine reguläre Datei; ersetzt wird nur eine reguläre Datei</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Iridane Help</source>
+        <translation>Iridane-Hilfe</translation>
+    </message>
+    <message>
+        <source>The help file was not found: %1</source>
+        <extracomment>%1: the path of the help page looked for.</extracomment>
+        <translation>Die Hilfedatei wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>irid_eng.html</source>
+        <extracomment>The file name of the help page in this language, in the program&apos;s help folder.</extracomment>
+        <translation>iridane_de.html</translation>
+    </message>
+</context>
+<context>
+    <name>Hint</name>
+    <message>
+        <source>|Draw the spectrum of the chosen element</source>
+        <extracomment>The start button&apos;s hint before the first language switch: no tooltip.</extracomment>
+        <translation>|Spektrum des gewählten Elements zeichnen</translation>
+    </message>
+    <message>
+        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in</source>
+        <translation>Spektrum|Pfeiltasten links und rechts: nächste Linie, Pos1 und Ende: erste und letzte, Enter: vergrößern</translation>
+    </message>
+    <message>
+        <source>Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
+        <translation>Bild speichern...|Spektrum mit Skala als PNG-Bild speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>Language|The language of the program&apos;s texts</source>
+        <translation>Sprache|Die Sprache der Texte des Programms</translation>
+    </message>
+    <message>
+        <source>Lines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
+        <translation>Linien im Ausschnitt|Tabelle der Spektrallinien im aktuellen Ausschnitt (Strg+L)</translation>
+    </message>
+    <message>
+        <source>Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
+        <translation>Bild kopieren|Spektrum mit Skala in die Zwischenablage kopieren (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
+        <translation>Absorptionsspektrum|Absorptionsspektrum ein/aus: dunkle Linien vor weißem Licht (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Compare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
+        <translation>Spektren vergleichen...|Die Spektren mehrerer Elemente auf einer gemeinsamen Achse (Strg+K)</translation>
+    </message>
+    <message>
+        <source>| </source>
+        <extracomment>The panels&apos; own hint: no tooltip, and a blank status line.</extracomment>
+        <translation>| </translation>
+    </message>
+    <message>
+        <source>Visible spectrum|Show the visible spectrum of an element, making it the default mode</source>
+        <translation>Sichtbares Spektrum|Zeigt das sichtbare Spektrum des Elements und macht es zur Standardansicht</translation>
+    </message>
+    <message>
+        <source>Full spectrum|Show the full spectrum of an element, making it the default mode</source>
+        <translation>Gesamtes Spektrum|Zeigt das gesamte Spektrum des Elements und macht es zur Standardansicht</translation>
+    </message>
+    <message>
+        <source>Spectrum coloring|Toggle spectrum coloring in the visible light range</source>
+        <translation>Spektrum einfärben|Schaltet die Färbung des Spektrums im sichtbaren Bereich ein und aus</translation>
+    </message>
+    <message>
+        <source>Zoom in|Zoom in 2x, or to the selected range</source>
+        <translation>Vergrößern|2-fach vergrößern oder auf den markierten Bereich</translation>
+    </message>
+    <message>
+        <source>Zoom out|Zoom out 2x</source>
+        <translation>Verkleinern|2-fach verkleinern</translation>
+    </message>
+    <message>
+        <source>Spectrum intensity|Set relative spectrum intensity (film exposure)</source>
+        <translation>Intensität des Spektrums|Relative Intensität des Spektrums einstellen (Belichtung des Films)</translation>
+    </message>
+    <message>
+        <source>Options|Program options</source>
+        <translation>Optionen|Programmoptionen</translation>
+    </message>
+    <message>
+        <source>About...|Information about the program</source>
+        <translation>Über...|Informationen über das Programm</translation>
+    </message>
+    <message>
+        <source>Help|Help</source>
+        <translation>Hilfe|Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit|Quit the program</source>
+        <translation>Beenden|Programm beenden</translation>
+    </message>
+    <message>
+        <source>Left|Move left on the spectrum</source>
+        <translation>Links|Im Spektrum nach links verschieben</translation>
+    </message>
+    <message>
+        <source>Click to change scale type</source>
+        <extracomment>No bar: the tooltip and the status line say the same.</extracomment>
+        <translation>Klicken, um den Skalentyp zu ändern</translation>
+    </message>
+    <message>
+        <source>Click to change scale units</source>
+        <translation>Klicken, um die Einheiten der Skala zu ändern</translation>
+    </message>
+    <message>
+        <source>Draw the spectrum of the chosen element</source>
+        <translation>Spektrum des gewählten Elements zeichnen</translation>
+    </message>
+    <message>
+        <source>Right|Move right on the spectrum</source>
+        <translation>Rechts|Im Spektrum nach rechts verschieben</translation>
+    </message>
+    <message>
+        <source>|Click to draw a rainbow (white light spectrum)</source>
+        <extracomment>No tooltip: the icon&apos;s hint is only in the status line.</extracomment>
+        <translation>|Klicken, um einen Regenbogen zu zeichnen (Spektrum des weißen Lichts)</translation>
+    </message>
+    <message>
+        <source>Switch to English / Przełącz na angielski|Przełącz język programu na angielski</source>
+        <extracomment>Said in English and in Polish, whatever the language in force.</extracomment>
+        <translation>Switch to English / Auf Englisch umschalten|Programmsprache auf Englisch umschalten</translation>
+    </message>
+    <message>
+        <source>Przelacz na polski / Switch to Polish|Switch program interface language to Polish</source>
+        <extracomment>Said in Polish (without its accents, as the button always had it) and in English.</extracomment>
+        <translation>Przełącz na polski / Auf Polnisch umschalten|Programmsprache auf Polnisch umschalten</translation>
+    </message>
+</context>
+<context>
+    <name>Remark</name>
+    <message>
+        <source>band head</source>
+        <translation>band head</translation>
+    </message>
+    <message>
+        <source>complex</source>
+        <translation>complex</translation>
+    </message>
+    <message>
+        <source>line consists of two unresolved lines</source>
+        <translation>line consists of two unresolved lines</translation>
+    </message>
+    <message>
+        <source>line is hazy</source>
+        <translation>line is hazy</translation>
+    </message>
+    <message>
+        <source>shaded to longer wavelengths</source>
+        <translation>shaded to longer wavelengths</translation>
+    </message>
+    <message>
+        <source>peturbed by a close line</source>
+        <translation>peturbed by a close line</translation>
+    </message>
+    <message>
+        <source>easily reversed</source>
+        <translation>easily reversed</translation>
+    </message>
+    <message>
+        <source>shaded to shorter wavelengths</source>
+        <translation>shaded to shorter wavelengths</translation>
+    </message>
+    <message>
+        <source>line is wide</source>
+        <translation>line is wide</translation>
+    </message>
+</context>
+<context>
+    <name>ScaleButton</name>
+    <message>
+        <source>scale type: log10</source>
+        <translation>Skalentyp: log10</translation>
+    </message>
+    <message>
+        <source>scale type: ln</source>
+        <translation>Skalentyp: ln</translation>
+    </message>
+    <message>
+        <source>scale type: linear</source>
+        <translation>Skalentyp: linear</translation>
+    </message>
+    <message>
+        <source>units: Angstroms</source>
+        <translation>Einheit: Ångström</translation>
+    </message>
+    <message>
+        <source>units: nanometers</source>
+        <translation>Einheit: Nanometer</translation>
+    </message>
+</context>
+<context>
+    <name>Spectrum</name>
+    <message>
+        <source>OK.</source>
+        <translation>OK.</translation>
+    </message>
+    <message>
+        <source>Move mouse over one of the visible spectral lines to get further information</source>
+        <translation>Zeige mit der Maus auf eine der sichtbaren Spektrallinien, um mehr über sie zu erfahren</translation>
+    </message>
+    <message>
+        <source>No lines to display with such line type choice and spectrum range.</source>
+        <translation>Bei dieser Auswahl der Linienarten und diesem Spektralbereich gibt es keine Linien.</translation>
+    </message>
+    <message>
+        <source>No lines to display with such line type choice and spectrum range. Try increasing the range (i.e. zoom out of the spectrum) or choose more line types of the element.</source>
+        <translation>Bei dieser Auswahl der Linienarten und diesem Spektralbereich gibt es keine Linien. Vergrößere den Bereich (also verkleinere das Spektrum) oder wähle mehr Linienarten des Elements.</translation>
+    </message>
+</context>
+<context>
+    <name>Stage</name>
+    <message>
+        <source>neutral</source>
+        <translation>neutral</translation>
+    </message>
+    <message>
+        <source>singly ionized</source>
+        <translation>einfach ionisiert</translation>
+    </message>
+    <message>
+        <source>doubly ionized</source>
+        <translation>zweifach ionisiert</translation>
+    </message>
+    <message>
+        <source>triply ionized</source>
+        <translation>dreifach ionisiert</translation>
+    </message>
+    <message>
+        <source>quadruply ionized</source>
+        <translation>vierfach ionisiert</translation>
+    </message>
+</context>
+<context>
+    <name>Warning</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Achtung!</translation>
+    </message>
+    <message>
+        <source>Further zooming in is pointless, and might even be dangerous for the stability of the program. Action cancelled.</source>
+        <translation>Weiteres Vergrößern ist sinnlos und könnte sogar die Stabilität des Programms gefährden. Vorgang abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
+        <translation>Das Vergrößern auf einen so kleinen Bereich könnte die Stabilität des Programms gefährden. Vorgang abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>shell::AboutBox</name>
+    <message>
+        <source>Questions? Suggestions?       Send the author an e-mail:</source>
+        <comment>before the first language switch</comment>
+        <translation>Fragen? Vorschläge?            Schreib dem Autor eine E-Mail:</translation>
+    </message>
+    <message>
+        <source>Questions? Suggestions?       Send the author an e-mail:</source>
+        <translation>Fragen? Vorschläge?            Schreib dem Autor eine E-Mail:</translation>
+    </message>
+    <message>
+        <source>About the program...</source>
+        <translation>Über das Programm...</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ComparisonWindow</name>
+    <message>
+        <source>Add row|Adds a row for another element (at most 4)</source>
+        <translation>Zeile hinzufügen|Fügt eine Zeile für ein weiteres Element hinzu (höchstens 4)</translation>
+    </message>
+    <message>
+        <source>Remove row|Removes the last row (at least 2 stay)</source>
+        <translation>Zeile entfernen|Entfernt die letzte Zeile (mindestens 2 bleiben)</translation>
+    </message>
+    <message>
+        <source>Element|The element whose spectrum this row shows</source>
+        <translation>Element|Das Element, dessen Spektrum diese Zeile zeigt</translation>
+    </message>
+    <message>
+        <source>Ionisation stages|Which stages&apos; lines this row draws (I: the neutral atom)</source>
+        <translation>Ionisationsstufen|Welche Ionisationsstufen diese Zeile zeichnet (I: neutrales Atom)</translation>
+    </message>
+    <message>
+        <source>Lamp colour|The colour a discharge lamp of this element glows, from the visible lines of the ticked stages</source>
+        <translation>Lampenfarbe|Leuchtfarbe einer Entladungslampe dieses Elements, aus den sichtbaren Linien der gewählten Stufen</translation>
+    </message>
+    <message>
+        <source>Spectrum|Point at a line with the mouse or the arrow keys to read its description; the view follows the main window</source>
+        <translation>Spektrum|Wähle mit Maus oder Pfeiltasten eine Linie, um ihre Beschreibung zu lesen; Ansicht wie im Hauptfenster</translation>
+    </message>
+    <message>
+        <source>Shared lines|Marks: columns with lines in two or more rows</source>
+        <translation>Gemeinsame Linien|Marken: Spalten mit Linien in zwei oder mehr Zeilen</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Compare spectra</source>
+        <translation>Spektren vergleichen</translation>
+    </message>
+    <message>
+        <source>no visible line</source>
+        <translation>keine sichtbare Linie</translation>
+    </message>
+    <message>
+        <source>(mixed NIST intensity scales)</source>
+        <translation>(gemischte NIST-Intensitätsskalen)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LinesModel</name>
+    <message>
+        <source>air</source>
+        <translation>Luft</translation>
+    </message>
+    <message>
+        <source>vacuum</source>
+        <translation>Vakuum</translation>
+    </message>
+    <message>
+        <source>Stage</source>
+        <extracomment>%1: the unit, nm or Å.</extracomment>
+        <translation>Ionisationsstufe</translation>
+    </message>
+    <message>
+        <source>Wavelength (%1)</source>
+        <translation>Wellenlänge (%1)</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Intensity</source>
+        <translation>Intensität</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LinesWindow</name>
+    <message>
+        <source>Save as CSV...</source>
+        <translation>Als CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Lines in view (%1)</source>
+        <extracomment>%1: the number of lines in the table.</extracomment>
+        <translation>Linien im Ausschnitt (%1)</translation>
+    </message>
+    <message>
+        <source>Lamp colour:</source>
+        <extracomment>After the lamp colour when more than one stage is ticked.</extracomment>
+        <translation>Lampenfarbe:</translation>
+    </message>
+    <message>
+        <source>none (no visible line)</source>
+        <translation>keine (keine sichtbare Linie)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>No lines of %1 of the ticked types in this view.</source>
+        <extracomment>In the table&apos;s place when it has no row; %1 is the element&apos;s symbol and name.</extracomment>
+        <translation>Keine Linien von %1 der angekreuzten Arten in diesem Ausschnitt.</translation>
+    </message>
+    <message>
+        <source>The band shows the white-light rainbow, which has no lines: click &apos;Start&apos; to see the element&apos;s spectrum.</source>
+        <translation>Das Band zeigt den Regenbogen des weißen Lichts, der keine Linien hat: Klicke auf &apos;Start&apos;, um das Spektrum des Elements zu sehen.</translation>
+    </message>
+    <message>
+        <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
+        <translation>(mischt die Intensitätsskalen verschiedener NIST-Spektren; üblich ist Stufe I allein)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LowerPanel</name>
+    <message>
+        <source>Line type selection</source>
+        <translation>Auswahl der Linienart</translation>
+    </message>
+    <message>
+        <source>Element selection</source>
+        <translation>Elementauswahl</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Atomic number:</source>
+        <translation>Ordnungszahl:</translation>
+    </message>
+    <message>
+        <source>Symbol:</source>
+        <translation>Symbol:</translation>
+    </message>
+    <message>
+        <source>Spectral line description</source>
+        <translation>Beschreibung der Spektrallinie</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainWindow</name>
+    <message>
+        <source>Choose an element, line type(s), and click &apos;Start&apos;</source>
+        <translation>Wähle ein Element und die Linienarten und klicke auf „Start“</translation>
+    </message>
+    <message>
+        <source>Spectrum</source>
+        <translation>Spektrum</translation>
+    </message>
+    <message>
+        <source>Next element</source>
+        <translation>Nächstes Element</translation>
+    </message>
+    <message>
+        <source>Previous element</source>
+        <translation>Vorheriges Element</translation>
+    </message>
+    <message>
+        <source>You need to choose at least one of the available spectral line types in order for the program to function properly. Action cancelled.</source>
+        <translation>Wähle mindestens eine der verfügbaren Arten von Spektrallinien, damit das Programm richtig arbeiten kann. Vorgang abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Watching the rainbow in a black-and-white mode is slightly pointless...</source>
+        <translation>Einen Regenbogen in Schwarz-Weiß anzuschauen, ist ein bisschen sinnlos...</translation>
+    </message>
+    <message>
+        <source>Watching a rainbow in a black-and-white mode is slightly pointless...</source>
+        <translation>Einen Regenbogen in Schwarz-Weiß anzuschauen, ist ein bisschen sinnlos...</translation>
+    </message>
+    <message>
+        <source>Really quit the program?</source>
+        <translation>Das Programm wirklich beenden?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t run away, dear user...</source>
+        <translation>Lauf nicht weg, lieber Nutzer...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Rainbow (white-light spectrum)</source>
+        <extracomment>The rainbow picture of the lower panel, as a screen reader names it.</extracomment>
+        <translation>Regenbogen (Spektrum des weißen Lichts)</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <extracomment>The exposure slider, as a screen reader names it.</extracomment>
+        <translation>Belichtung</translation>
+    </message>
+</context>
+<context>
+    <name>shell::OptionsDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Drawing</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Scale</source>
+        <extracomment>The page of the ruler&apos;s settings.</extracomment>
+        <translation>Skala</translation>
+    </message>
+    <message>
+        <source>Scale type</source>
+        <translation>Skalentyp</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Darker colors on visibility borderline</source>
+        <translation>Dunklere Farben am Rand des Sichtbaren</translation>
+    </message>
+    <message>
+        <source>Show clock in lower right hand corner</source>
+        <translation>Uhr in der rechten unteren Ecke zeigen</translation>
+    </message>
+    <message>
+        <source>Absorption spectrum</source>
+        <translation>Absorptionsspektrum</translation>
+    </message>
+    <message>
+        <source>Scale units</source>
+        <translation>Skaleneinheiten</translation>
+    </message>
+    <message>
+        <source>nanometers</source>
+        <translation>Nanometer</translation>
+    </message>
+    <message>
+        <source>Angstroms</source>
+        <translation>Ångström</translation>
+    </message>
+    <message>
+        <source>Scale color:</source>
+        <translation>Skalenfarbe:</translation>
+    </message>
+    <message>
+        <source>Logarithmic scale</source>
+        <translation>Logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>Logarithm type</source>
+        <translation>Logarithmusart</translation>
+    </message>
+    <message>
+        <source>common (log10)</source>
+        <translation>dekadisch (log10)</translation>
+    </message>
+    <message>
+        <source>natural (ln)</source>
+        <comment>before the first language switch</comment>
+        <translation>natürlich (ln)</translation>
+    </message>
+    <message>
+        <source>natural (ln)</source>
+        <translation>natürlich (ln)</translation>
+    </message>
+    <message>
+        <source>Program language selection</source>
+        <translation>Sprache des Programms</translation>
+    </message>
+    <message>
+        <source>Polish</source>
+        <translation>Polnisch</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>shell::SplashScreen</name>
+    <message>
+        <source>Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! Try changing color setting in Control Panel instead.) </source>
+        <translation>Dein Computer arbeitet im Modus mit 256 oder 16 Farben. Damit Iridane richtig funktioniert, braucht es TrueColor oder mindestens 15-Bit-HighColor (32 Tausend Farben). Das Programm trotzdem starten? (Auf keinen Fall empfohlen! Stelle lieber in den Anzeigeeinstellungen mehr Farben ein.)</translation>
+    </message>
+    <message>
+        <source>OK.</source>
+        <translation>OK.</translation>
+    </message>
+    <message>
+        <source>Loading program...</source>
+        <translation>Programm wird geladen...</translation>
+    </message>
+    <message>
+        <source>Scanning data file...</source>
+        <translation>Datendatei wird eingelesen...</translation>
+    </message>
+</context>
+<context>
+    <name>shell::ToolBar</name>
+    <message>
+        <source>Intensity regulator available after displaying the spectrum</source>
+        <translation>Helligkeitsregler nach Anzeige des Spektrums verfügbar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QLocale>
+#include <QStringList>
+
+#include "core/elements/elements.h"
+
+namespace shell {
+
+// An element's name in the interface language: its translation in the context
+// "Element", whose source text is the English name.
+QString ElementName(int z);
+
+// The name list of the interface language, in that language's alphabetical order.
+struct ElementNameList {
+    QStringList Names;           // in list order
+    elements::Map PositionToZ;   // zero-based Z
+    elements::Map ZToPosition;
+};
+// The installed translation's names sorted by the locale's collation; names
+// that collate equal keep the order of Z.
+ElementNameList SortedElementNames(const QLocale& locale);
+
+}  // namespace shell
