@@ -55,6 +55,10 @@
         <source>Looked for &apos;catalog.dat&apos; in:</source>
         <translation>„catalog.dat“ wurde hier gesucht:</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Datei: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1113,6 +1117,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>no visible line</source>
         <translation>keine sichtbare Linie</translation>
     </message>
+    <message>
+        <source>(mixed NIST intensity scales)</source>
+        <translation>(gemischte NIST-Intensitätsskalen)</translation>
+    </message>
 </context>
 <context>
     <name>shell::LinesModel</name>
@@ -1159,6 +1167,7 @@ oder eine Pixelspalte ohne Kalibrieroption).
     </message>
     <message>
         <source>Lamp colour:</source>
+        <extracomment>After the lamp colour when more than one stage is ticked.</extracomment>
         <translation>Lampenfarbe:</translation>
     </message>
     <message>
@@ -1168,6 +1177,19 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>No lines of %1 of the ticked types in this view.</source>
+        <extracomment>In the table&apos;s place when it has no row; %1 is the element&apos;s symbol and name.</extracomment>
+        <translation>Keine Linien von %1 der angekreuzten Arten in diesem Ausschnitt.</translation>
+    </message>
+    <message>
+        <source>The band shows the white-light rainbow, which has no lines: click &apos;Start&apos; to see the element&apos;s spectrum.</source>
+        <translation>Das Band zeigt den Regenbogen des weißen Lichts, der keine Linien hat: Klicke auf &apos;Start&apos;, um das Spektrum des Elements zu sehen.</translation>
+    </message>
+    <message>
+        <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
+        <translation>(mischt die Intensitätsskalen verschiedener NIST-Spektren; üblich ist Stufe I allein)</translation>
     </message>
 </context>
 <context>
@@ -1238,6 +1260,16 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Rainbow (white-light spectrum)</source>
+        <extracomment>The rainbow picture of the lower panel, as a screen reader names it.</extracomment>
+        <translation>Regenbogen (Spektrum des weißen Lichts)</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <extracomment>The exposure slider, as a screen reader names it.</extracomment>
+        <translation>Belichtung</translation>
     </message>
 </context>
 <context>

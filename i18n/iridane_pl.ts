@@ -55,6 +55,10 @@
         <source>Looked for &apos;catalog.dat&apos; in:</source>
         <translation>Szukano pliku &apos;catalog.dat&apos; w:</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Plik: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1114,6 +1118,10 @@ bez opcji kalibracji).
         <source>Spectrum</source>
         <translation>Widmo</translation>
     </message>
+    <message>
+        <source>(mixed NIST intensity scales)</source>
+        <translation>(mieszane skale natężeń NIST)</translation>
+    </message>
 </context>
 <context>
     <name>shell::LinesModel</name>
@@ -1160,6 +1168,7 @@ bez opcji kalibracji).
     </message>
     <message>
         <source>Lamp colour:</source>
+        <extracomment>After the lamp colour when more than one stage is ticked.</extracomment>
         <translation>Kolor lampy:</translation>
     </message>
     <message>
@@ -1169,6 +1178,19 @@ bez opcji kalibracji).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No lines of %1 of the ticked types in this view.</source>
+        <extracomment>In the table&apos;s place when it has no row; %1 is the element&apos;s symbol and name.</extracomment>
+        <translation>W tym widoku nie ma linii %1 zaznaczonych typów.</translation>
+    </message>
+    <message>
+        <source>The band shows the white-light rainbow, which has no lines: click &apos;Start&apos; to see the element&apos;s spectrum.</source>
+        <translation>Pasek pokazuje tęczę światła białego, która nie ma linii: kliknij &apos;Start&apos;, aby zobaczyć widmo pierwiastka.</translation>
+    </message>
+    <message>
+        <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
+        <translation>(mieszane skale natężeń różnych widm NIST; zwykle tylko I)</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1261,16 @@ bez opcji kalibracji).
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Obrazy PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Rainbow (white-light spectrum)</source>
+        <extracomment>The rainbow picture of the lower panel, as a screen reader names it.</extracomment>
+        <translation>Tęcza (widmo światła białego)</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <extracomment>The exposure slider, as a screen reader names it.</extracomment>
+        <translation>Naświetlenie</translation>
     </message>
 </context>
 <context>

@@ -55,6 +55,10 @@
         <source>Looked for &apos;catalog.dat&apos; in:</source>
         <translation>Файл «catalog.dat» шукали тут:</translation>
     </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Файл: %1</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -1114,6 +1118,10 @@ column without a calibration option).
         <source>no visible line</source>
         <translation>немає видимих ліній</translation>
     </message>
+    <message>
+        <source>(mixed NIST intensity scales)</source>
+        <translation>(змішані шкали інтенсивності NIST)</translation>
+    </message>
 </context>
 <context>
     <name>shell::LinesModel</name>
@@ -1160,6 +1168,7 @@ column without a calibration option).
     </message>
     <message>
         <source>Lamp colour:</source>
+        <extracomment>After the lamp colour when more than one stage is ticked.</extracomment>
         <translation>Колір лампи:</translation>
     </message>
     <message>
@@ -1169,6 +1178,19 @@ column without a calibration option).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No lines of %1 of the ticked types in this view.</source>
+        <extracomment>In the table&apos;s place when it has no row; %1 is the element&apos;s symbol and name.</extracomment>
+        <translation>У цьому вигляді немає ліній %1 позначених типів.</translation>
+    </message>
+    <message>
+        <source>The band shows the white-light rainbow, which has no lines: click &apos;Start&apos; to see the element&apos;s spectrum.</source>
+        <translation>Смуга показує веселку білого світла, у якій немає ліній: клацніть «Start», щоб побачити спектр елемента.</translation>
+    </message>
+    <message>
+        <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
+        <translation>(змішує шкали інтенсивності різних спектрів NIST; зазвичай лише I)</translation>
     </message>
 </context>
 <context>
@@ -1239,6 +1261,16 @@ column without a calibration option).
     <message>
         <source>PNG pictures (*.png)</source>
         <translation>Зображення PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Rainbow (white-light spectrum)</source>
+        <extracomment>The rainbow picture of the lower panel, as a screen reader names it.</extracomment>
+        <translation>Веселка (спектр білого світла)</translation>
+    </message>
+    <message>
+        <source>Exposure</source>
+        <extracomment>The exposure slider, as a screen reader names it.</extracomment>
+        <translation>Експозиція</translation>
     </message>
 </context>
 <context>

@@ -98,7 +98,8 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     ::session::Session session(settings, {environment.CatalogPath, environment.CataloguePlacesLooked},
                              ::session::QtEnvironment());
     const auto failed = [&](const catalogue::Failure& failure) {
-        return Fail(CatalogueFailureText(failure, environment.CataloguePlacesLooked).toStdString());
+        return Fail(CatalogueFailureLine(failure, environment.CatalogPath, environment.CataloguePlacesLooked)
+                        .toStdString());
     };
     if (const auto failure = session.ScanCatalogue({})) return failed(*failure);
     if (line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify)

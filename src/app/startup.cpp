@@ -10,6 +10,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/artwork.h"
 #include "platform/data_paths.h"
 #include "platform/qt_canvas.h"
 #include "platform/system.h"
@@ -31,6 +32,8 @@ namespace shell {
 
 Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
                  const std::string& spectrum) {
+    // Every window of the run shows it: the main one, the comparison and lines windows, the help.
+    QApplication::setWindowIcon(platform::ApplicationWindowIcon());
     // The windows are built in Polish, the language they were designed in; the
     // start-up sequence switches to the stored language.
     SetInterfaceLanguage(Language::Polish);
@@ -94,6 +97,13 @@ std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const 
     return "No display: run under X11, or try: xvfb-run -a " + programPath;
 }
 
+std::string NoPlatformPluginMessage(const std::string& programPath) {
+    return "iridane: no window can be opened: none of Qt's platform plugins could start. On a Wayland desktop "
+           "install the Qt Wayland plugin (the qt6-wayland package); under X11 check DISPLAY; without a display, "
+           "try: xvfb-run -a " +
+           programPath;
+}
+
 namespace {
 
 bool Print(const std::string& text) {
@@ -115,6 +125,23 @@ void LeaveTheDisplayAlone() {
 // environment (no runtime folder, no fonts configured) are no failures of it.
 void KeepQtRemarksOffStandardError(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "iridane: %s\n", message.toLocal8Bit().constData());
+}
+
+QtMessageHandler qtHandler = nullptr;
+std::string programPath = "iridane";
+
+// Qt aborts when no platform plugin starts (a Wayland desktop without the Qt
+// Wayland plugin, a dead display): the only fatal message it sends while the
+// application is being made. Say what to do instead, and fail as any run fails.
+void ReportNoPlatformPlugin(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        if (qtHandler) qtHandler(type, context, message);
+        else std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+        return;
+    }
+    std::fprintf(stderr, "%s\n", NoPlatformPluginMessage(programPath).c_str());
+    std::fflush(stderr);
+    std::_Exit(ExitFailure);
 }
 
 // A run without windows speaks the stored language, else the locale's.
@@ -161,7 +188,10 @@ int RunProgram(int argc, char** argv) {
         return ExitFailure;
     }
     platform::IgnoreFileSizeSignal();
+    programPath = argc > 0 ? argv[0] : "iridane";
+    qtHandler = qInstallMessageHandler(ReportNoPlatformPlugin);
     QApplication application(argc, argv);
+    qInstallMessageHandler(qtHandler);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setDesktopFileName(platform::ApplicationId());
     QApplication::setFont(platform::WindowFont());

@@ -67,6 +67,9 @@ private:
 std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const char* display,
                                                  const char* waylandDisplay, const std::string& programPath);
 
+// What a window run says instead of aborting when no Qt platform plugin starts.
+std::string NoPlatformPluginMessage(const std::string& programPath);
+
 // The program entry: display check, application set-up, the four windows, the message loop.
 int RunProgram(int argc, char** argv);
 

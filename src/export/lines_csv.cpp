@@ -65,7 +65,7 @@ QByteArray LinesCsv(std::span<const catalogue::SpectralLine> rows, int scaleUnit
                      QStringLiteral("medium"), QStringLiteral("intensity"), QStringLiteral("remarks")});
     for (const catalogue::SpectralLine& line : rows)
         text += CsvRow({StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, scaleUnits)),
-                         line.InAir() ? QStringLiteral("air") : QStringLiteral("vacuum"), PlainNumber(line.Intensity),
+                         line.InAir() ? QStringLiteral("air") : QStringLiteral("vacuum"), PlainNumber(drawing::DrawnIntensity(line)),
                          RemarksText(line)});
     return text;
 }

@@ -38,23 +38,37 @@ QString ProposedPictureName(const QString& symbol, double left, double right, bo
 
 PictureTexts PictureTextsOf(const session::Session& session, const QString& element, const QString& software) {
     const view::ViewState& view = session.View();
+    const QString unit = QString::fromStdString(view.UnitSuffix).trimmed();
+    constexpr const char* Scales[] = {"linear", "log10", "ln"};
+    const PictureTexts viewTexts = {
+        {QStringLiteral("View"), QString::number(view.ViewLeft, 'g', 15) + QStringLiteral(" - ") +
+                                     QString::number(view.ViewRight, 'g', 15) + ' ' + unit},
+        {QStringLiteral("Units"), unit},
+        {QStringLiteral("Scale"), QString::fromLatin1(Scales[view.ScaleType()])}};
+    PictureTexts texts;
+    const session::PassKind kind = session.Pass().Kind;
+    if (kind == session::PassKind::Rainbow) {
+        texts = {{QStringLiteral("Title"), QStringLiteral("Iridane: white-light rainbow")},
+                 {QStringLiteral("Spectrum"), QStringLiteral("rainbow")}};
+        texts.insert(texts.end(), viewTexts.begin(), viewTexts.end());
+        texts.emplace_back(QStringLiteral("Software"), software);
+        return texts;
+    }
     QStringList stages;
     for (std::size_t i = 0; i < session.TickedStages().size(); ++i)
         if (session.TickedStages()[i]) stages << StageNumeral(static_cast<int>(i));
-    const QString unit = QString::fromStdString(view.UnitSuffix).trimmed();
-    constexpr const char* Scales[] = {"linear", "log10", "ln"};
-    return {{QStringLiteral("Title"), QStringLiteral("Iridane: ") + element},
-            {QStringLiteral("Element"), element},
-            {QStringLiteral("Stages"), stages.join(QStringLiteral(", "))},
-            {QStringLiteral("View"), QString::number(view.ViewLeft, 'g', 15) + QStringLiteral(" - ") +
-                                         QString::number(view.ViewRight, 'g', 15) + ' ' + unit},
-            {QStringLiteral("Units"), unit},
-            {QStringLiteral("Scale"), QString::fromLatin1(Scales[view.ScaleType()])},
-            {QStringLiteral("Exposure"), QString::number(session.Exposure())},
-            {QStringLiteral("Spectrum"), session.Settings().AbsorptionView ? QStringLiteral("absorption")
-                                                                           : QStringLiteral("emission")},
-            {QStringLiteral("Software"), software},
-            {QStringLiteral("Source"), QString::fromUtf8(NistCitation)}};
+    texts = {{QStringLiteral("Title"), QStringLiteral("Iridane: ") + element},
+             {QStringLiteral("Element"), element},
+             {QStringLiteral("Stages"), stages.join(QStringLiteral(", "))}};
+    texts.insert(texts.end(), viewTexts.begin(), viewTexts.end());
+    texts.insert(texts.end(),
+                 {{QStringLiteral("Exposure"), QString::number(session.Exposure())},
+                  {QStringLiteral("Spectrum"), kind == session::PassKind::Absorption ? QStringLiteral("absorption")
+                                                                                      : QStringLiteral("emission")},
+                  {QStringLiteral("Software"), software},
+                  // PNG's Source keyword names the device that made the image, not the data's origin.
+                  {QStringLiteral("Comment"), QString::fromUtf8(NistCitation)}});
+    return texts;
 }
 
 QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts) {

@@ -22,9 +22,10 @@ QImage SpectrumPicture(const QImage& backing, qreal devicePixelRatio);
 // unit is "nm" or "A" so that the name stays plain ASCII.
 QString ProposedPictureName(const QString& symbol, double left, double right, bool angstroms);
 
-// What the picture shows, for its text chunks: the element, stages, view, units,
-// scale, exposure and kind of spectrum, the program and the NIST citation.
-// element is the symbol and name as the interface shows them.
+// What the picture shows, for its text chunks: for a spectrum the element,
+// stages, view, units, scale, exposure and kind of spectrum, the program and the
+// NIST citation; for the rainbow its view and the program. element is the
+// symbol and name as the interface shows them.
 PictureTexts PictureTextsOf(const session::Session& session, const QString& element, const QString& software);
 
 // Writes the picture as PNG with the texts, atomically; returns the error text, empty on success.

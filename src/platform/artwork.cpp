@@ -28,6 +28,8 @@ constexpr QSize PanelPictureSize(193, 40);
 constexpr QSize RainbowFrameSize(39, 39);
 constexpr int RainbowFrameCount = 12;
 constexpr QRgb RainbowBackground = qRgb(240, 251, 255);  // shown as transparent
+constexpr int RimWidth = 1;
+const QColor RimColour(255, 255, 255, 190);
 
 struct SpectrumStop {
     qreal position;
@@ -341,6 +343,23 @@ QImage RainbowFrame(int frame) {
     return image;
 }
 
+// Dark text and thin dark strokes vanish on a dark palette; a light rim behind
+// every stroke keeps them legible there and is barely seen on a light one.
+QImage WithLightRim(const QImage& glyph) {
+    QImage rim = BlankImage(glyph.size());
+    {
+        QPainter painter(&rim);
+        for (int dy = -RimWidth; dy <= RimWidth; ++dy)
+            for (int dx = -RimWidth; dx <= RimWidth; ++dx)
+                if (dx != 0 || dy != 0) painter.drawImage(dx, dy, glyph);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(rim.rect(), RimColour);
+    }
+    QPainter painter(&rim);
+    painter.drawImage(0, 0, glyph);
+    return rim;
+}
+
 }  // namespace
 
 QPixmap GlyphPixmap(Glyph glyph) {
@@ -391,7 +410,7 @@ QPixmap GlyphPixmap(Glyph glyph) {
             break;
         }
     }
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(WithLightRim(image));
 }
 
 QPixmap TitleArtwork() {
@@ -478,6 +497,14 @@ QImage ApplicationIcon(int size) {
     painter.drawRoundedRect(QRectF(0.5, 0.5, Design - 1, Design - 1), 9, 9);
     DrawPrism(painter);
     return image;
+}
+
+// Drawn, not read from the installed theme: a desktop whose window list does
+// not match the desktop entry, or a run from the build tree, still shows it.
+QIcon ApplicationWindowIcon() {
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128}) icon.addPixmap(QPixmap::fromImage(ApplicationIcon(size)));
+    return icon;
 }
 
 QString SplashPicturePath() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
@@ -29,6 +30,7 @@ QPixmap TitleArtwork();                     // the tool bar's title, 137 x 25
 QPixmap PanelPicture();                     // the lower panel's picture, 193 x 40
 std::vector<QPixmap> RainbowFrames();       // the rainbow icon: 12 frames of 39 x 39, frame 0 at rest
 QImage ApplicationIcon(int size);           // the desktop's icon of the program, size x size
+QIcon ApplicationWindowIcon();              // the same at the sizes window lists and task bars use
 
 QString SplashPicturePath();                // the JPEG of the splash and the about box
 

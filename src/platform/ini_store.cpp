@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 
 const QByteArray SectionHeader = "[Settings]";
+const QByteArray Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // Escaped as QSettings' own INI writer does, so that the file reads the same to
 // it: quotes keep blanks and separators, backslashes escape, a leading @ is doubled.
@@ -149,12 +150,19 @@ std::string UnescapedValue(const QByteArray& stored) {
     return text;
 }
 
+// Some editors begin the file with a UTF-8 byte-order mark; it is no part of the first line.
+QByteArray WithoutByteOrderMark(QByteArray text) {
+    if (text.startsWith(Utf8ByteOrderMark))
+        text.remove(0, Utf8ByteOrderMark.size());
+    return text;
+}
+
 // The lines of the file without their line ends; none when it cannot be read.
 QList<QByteArray> StoredLines(const std::string& path) {
     QFile file(QString::fromStdString(path));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    QList<QByteArray> lines = file.readAll().split('\n');
+    QList<QByteArray> lines = WithoutByteOrderMark(file.readAll()).split('\n');
     for (QByteArray& line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
@@ -209,7 +217,7 @@ std::string IniStore::Write(const std::vector<std::pair<std::string, std::string
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return failure(file.errorString());
-        text = file.readAll();
+        text = WithoutByteOrderMark(file.readAll());
     }
     text = WithValues(text, values);
 

@@ -1,6 +1,8 @@
 #include "session/catalogue_reporter.h"
 
 #include <QCoreApplication>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "platform/system.h"
@@ -61,6 +63,23 @@ QString PlacesLookedText(const std::vector<std::string>& places) {
     return text;
 }
 
+// Only a failed open of a catalogue that no place held has places to name.
+bool NamesPlacesLooked(const catalogue::Failure& failure, const std::vector<std::string>& placesLooked) {
+    return failure.Kind == catalogue::FailureKind::System && !placesLooked.empty();
+}
+
+// The path as the user can find it, whatever folder the run started in.
+QString FullPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return QString::fromStdString(error ? path : full.lexically_normal().string());
+}
+
+// What follows a failure's text to name the catalogue it happened in.
+QString FileNamedText(const std::string& path) {
+    return QStringLiteral("\n\n") + QCoreApplication::translate("CatalogueFailure", "File: %1").arg(FullPath(path));
+}
+
 }  // namespace
 
 CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler)
@@ -68,15 +87,22 @@ CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, StatusSink stat
       statusLine_(std::move(statusLine)),
       exit_(exitHandler ? std::move(exitHandler) : ExitHandler([](int code) { platform::ExitProcess(code); })) {}
 
-QString CatalogueFailureText(const catalogue::Failure& failure, const std::vector<std::string>& placesLooked) {
+QString CatalogueFailureText(const catalogue::Failure& failure, const std::string& path,
+                             const std::vector<std::string>& placesLooked) {
     const QString text = FailureTextOf(catalogue::DescribeFailure(failure));
-    return failure.Kind == catalogue::FailureKind::System ? text + PlacesLookedText(placesLooked) : text;
+    return NamesPlacesLooked(failure, placesLooked) ? text + PlacesLookedText(placesLooked) : text + FileNamedText(path);
+}
+
+QString CatalogueFailureLine(const catalogue::Failure& failure, const std::string& path,
+                             const std::vector<std::string>& placesLooked) {
+    const QString text = FullPath(path) + QStringLiteral(": ") + FailureTextOf(catalogue::DescribeFailure(failure));
+    return NamesPlacesLooked(failure, placesLooked) ? text + PlacesLookedText(placesLooked) : text;
 }
 
 void CatalogueReporter::Report(const catalogue::Failure& failure) {
     const catalogue::FailureMessage message = catalogue::DescribeFailure(failure);
     const QString text = FailureTextOf(message);
-    const QString boxText = CatalogueFailureText(failure, placesLooked_);
+    const QString boxText = CatalogueFailureText(failure, path_, placesLooked_);
     const platform::Icon icon = message.Icon == catalogue::BoxIcon::Warning ? platform::Icon::Warning
                                                                              : platform::Icon::Information;
     dialogs_.MessageBox(boxText.toStdString(), FailureCaptionOf(message.Caption).toStdString(), icon,

@@ -102,7 +102,24 @@ xdotool key Escape
 sleep 0.5
 xdotool search --onlyvisible --name '^Porównanie widm$' >/dev/null 2>&1 && fail "Escape did not close the comparison window"
 
-WX=$(xdotool getwindowgeometry --shell "$MAIN" | sed -n 's/^X=//p')
-WY=$(xdotool getwindowgeometry --shell "$MAIN" | sed -n 's/^Y=//p')
-quit 'Nie uciekaj'
+# --- the exit question answered with the comparison and lines windows open: the program ends
+xdotool windowfocus "$MAIN" 2>/dev/null || true
+sleep 0.3
+xdotool key ctrl+k
+find_window '^Porównanie widm$' >/dev/null || fail "Ctrl+K did not open the comparison window again"
+xdotool windowfocus "$MAIN" 2>/dev/null || true
+sleep 0.3
+xdotool key ctrl+l
+find_window '^Linie w widoku' >/dev/null || fail "Ctrl+L did not open the lines window"
+xdotool windowfocus "$MAIN" 2>/dev/null || true
+sleep 0.3
+xdotool key Escape
+answer 'Nie uciekaj'
+i=0
+while kill -0 "$APP_PID" 2>/dev/null; do
+    i=$((i + 1)); [ $i -le 50 ] || { shot; fail "the program did not end with the comparison window open"; }; sleep 0.1
+done
+wait "$APP_PID" && status=0 || status=$?
+APP_PID=""
+[ $status -eq 0 ] || fail "exit with the comparison window open ended with $status"
 echo "PASS"

@@ -126,6 +126,8 @@ for lib in libqt6widgets6 libjpeg62-turbo libc6 fonts-dejavu-core; do
     echo "$depends" | grep -q "$lib" || fail "the package does not depend on $lib: $depends"
 done
 [ -n "$(dpkg-deb -f "$DEB" Maintainer)" ] || fail "the package has no maintainer"
+# A Wayland-only desktop needs Qt's Wayland platform plugin to open the window.
+dpkg-deb -f "$DEB" Recommends | grep -q qt6-wayland || fail "the package does not recommend qt6-wayland"
 dpkg-deb -x "$DEB" "$WORK/unpacked"
 for program in "$WORK/unpacked/usr/bin/"*; do
     file "$program" | grep -q ', stripped' || fail "the package's $(basename "$program") is not stripped"

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 
 #include "platform/data_paths.h"
 #include "qt_app.h"
@@ -69,6 +70,39 @@ TEST_F(ArtworkTest, TheColouringSwitchShowsColourWhenOnAndGreyWhenOff) {
     EXPECT_FALSE(AllGrey(on));
     EXPECT_TRUE(AllGrey(off));
     EXPECT_EQ(PaintedPixels(on), PaintedPixels(off));
+}
+
+// On a dark palette's window colour, the pictures that carry text or thin dark
+// strokes keep light pixels where those are: the word "Start", the full range's
+// arrows, the magnifier's handle, the door.
+TEST_F(ArtworkTest, TextAndThinStrokesStayLegibleOnADarkPalette) {
+    const QColor darkWindow(30, 30, 30);
+    const struct {
+        Glyph glyph;
+        QRect part;
+        const char* what;
+    } cases[] = {
+        {Glyph::Start, {42, 0, 76, 57}, "the word Start"},
+        {Glyph::FullSpectrum, {0, 2, 51, 12}, "the upper arrow"},
+        {Glyph::ZoomIn, {33, 33, 14, 14}, "the magnifier's handle"},
+        {Glyph::ZoomOut, {33, 33, 14, 14}, "the magnifier's handle"},
+        {Glyph::Exit, {0, 0, 27, 51}, "the door"},
+        {Glyph::ScrollLeft, {0, 0, 25, 57}, "the arrow"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage shown(platform::GlyphPixmap(c.glyph).size(), QImage::Format_RGB32);
+        shown.fill(darkWindow);
+        {
+            QPainter painter(&shown);
+            painter.drawPixmap(0, 0, platform::GlyphPixmap(c.glyph));
+        }
+        int light = 0;
+        for (int y = c.part.top(); y <= c.part.bottom(); ++y)
+            for (int x = c.part.left(); x <= c.part.right(); ++x)
+                light += qGray(shown.pixel(x, y)) >= 140 ? 1 : 0;
+        EXPECT_GE(light, 12);
+    }
 }
 
 TEST_F(ArtworkTest, TitleAndPanelPicturesHaveTheirPlacesSizes) {

@@ -173,6 +173,17 @@ TEST_F(IniStoreTest, WriteKeepsValuesAndGroupsAlreadyStored) {
     EXPECT_EQ(store_.Value("RadioGroup2_ItemIndex"), "1");
 }
 
+// Some editors save with a UTF-8 byte-order mark: the group is still found,
+// its values read, and a save writes into it rather than a second group.
+TEST_F(IniStoreTest, AByteOrderMarkBeforeTheGroupIsReadPast) {
+    WriteText(path_, "\xEF\xBB\xBF[Settings]\nFormVersion=5\nRadioGroup2_ItemIndex=1\n");
+    EXPECT_TRUE(store_.SectionExists());
+    EXPECT_EQ(store_.Value("FormVersion"), "5");
+    EXPECT_EQ(store_.Value("RadioGroup2_ItemIndex"), "1");
+    ASSERT_EQ(store_.Write({{"FormVersion", "0"}}), "");
+    EXPECT_EQ(ReadText(path_), "[Settings]\nFormVersion=0\nRadioGroup2_ItemIndex=1\n");
+}
+
 TEST(IniStoreFailure, AFolderBelowARegularFileReportsTheStore) {
     QTemporaryDir dir;
     WriteText(dir.filePath(QStringLiteral("file")), "not a folder");

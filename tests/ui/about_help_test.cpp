@@ -9,10 +9,14 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <memory>
 
+#include "platform/data_paths.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/help.h"
 #include "ui/language.h"
@@ -97,14 +101,21 @@ TEST(AboutBox, LinkShowsTheAddressAndOpensItsMailLink) {
     EXPECT_EQ(link->link().path(), address);
 }
 
-TEST(AboutBox, WithoutAnAddressShowsNoAddressAndNoLink) {
+// An invitation to write followed by nothing is worse than none: the whole line goes.
+TEST(AboutBox, WithoutAnAddressShowsNeitherTheInvitationNorALink) {
     AboutBox about(nullptr, QString());
     about.show();
-    EXPECT_FALSE(about.mailLink()->isVisible());
-    about.picture()->clear();
-    const QImage box = about.grab().toImage();
-    EXPECT_EQ(CountPixels(box, IsAqua), 0);
-    EXPECT_GT(CountPixels(box.copy(about.invitationLabel()->geometry()), IsYellow), 0) << "the text above it stays";
+    for (const Language language : Languages) {
+        SCOPED_TRACE(static_cast<int>(language));
+        SetInterfaceLanguage(language);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(about.mailLink()->isVisible());
+        EXPECT_FALSE(about.invitationLabel()->isVisible());
+        about.picture()->clear();
+        const QImage box = about.grab().toImage();
+        EXPECT_EQ(CountPixels(box, IsAqua), 0);
+        EXPECT_EQ(CountPixels(box, IsYellow), 0);
+    }
 }
 
 // An address in a domain kept for examples is an invented one: better none.
@@ -240,6 +251,51 @@ TEST(Help, PagesExplainEveryControl) {
         HelpContents(nullptr);
         const QString text = HelpBrowser()->toPlainText();
         for (const char* word : c.words) EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+    }
+    HelpBrowser()->close();
+}
+
+// The sections a keyboard user and the two new windows' F1 land on say what
+// they must: every page lists the keys, names the absorption box among the
+// options and the blank intensity's value, and corrects the cold-gas reading.
+TEST(Help, EveryPageListsTheKeysAndTheWindowsSections) {
+    const struct {
+        const char* file;
+        const char* absorptionBox;
+        const char* groundState;
+    } pages[] = {
+        {"iridane.html", "<i>Widmo absorpcyjne</i>", "stanu podstawowego"},
+        {"irid_eng.html", "<i>Absorption spectrum</i>", "ground state"},
+        {"iridane_de.html", "<i>Absorptionsspektrum</i>", "Grundzustand"},
+        {"iridane_uk.html", "<i>Спектр поглинання</i>", "основного стану"},
+    };
+    const auto section = [](const QString& page, int topic) {
+        const qsizetype start = page.indexOf(QStringLiteral("name=\"topic%1\"").arg(topic));
+        const qsizetype end = page.indexOf(QStringLiteral("name=\"topic%1\"").arg(topic + 1));
+        return page.mid(start, end < 0 ? -1 : end - start);
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.file);
+        QFile file(platform::ResourceDir() + "/help/" + page.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        const QString keys = section(text, 11);
+        for (const char* key : {"<b>Tab</b>", "Shift+Tab", "<b>Enter</b>", "<b>Esc</b>", "<b>F1</b>", "<b>Home</b>"})
+            EXPECT_TRUE(keys.contains(QString::fromUtf8(key)) || keys.contains("Pos1")) << key;
+        EXPECT_TRUE(section(text, 7).contains(QString::fromUtf8(page.absorptionBox)));
+        EXPECT_TRUE(section(text, 10).contains("<b>F1</b>")) << "the comparison window's F1";
+        EXPECT_TRUE(section(text, 12).contains("<b>F1</b>")) << "the lines window's F1";
+        EXPECT_TRUE(section(text, 12).contains(" 1 ")) << "the blank intensity's value";
+        EXPECT_TRUE(section(text, 12).contains(QString::fromUtf8(page.groundState)));
+    }
+}
+
+TEST(Help, ThePageKeepsAMarginFromTheWindowsEdge) {
+    for (const Language language : Languages) {
+        SetInterfaceLanguage(language);
+        HelpTopic(11, nullptr);
+        ASSERT_NE(HelpBrowser(), nullptr);
+        EXPECT_GE(HelpBrowser()->document()->documentMargin(), 8.0);
     }
     HelpBrowser()->close();
 }

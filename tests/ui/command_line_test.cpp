@@ -153,6 +153,7 @@ protected:
         int Code;
         QString Out;
         QString Err;
+        bool Crashed = false;
     };
 
     // A run in the locale given; the messages follow it where no language is stored.
@@ -183,7 +184,7 @@ protected:
         process.start(IRIDANE_PROGRAM, arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
         return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+                QString::fromUtf8(process.readAllStandardError()), process.exitStatus() == QProcess::CrashExit};
     }
 
     shell::MainWindow& StartWindow() {
@@ -195,6 +196,27 @@ protected:
 
     bool NoSettingsWritten() const { return !QFile::exists(dir_.path() + "/cli-config/Iridane/Iridane.ini"); }
 };
+
+// A window run where no platform plugin starts (a Wayland desktop without the
+// Qt Wayland plugin, a plugin that does not exist) says what to do and ends
+// with 1, where Qt alone would abort.
+TEST_F(ExportTest, AWindowRunWithoutAWorkingPlatformPluginSaysSoInsteadOfAborting) {
+    const QString deadSocket = dir_.path() + "/wayland-dead";
+    const std::map<QString, QString> cases[] = {
+        {{"QT_QPA_PLATFORM", "nonexistent"}},
+        {{"WAYLAND_DISPLAY", deadSocket}},
+        {{"WAYLAND_DISPLAY", deadSocket}, {"XDG_SESSION_TYPE", "wayland"}},
+    };
+    for (const auto& variables : cases) {
+        SCOPED_TRACE(variables.begin()->second.toStdString());
+        const Run run = RunProgram({}, variables);
+        EXPECT_FALSE(run.Crashed) << run.Err.toStdString();
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_TRUE(run.Err.contains(QString::fromStdString(shell::NoPlatformPluginMessage(IRIDANE_PROGRAM))))
+            << run.Err.toStdString();
+        EXPECT_TRUE(NoSettingsWritten());
+    }
+}
 
 TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
     shell::MainWindow& main = StartWindow();
@@ -280,6 +302,8 @@ TEST_F(ExportTest, ExitCodesAndMessages) {
     EXPECT_EQ(run.Err.count('\n'), run.Err.count("iridane: ")) << "one message: " << run.Err.toStdString();
     EXPECT_EQ(run.Err.count("iridane: "), 1) << run.Err.toStdString();
     EXPECT_FALSE(run.Err.contains("operations failed")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.startsWith("iridane: " + QDir(dir_.path()).canonicalPath() + "/catalog.dat: "))
+        << "the message names the file: " << run.Err.toStdString();
     EXPECT_FALSE(QFile::exists(dir_.path() + "/x.png"));
     EXPECT_TRUE(NoSettingsWritten());
 }

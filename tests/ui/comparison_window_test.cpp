@@ -207,4 +207,36 @@ TEST_F(ComparisonWindowTest, RowsReadTheFileOnlyWhenTheirElementChanges) {
     EXPECT_EQ(exitCodes_, std::vector<int>{1});
 }
 
+// Closing the main window ends the program: the exit question answered OK and
+// a close request alike leave none of the windows that view it on screen.
+TEST_F(ComparisonWindowTest, ClosingTheMainWindowClosesEveryOtherWindow) {
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed ? "the exit question" : "a close request");
+        ComparisonWindow& window = Open();
+        Main().commands().LinesInView->trigger();
+        ASSERT_TRUE(window.isVisible());
+        ASSERT_TRUE(Main().linesWindow().isVisible());
+        if (confirmed) {
+            dialogs_.Answers.push_back(platform::Answer::Ok);
+            Main().confirmExit();
+        } else {
+            Main().close();
+        }
+        EXPECT_FALSE(Main().isVisible());
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_FALSE(Main().linesWindow().isVisible());
+        program_.reset();
+    }
+}
+
+// The status line's hint follows the language switch at once, not at the next mouse move.
+TEST_F(ComparisonWindowTest, TheStatusHintFollowsTheLanguageSwitch) {
+    ComparisonWindow& window = Open(1);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(window.addRowButton(), &enter);
+    EXPECT_EQ(window.statusLabel()->text(), "Adds a row for another element (at most 4)");
+    Main().lowerPanel().polishButton()->click();
+    EXPECT_EQ(window.statusLabel()->text(), "Dodaje wiersz z kolejnym pierwiastkiem (najwyżej 4)");
+}
+
 }  // namespace

@@ -2,11 +2,22 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSlider>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QSet>
+#include <QTest>
 #include <QToolButton>
+#include <functional>
 
+#include "core/drawing/geometry.h"
+#include "core/view/axis.h"
+
+#include "ui/main_window/focus_ring.h"
 #include "ui/main_window/lower_panel.h"
+#include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/texts.h"
@@ -91,6 +102,65 @@ TEST_F(KeyboardAccessTest, EnterZoomsInAboutTheCursor) {
     EXPECT_FALSE(state.SelectionMade);
 }
 
+// The cursor stands on a line, not a column: after each pass it is where that
+// pass drew the line (or gone with it), and the next arrow starts from there.
+TEST_F(KeyboardAccessTest, TheLineCursorFollowsItsLineThroughEveryPass) {
+    MainWindow& main = StartShowing(1);
+    shell::SpectrumStrip& strip = main.strip();
+    const auto lineColumn = [&main] {
+        const double line = main.state().InAngstroms() ? 6562.80 : 656.28;
+        return view::Axis(main.state(), drawing::BandWidth).WavelengthToColumn(line);
+    };
+    Press(strip, Qt::Key_End);
+    ASSERT_EQ(strip.lineCursor(), H_Alpha);
+    const struct {
+        const char* pass;
+        std::function<void()> run;
+    } passes[] = {
+        {"Enter", [&] { Press(strip, Qt::Key_Return); }},
+        {"a scroll", [&] { main.lowerPanel().scrollLeftButton()->click(); }},
+        {"a zoom out", [&] { main.toolBar().zoomOutButton()->click(); }},
+        {"the scale type", [&] { main.lowerPanel().scaleTypeButton()->click(); }},
+        {"the units", [&] { main.lowerPanel().unitsButton()->click(); }},
+        {"the full range", [&] { main.toolBar().fullSpectrumButton()->click(); }},
+    };
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.pass);
+        pass.run();
+        ASSERT_TRUE(strip.lineCursor());
+        EXPECT_EQ(*strip.lineCursor(), lineColumn());
+    }
+    Press(strip, Qt::Key_Left);
+    EXPECT_LT(*strip.lineCursor(), lineColumn()) << "Left went on from the line, to H-beta";
+
+    main.toolBar().visibleSpectrumButton()->click();
+    Press(strip, Qt::Key_End);
+    main.showRange(400, 600);
+    EXPECT_FALSE(strip.lineCursor()) << "the line left the view";
+    main.showRange(380, 780);
+    EXPECT_FALSE(strip.lineCursor()) << "a cleared cursor does not come back";
+    Press(strip, Qt::Key_End);
+    main.lowerPanel().atomicNumberEdit()->setText("2");
+    EXPECT_FALSE(strip.lineCursor()) << "another element's lines";
+}
+
+// The mark shows where the keyboard is: it goes with the focus.
+TEST_F(KeyboardAccessTest, TheCursorsMarkIsDrawnOnlyWhileTheStripHasTheKeyboard) {
+    MainWindow& main = StartShowing(1);
+    shell::SpectrumStrip& strip = main.strip();
+    main.activateWindow();
+    strip.setFocus();
+    Press(strip, Qt::Key_End);
+    const int markRow = strip.height() - main.state().RulerHeight + 5;
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(strip.hasFocus());
+    EXPECT_EQ(strip.grab().toImage().pixelColor(H_Alpha, markRow), QColor(Qt::white));
+    main.lowerPanel().nameBox()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_NE(strip.grab().toImage().pixelColor(H_Alpha, markRow), QColor(Qt::white));
+    EXPECT_EQ(strip.lineCursor(), H_Alpha) << "kept for the next arrow";
+}
+
 TEST_F(KeyboardAccessTest, TheStripTellsScreenReadersItsNameAndTheDescription) {
     MainWindow& main = StartShowing(1);
     Press(main.strip(), Qt::Key_Home);
@@ -104,6 +174,128 @@ TEST_F(KeyboardAccessTest, TheStripTellsScreenReadersItsNameAndTheDescription) {
     EXPECT_EQ(reader->text(QAccessible::Description), main.lowerPanel().descriptionLabel()->text());
     EXPECT_TRUE(reader->text(QAccessible::Description).startsWith("Najedź")) << "the redrawn strip's prompt, in Polish";
 }
+
+// A keyboard-only user reaches every command button with Tab, sees where the
+// keyboard is, and presses the button with Space; Return in the element fields starts.
+TEST_F(KeyboardAccessTest, TabReachesEveryButtonWithAVisibleFocusAndSpacePressesIt) {
+    dialogs_.Answers.push_back(platform::Answer::Cancel);
+    MainWindow& main = Start().mainWindow();
+    QApplication::setActiveWindow(&main);
+    main.lowerPanel().nameBox()->setFocus();
+    QSet<QWidget*> reached;
+    QStringList order;
+    for (int i = 0; i < 80; ++i) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        reached.insert(focused);
+        order << focused->metaObject()->className() + QStringLiteral(":") + focused->accessibleName();
+        if (qobject_cast<QToolButton*>(focused) || focused == main.lowerPanel().rainbowIcon()) {
+            SCOPED_TRACE(focused->accessibleName().toStdString());
+            const QWidget& ring = main.focusRing();
+            EXPECT_TRUE(ring.isVisible());
+            EXPECT_TRUE(ring.geometry().contains(QRect(focused->mapTo(&main, QPoint()), focused->size())));
+            EXPECT_FALSE(ring.geometry().intersects(main.strip().geometry())) << "the ring covers no band";
+        }
+        QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    for (QToolButton* button : main.findChildren<QToolButton*>()) {
+        if (!button->isVisibleTo(&main) || !button->isEnabled()) continue;
+        if (button == main.lowerPanel().atomicNumberUp() || button == main.lowerPanel().atomicNumberDown())
+            continue;  // Up and Down in the field step it
+        if (button == main.toolBar().fullSpectrumButton()) continue;  // below
+        EXPECT_TRUE(reached.contains(button)) << "not reached by Tab: " << button->accessibleName().toStdString()
+                                              << button->text().toStdString() << " in "
+                                              << order.join(' ').toStdString();
+    }
+    EXPECT_TRUE(reached.contains(main.lowerPanel().rainbowIcon()));
+    EXPECT_TRUE(reached.contains(main.lowerPanel().startButton()));
+
+    main.lowerPanel().startButton()->setFocus();
+    QTest::keyClick(main.lowerPanel().startButton(), Qt::Key_Space);
+    EXPECT_TRUE(main.state().SpectrumShown) << "Space pressed Start";
+    const double span = main.state().ViewRight - main.state().ViewLeft;
+    main.toolBar().zoomInButton()->setFocus();
+    QTest::keyClick(main.toolBar().zoomInButton(), Qt::Key_Space);
+    EXPECT_NEAR(main.state().ViewRight - main.state().ViewLeft, span / 2, span * 0.01) << "Space pressed zoom in";
+    EXPECT_EQ(main.toolBar().exposureSlider()->focusPolicy(), Qt::StrongFocus) << "a tab stop once shown";
+    // The two range buttons are one choice, as radio buttons are: Tab reaches the
+    // chosen one, Left and Right choose between them.
+    EXPECT_FALSE(reached.contains(main.toolBar().fullSpectrumButton()));
+    main.toolBar().visibleSpectrumButton()->setFocus();
+    QTest::keyClick(main.toolBar().visibleSpectrumButton(), Qt::Key_Right);
+    EXPECT_EQ(QApplication::focusWidget(), main.toolBar().fullSpectrumButton());
+    EXPECT_TRUE(main.toolBar().fullSpectrumButton()->isChecked());
+    EXPECT_TRUE(main.state().FullMode);
+
+    main.lowerPanel().rainbowIcon()->setFocus();
+    QTest::keyClick(main.lowerPanel().rainbowIcon(), Qt::Key_Space);
+    EXPECT_FALSE(main.state().SpectrumShown) << "Space pressed the rainbow";
+}
+
+// The strip's focus is shown outside it: every column of band and ruler, the
+// first and the last too, shows the pass as drawn.
+TEST_F(KeyboardAccessTest, TheStripsFocusCoversNoColumn) {
+    MainWindow& main = StartShowing(1);
+    QApplication::setActiveWindow(&main);
+    main.strip().setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(main.strip().hasFocus());
+    const QImage window = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect strip = main.strip().geometry();
+    EXPECT_EQ(window.copy(strip), main.strip().image());
+    EXPECT_TRUE(main.focusRing().isVisible());
+    const QColor highlight = main.palette().color(QPalette::Highlight);
+    EXPECT_EQ(window.pixelColor(strip.center().x(), strip.top() - 1), highlight) << "a line above the band";
+    EXPECT_EQ(window.pixelColor(strip.center().x(), strip.bottom() + 1), highlight) << "and one below the ruler";
+}
+
+TEST_F(KeyboardAccessTest, ReturnInAnElementFieldStarts) {
+    dialogs_.Answers.push_back(platform::Answer::Cancel);
+    MainWindow& main = Start().mainWindow();
+    QApplication::setActiveWindow(&main);
+    const shell::LowerPanel& panel = main.lowerPanel();
+    for (QWidget* field : std::initializer_list<QWidget*>{panel.nameBox(), panel.symbolBox(), panel.atomicNumberEdit()}) {
+        SCOPED_TRACE(field->metaObject()->className());
+        main.showRainbow();
+        dialogs_.Boxes.clear();
+        ASSERT_FALSE(main.state().SpectrumShown);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(main.state().SpectrumShown);
+    }
+}
+
+// What AT-SPI reads comes from these interfaces: the strip is a text readers
+// read (not a filler they skip), the rainbow a named button that can be
+// pressed, the slider named.
+
+TEST_F(KeyboardAccessTest, ScreenReadersGetRolesNamesAndOneEventAMove) {
+    MainWindow& main = StartShowing(1);
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&main.strip());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->role(), QAccessible::StaticText);
+    EXPECT_EQ(strip->text(QAccessible::Name), "Spectrum");
+
+    QAccessibleInterface* rainbow = QAccessible::queryAccessibleInterface(main.lowerPanel().rainbowIcon());
+    ASSERT_NE(rainbow, nullptr);
+    EXPECT_EQ(rainbow->role(), QAccessible::Button);
+    EXPECT_EQ(rainbow->text(QAccessible::Name), "Rainbow (white-light spectrum)");
+    QAccessibleActionInterface* press = rainbow->actionInterface();
+    ASSERT_NE(press, nullptr);
+    ASSERT_TRUE(press->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    press->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(main.state().SpectrumShown) << "pressing it draws the rainbow";
+
+    QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(main.toolBar().exposureSlider());
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->text(QAccessible::Name), "Exposure");
+    main.switchToPolish();
+    EXPECT_EQ(slider->text(QAccessible::Name), "Naświetlenie");
+    EXPECT_EQ(rainbow->text(QAccessible::Name), "Tęcza (widmo światła białego)");
+
+}
+
 
 // Every button that shows only a picture (or an arrow) has a name in the language in force.
 TEST_F(KeyboardAccessTest, PictureButtonsHaveAccessibleNamesInBothLanguages) {

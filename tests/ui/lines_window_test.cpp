@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 
 #include "core/drawing/absorption.h"
 #include "ui/windows/lines_window.h"
+#include "ui/windows/comparison_window.h"
+#include "ui/dialogs/help.h"
 #include "export/lines_csv.h"
 #include "export/picture.h"
 #include "ui/main_window/lower_panel.h"
@@ -123,6 +128,96 @@ TEST_F(LinesWindowTest, WritesEveryRowAsCsvInFixedEnglish) {
     EXPECT_EQ(lines[5], "I,656.28,air,500,easily reversed");
 }
 
+// A blank catalogue intensity counts as 1 in the pass and the description
+// ("a relative intensity of 1"); the table, its copy and the CSV say the same.
+TEST_F(LinesWindowTest, ABlankIntensityShowsAsTheOneThePassCounts) {
+    std::string blank = shell_test::Record(1, '1', 0, " ", 4861.33, 'A');
+    blank.replace(6, 6, 6, ' ');
+    WriteCatalogue(blank + shell_test::FixtureCatalogue().substr(60));
+    MainWindow& main = StartSpectrum(1);
+    EXPECT_EQ(Rows(main)[0], (QStringList{"I", "486.133", "air", "1", ""}));
+    main.linesWindow().table().selectRow(0);
+    main.linesWindow().copySelection();
+    EXPECT_EQ(QApplication::clipboard()->text().split('\n').value(1), "I\t486.133\tair\t1\t");
+    const QString path = dir_.path() + "/lines.csv";
+    ASSERT_EQ(main.linesWindow().saveCsv(path), "");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(file.readAll()).contains("\nI,486.133,air,1,\n"));
+    main.describeColumn(H_Beta);
+    EXPECT_TRUE(main.lowerPanel().descriptionLabel()->text().contains("relative intensity of 1"))
+        << main.lowerPanel().descriptionLabel()->text().toStdString();
+}
+
+// The two windows beside the main one take the same keys at any of their
+// controls: Esc closes the window, F1 opens its own help topic.
+TEST_F(LinesWindowTest, EscClosesAndF1OpensTheHelpTopicOfEitherWindow) {
+    MainWindow& main = StartSpectrum(1);
+    main.compareAction()->trigger();
+    const struct {
+        QWidget* window;
+        QWidget* control;
+        const char* topic;
+    } cases[] = {
+        {&main.linesWindow(), &main.linesWindow().table(), "topic12"},
+        {&program_->comparison(), program_->comparison().addRowButton(), "topic10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.topic);
+        c.window->show();
+        QTest::keyClick(c.control, Qt::Key_F1);
+        ASSERT_NE(shell::HelpBrowser(), nullptr);
+        EXPECT_TRUE(shell::HelpBrowser()->isVisible());
+        EXPECT_EQ(shell::HelpBrowser()->source().fragment(), c.topic);
+        EXPECT_TRUE(shell::HelpBrowser()->source().path().endsWith("irid_eng.html"));
+        shell::HelpBrowser()->close();
+        QTest::keyClick(c.control, Qt::Key_Escape);
+        EXPECT_FALSE(c.window->isVisible());
+    }
+}
+
+// An empty table says why it is empty, in the table's place, in the interface language.
+TEST_F(LinesWindowTest, AnEmptyTableSaysWhyInItsPlace) {
+    dialogs_.Answers.push_back(platform::Answer::Cancel);
+    MainWindow& main = Start().mainWindow();
+    main.commands().LinesInView->trigger();
+    shell::LinesWindow& window = main.linesWindow();
+    EXPECT_TRUE(window.emptyNote().isVisible());
+    EXPECT_FALSE(window.table().isVisible());
+    EXPECT_TRUE(window.emptyNote().text().startsWith("The band shows the white-light rainbow"))
+        << window.emptyNote().text().toStdString();
+
+    main.lowerPanel().startButton()->click();
+    EXPECT_FALSE(window.emptyNote().isVisible());
+    EXPECT_TRUE(window.table().isVisible());
+
+    main.lowerPanel().stageBoxes()[0]->setChecked(false);
+    main.lowerPanel().stageBoxes()[4]->setChecked(true);  // no quadruply ionised hydrogen
+    EXPECT_TRUE(window.emptyNote().isVisible());
+    EXPECT_EQ(window.emptyNote().text(), "No lines of H Hydrogen of the ticked types in this view.");
+    main.lowerPanel().polishButton()->click();
+    EXPECT_EQ(window.emptyNote().text(), "W tym widoku nie ma linii H Wodór zaznaczonych typów.");
+}
+
+// A long remark (Ho II 317.172 nm has two) is shown whole at the window's
+// default size: wrapped inside its cell, and whole in the cell's tooltip.
+TEST_F(LinesWindowTest, ALongRemarkIsShownWhole) {
+    WriteCatalogue(shell_test::Record(1, '1', 100, " DL", 4861.33, 'A') + shell_test::FixtureCatalogue().substr(60));
+    MainWindow& main = StartSpectrum(1);
+    QTableView& table = main.linesWindow().table();
+    QCoreApplication::processEvents();
+    const QString text = "line consists of two unresolved lines; shaded to longer wavelengths";
+    const QModelIndex cell = table.model()->index(0, LinesModel::RemarksColumn);
+    EXPECT_EQ(cell.data().toString(), text);
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), text);
+    const QRect area = table.visualRect(cell).adjusted(4, 0, -4, 0);
+    ASSERT_GT(area.width(), 0);
+    const QRect needed = table.fontMetrics().boundingRect(area, Qt::TextWordWrap, text);
+    EXPECT_LE(needed.height(), area.height()) << "the text needs " << needed.height() << " px, the cell has "
+                                               << area.height();
+    EXPECT_LE(needed.width(), area.width());
+}
+
 TEST(LinesCsvTest, QuotesFieldsWithCommasAndQuotes) {
     // No catalogue field holds a comma today: the quoting is checked on a row of our own.
     EXPECT_EQ(exporting::CsvRow({"h", "a, b", "say \"hi\"", "two\nlines"}),
@@ -172,6 +267,24 @@ TEST_F(LinesWindowTest, TheStripMenuHoldsEveryCommandWithItsHint) {
     emit main.commands().Language->actions().front()->hovered();
     EXPECT_EQ(main.statusText(), "Język tekstów programu");
     EXPECT_EQ(main.commands().Absorption->shortcut(), QKeySequence("Ctrl+B"));
+}
+
+// NIST's intensities of different spectra are on scales of their own: a
+// colour of more than one stage says that it mixes them, in both windows.
+TEST_F(LinesWindowTest, ALampColourOfSeveralStagesSaysItMixesScales) {
+    MainWindow& main = StartSpectrum(1);
+    main.compareAction()->trigger();
+    const QLabel& rowColour = *program_->comparison().row(0).ColourText;
+    EXPECT_FALSE(main.linesWindow().lampColourLabel().text().contains("mixes")) << "stage I alone";
+    EXPECT_FALSE(rowColour.text().contains("mixed"));
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    EXPECT_TRUE(main.linesWindow().lampColourLabel().text().contains("mixes the intensity scales"))
+        << main.linesWindow().lampColourLabel().text().toStdString();
+    program_->comparison().setStage(0, 1, true);
+    EXPECT_TRUE(rowColour.text().endsWith("(mixed NIST intensity scales)")) << rowColour.text().toStdString();
+    main.lowerPanel().polishButton()->click();
+    EXPECT_TRUE(main.linesWindow().lampColourLabel().text().contains("mieszane skale")) ;
+    EXPECT_TRUE(rowColour.text().endsWith("(mieszane skale natężeń NIST)"));
 }
 
 TEST_F(LinesWindowTest, AbsorptionDarkensLineColumnsOfTheRainbowByTheirEmissionLevel) {
@@ -228,10 +341,31 @@ TEST_F(LinesWindowTest, SavedAndCopiedPicturesAreTheBackingImageWithTheirTexts) 
     EXPECT_EQ(saved.text("Scale"), "linear");
     EXPECT_EQ(saved.text("Exposure"), "50");
     EXPECT_EQ(saved.text("Software"), "Iridane 1.0");
-    EXPECT_TRUE(saved.text("Source").startsWith("NIST"));
+    EXPECT_EQ(saved.text("Spectrum"), "emission");
+    // PNG's Source names the device that made the image; the data's origin is a comment.
+    EXPECT_TRUE(saved.text("Comment").startsWith("NIST")) << saved.text("Comment").toStdString();
+    EXPECT_EQ(saved.text("Source"), "");
 
     main.commands().CopyPicture->trigger();
     EXPECT_EQ(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), main.strip().image());
+}
+
+// Before Start the band is the white-light rainbow: its texts say so and name
+// no element, stages, exposure or catalogue.
+TEST_F(LinesWindowTest, APictureOfTheRainbowDescribesTheRainbow) {
+    dialogs_.Answers.push_back(platform::Answer::Ok);
+    MainWindow& main = Start().mainWindow();
+    main.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
+        return dir_.path() + "/rainbow.png";
+    });
+    main.commands().SavePicture->trigger();
+    QImage saved(dir_.path() + "/rainbow.png");
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.text("Spectrum"), "rainbow");
+    EXPECT_EQ(saved.text("Title"), "Iridane: white-light rainbow");
+    EXPECT_EQ(saved.text("View"), "380 - 780 nm");
+    for (const char* key : {"Element", "Stages", "Exposure", "Comment", "Source"})
+        EXPECT_EQ(saved.text(key), "") << key;
 }
 
 TEST(PictureTest, ScalesEachPixelToTheDevicePixelRatioAndNamesTheFile) {

@@ -245,7 +245,8 @@ TEST_F(MainWindowTest, PassesWorkOnTheLoadedLinesAndOnlyAnElementChangeReadsTheF
 
     main.lowerPanel().atomicNumberEdit()->setText("2");
     ASSERT_EQ(dialogs_.Boxes.size(), 1u);
-    EXPECT_EQ(dialogs_.Boxes[0].Text, "No such file or directory");
+    EXPECT_EQ(dialogs_.Boxes[0].Text,
+              "No such file or directory\n\nFile: " + QDir::current().absoluteFilePath("catalog.dat").toStdString());
     EXPECT_EQ(dialogs_.Boxes[0].Caption, "Error reading file 'catalog.dat'");
     EXPECT_EQ(exitCodes_, std::vector<int>{1});
     EXPECT_TRUE(main.lines().empty());
@@ -304,7 +305,7 @@ TEST_F(MainWindowTest, HoverShowsTheWavelengthAndDescribesLines) {
     EXPECT_EQ(main.statusText(), "655.949 nm") << "the wavelength at the column's left edge";
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(),
               "1 spectral line of neutral element, with a relative intensity of 500\n"
-              "The wavelength of this line in air is 656.28 nm\n"
+              "The wavelength of this line in air is 656.28\u00A0nm\n"
               "Additional information:\n"
               "easily reversed\n");
     MoveMouse(main.strip(), 300, BandRow);
@@ -420,7 +421,7 @@ TEST_F(MainWindowTest, NoColumnPastTheAccumulatorsIsDescribed) {
     EXPECT_EQ(main.statusText(), "before");
 }
 
-// Not a tab stop, but a click gives it the keys, which step it by 5.
+// A tab stop, and a click gives it the keys too, which step it by 5.
 TEST_F(MainWindowTest, TheExposureSliderTakesTheArrowKeysOnceClicked) {
     MainWindow& main = StartMain();
     main.show();
@@ -428,7 +429,7 @@ TEST_F(MainWindowTest, TheExposureSliderTakesTheArrowKeysOnceClicked) {
     QCoreApplication::processEvents();
     main.lowerPanel().startButton()->click();
     QSlider* slider = main.toolBar().exposureSlider();
-    EXPECT_EQ(slider->focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(slider->focusPolicy(), Qt::StrongFocus);
     QTest::mouseClick(slider, Qt::LeftButton, Qt::NoModifier, QPoint(slider->width() / 2, slider->height() / 2));
     ASSERT_EQ(QApplication::focusWidget(), slider);
     const int before = slider->value();

@@ -76,6 +76,25 @@ TEST_F(OptionsTest, TheDialogsLayoutAndDesignTimeTexts) {
     EXPECT_EQ(options.colourDialogPreset(), shell::Yellow);
 }
 
+// The drawing page's third box keeps clear of the box above it and of the
+// buttons below, as the first two keep clear of each other.
+TEST_F(OptionsTest, TheAbsorptionBoxHasRoomAboveTheButtons) {
+    StartMain();
+    OptionsDialog& options = Options();
+    options.show();
+    QCoreApplication::processEvents();
+    const auto inDialog = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&options, QPoint(0, 0)), widget->size());
+    };
+    const QRect absorption = inDialog(options.absorptionBox());
+    const QRect clock = inDialog(options.clockBox());
+    const QRect ok = inDialog(options.okButton());
+    EXPECT_GE(ok.top() - absorption.bottom(), 8) << "box ends at " << absorption.bottom() << ", OK starts at "
+                                                 << ok.top();
+    EXPECT_GE(absorption.top() - clock.bottom(), 4);
+    options.hide();
+}
+
 TEST_F(OptionsTest, AngstromsWithOkConvertTheViewAndTheFullRange) {
     MainWindow& main = StartMain();
     main.lowerPanel().startButton()->click();

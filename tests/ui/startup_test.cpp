@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
 #include <QToolButton>
@@ -11,10 +13,12 @@
 #include "core/catalogue/scan.h"
 #include "session/catalogue_reporter.h"
 #include "ui/main_window/lower_panel.h"
+#include "ui/windows/comparison_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/splash_screen.h"
 #include "ui/main_window/status_line.h"
+#include "platform/artwork.h"
 #include "shell_fixture.h"
 #include "ui/language.h"
 
@@ -101,13 +105,27 @@ TEST_F(StartupTest, APaletteDisplayAnsweredYesStartsAsUsual) {
     EXPECT_EQ(Start(16).mainWindow().isVisible(), true) << "16 bits are no palette mode";
 }
 
+// Window lists that do not match the desktop entry show the window's own icon.
+TEST_F(StartupTest, EveryWindowCarriesTheProgramsIcon) {
+    QApplication::setWindowIcon(QIcon());
+    shell::Program& program = Start();
+    const QImage expected = platform::ApplicationIcon(32).convertToFormat(QImage::Format_ARGB32);
+    for (QWidget* window : std::initializer_list<QWidget*>{&program.mainWindow(), &program.comparison(),
+                                                           &program.mainWindow().linesWindow()}) {
+        SCOPED_TRACE(window->metaObject()->className());
+        ASSERT_FALSE(window->windowIcon().isNull());
+        EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    }
+}
+
 TEST_F(StartupTest, AMissingCatalogueReportsTheSystemTextAndExitsWithOne) {
     std::remove("catalog.dat");
     dialogs_.Answers = {platform::Answer::Cancel};
     Start();
     ASSERT_GE(dialogs_.Boxes.size(), 2u);
     EXPECT_EQ(dialogs_.Boxes[1].Caption, "Error reading file 'catalog.dat'");
-    EXPECT_EQ(dialogs_.Boxes[1].Text, catalogue::SystemErrorText(ENOENT));
+    const std::string path = QDir::current().absoluteFilePath("catalog.dat").toStdString();
+    EXPECT_EQ(dialogs_.Boxes[1].Text, catalogue::SystemErrorText(ENOENT) + "\n\nFile: " + path);
     EXPECT_EQ(dialogs_.Boxes[1].Icon, platform::Icon::Warning);
     ASSERT_FALSE(exitCodes_.empty());
     EXPECT_EQ(exitCodes_.front(), 1);
@@ -120,7 +138,8 @@ TEST_F(StartupTest, AShiftedRecordReportsABadRecordAndExitsWithOne) {
     dialogs_.Answers = {platform::Answer::Cancel};
     Start();
     ASSERT_GE(dialogs_.Boxes.size(), 2u);
-    EXPECT_EQ(dialogs_.Boxes[1].Text, "Error reading data from file 'catalog.dat'");
+    EXPECT_EQ(dialogs_.Boxes[1].Text, "Error reading data from file 'catalog.dat'\n\nFile: " +
+                                          QDir::current().absoluteFilePath("catalog.dat").toStdString());
     EXPECT_EQ(dialogs_.Boxes[1].Caption, "File error!");
     ASSERT_FALSE(exitCodes_.empty());
     EXPECT_EQ(exitCodes_.front(), 1);

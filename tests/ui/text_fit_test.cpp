@@ -139,6 +139,15 @@ TEST_P(TextFit, AllControlsOfAGroupShareOneFace) {
     }
 }
 
+// Side by side, the panel's groups read as one: the stage boxes and the
+// element's labels share the face, regular or condensed.
+TEST_P(TextFit, TheGroupsSideBySideShareOneFace) {
+    MainWindow& main = StartMain();
+    const QFont stages = main.lowerPanel().stageBoxes()[0]->font();
+    const QFont element = main.lowerPanel().atomicNumberEdit()->font();
+    EXPECT_EQ(stages.family(), element.family());
+}
+
 TEST_P(TextFit, TheScaleAndUnitsCaptionsFitTheirButtons) {
     MainWindow& main = StartMain();
     shell::LowerPanel& panel = main.lowerPanel();

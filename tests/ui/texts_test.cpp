@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QAbstractButton>
 #include <QLocale>
 #include <QMessageBox>
@@ -55,46 +57,46 @@ TEST(DescriptionText, SingleLine) {
     const DescriptionCase cases[] = {
         {"neutral line in air with a remark", SingleLine('1', 500, 'A', 656.28, " R  "), Language::English, '.', " nm",
          "1 spectral line of neutral element, with a relative intensity of 500\n"
-         "The wavelength of this line in air is 656.28 nm\n"
+         "The wavelength of this line in air is 656.28\u00A0nm\n"
          "Additional information:\n"
          "easily reversed\n"},
         {"same in Polish, remarks stay English", SingleLine('1', 500, 'A', 656.28, " R  "), Language::Polish, ',',
          " nm",
          "1 linia spektralna pierwiastka niezjonizowanego o względnym natężeniu 500\n"
-         "Długość fali tej linii w powietrzu wynosi 656,28 nm\n"
+         "Długość fali tej linii w powietrzu wynosi 656,28\u00A0nm\n"
          "Dodatkowe informacje:\n"
          "easily reversed\n"},
         {"two remarks in order", SingleLine('2', 7, 'A', 6563.0, " RW "), Language::English, '.', " nm",
          "1 spectral line of singly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 6563 nm\n"
+         "The wavelength of this line in air is 6563\u00A0nm\n"
          "Additional information:\n"
          "easily reversed\n"
          "line is wide\n"},
         {"no remark", SingleLine('3', 7, 'A', 500.0, "R   "), Language::English, '.', " nm",
          "1 spectral line of doubly ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in air is 500 nm\n"},
+         "The wavelength of this line in air is 500\u00A0nm\n"},
         {"triply ionised in Polish", SingleLine('4', 7, 'A', 500.0, " rw "), Language::Polish, ',', " nm",
          "1 linia spektralna pierwiastka potrójnie zjonizowanego o względnym natężeniu 7\n"
-         "Długość fali tej linii w powietrzu wynosi 500 nm\n"},
+         "Długość fali tej linii w powietrzu wynosi 500\u00A0nm\n"},
         {"a letter twice", SingleLine('5', 7, 'V', 500.0, " BB "), Language::English, '.', " nm",
          "1 spectral line of quadruply ionized element, with a relative intensity of 7\n"
-         "The wavelength of this line in vacuum is 500 nm\n"
+         "The wavelength of this line in vacuum is 500\u00A0nm\n"
          "Additional information:\n"
          "band head\n"
          "band head\n"},
         {"vacuum in Angstroms", SingleLine('1', 3, 'a', 2000.5, "    "), Language::English, '.', view::SuffixAngstrom,
          "1 spectral line of neutral element, with a relative intensity of 3\n"
-         "The wavelength of this line in vacuum is 2000.5 \u00C5\n"},
+         "The wavelength of this line in vacuum is 2000.5\u00A0\u00C5\n"},
         {"vacuum in Polish", SingleLine('5', 3, ' ', 2000.5, "    "), Language::Polish, ',', view::SuffixAngstrom,
          "1 linia spektralna pierwiastka poczwórnie zjonizowanego o względnym natężeniu 3\n"
-         "Długość fali tej linii w próżni wynosi 2000,5 \u00C5\n"},
+         "Długość fali tej linii w próżni wynosi 2000,5\u00A0\u00C5\n"},
         {"unknown stage has no word", SingleLine('7', 3, 'A', 500.0, ""), Language::English, '.', " nm",
          "1 spectral line of  element, with a relative intensity of 3\n"
-         "The wavelength of this line in air is 500 nm\n"},
+         "The wavelength of this line in air is 500\u00A0nm\n"},
         {"every remark word in Polish stays English", SingleLine('1', 1, 'A', 500.0, " CD "), Language::Polish, ',',
          " nm",
          "1 linia spektralna pierwiastka niezjonizowanego o względnym natężeniu 1\n"
-         "Długość fali tej linii w powietrzu wynosi 500 nm\n"
+         "Długość fali tej linii w powietrzu wynosi 500\u00A0nm\n"
          "Dodatkowe informacje:\n"
          "complex\n"
          "line consists of two unresolved lines\n"},
@@ -238,7 +240,10 @@ TEST(FailureMessages, EachFailureHasItsTextAndCaptionInBothLanguages) {
         shell::CatalogueReporter reporter(dialogs, [](const std::string&) {}, [&](int code) { exits.push_back(code); });
         reporter.Report(c.Failure);
         ASSERT_EQ(dialogs.Boxes.size(), 1u);
-        EXPECT_EQ(dialogs.Boxes[0].Text, c.Text);
+        // Then the file it is about, in full (the reporter's own catalogue: catalog.dat of the working folder).
+        const std::string file = (c.In == Language::Polish ? "\n\nPlik: " : "\n\nFile: ") +
+                                 QDir::current().absoluteFilePath("catalog.dat").toStdString();
+        EXPECT_EQ(dialogs.Boxes[0].Text, c.Text + file);
         EXPECT_EQ(dialogs.Boxes[0].Caption, c.Caption) << c.Text;
         EXPECT_EQ(exits.size(), c.Fatal ? 1u : 0u) << c.Text;
     }

@@ -14,7 +14,7 @@ namespace catalogue {
 // One record of an element, parsed once.
 struct SpectralLine {
     double Wavelength = 0.0;  // in Angstroms
-    double Intensity = 0.0;   // as the field reads; the pass floors it at 1
+    double Intensity = 0.0;   // as the field reads; drawing::DrawnIntensity floors it at 1
     char Stage = ' ';         // '1' neutral .. '5' quadruply ionised; anything else is never drawn
     char Medium = ' ';        // 'A' in air, anything else in vacuum
     std::array<char, RemarksWidth> Remarks{};  // the four characters of the field

@@ -160,6 +160,10 @@ std::optional<Rgb> LampColour(std::span<const EmissionLine> lines) {
     return Rgb{EightBits(r / largest), EightBits(g / largest), EightBits(b / largest)};
 }
 
+bool MixesIntensityScales(const std::array<bool, 5>& stages) {
+    return std::count(stages.begin(), stages.end(), true) > 1;
+}
+
 std::string HexColourText(Rgb colour) {
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", colour.R, colour.G, colour.B);

@@ -26,6 +26,10 @@ std::optional<Rgb> LampColour(std::span<const EmissionLine> lines);
 std::optional<Rgb> LampColourOfStages(std::span<const catalogue::SpectralLine> lines,
                                       const std::array<bool, 5>& stages);
 
+// NIST gives each spectrum's intensities on a scale of its own: a colour of
+// more than one ticked stage mixes scales that do not compare, and says so.
+bool MixesIntensityScales(const std::array<bool, 5>& stages);
+
 // "#RRGGBB", upper-case hexadecimal.
 std::string HexColourText(Rgb colour);
 

@@ -60,6 +60,10 @@ double LineWavelengthIn(const catalogue::SpectralLine& line, int scaleUnits) {
     return scaleUnits == view::UnitsNanometres ? line.Wavelength * view::AngstromToNm : line.Wavelength;
 }
 
+double DrawnIntensity(const catalogue::SpectralLine& line) {
+    return line.Intensity >= MinLineIntensity ? line.Intensity : MinLineIntensity;
+}
+
 bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
                double viewRight, int scaleUnits) {
     if (!StageTicked(line.Stage, stages)) return false;
@@ -80,10 +84,8 @@ SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canva
     for (const catalogue::SpectralLine& line : lines) {
         if (!DrawsLine(line, input.Stages, view.ViewLeft, view.ViewRight, input.ScaleUnits)) continue;
         const double w = LineWavelengthIn(line, input.ScaleUnits);
-        double intensity = line.Intensity;
-        if (!(intensity >= MinLineIntensity)) intensity = MinLineIntensity;
         const auto c = static_cast<std::size_t>(axis.WavelengthToColumn(w));
-        if (c < columns.size()) Gather(columns[c], line, w, intensity);
+        if (c < columns.size()) Gather(columns[c], line, w, DrawnIntensity(line));
     }
 
     const bool anyLines =

@@ -41,6 +41,8 @@ struct SpectrumInput {
 bool StageTicked(char stage, const std::array<bool, 5>& stages);
 // A line's wavelength in the given units (0 nanometres, 1 Angstroms).
 double LineWavelengthIn(const catalogue::SpectralLine& line, int scaleUnits);
+// The intensity a pass counts for the line: the catalogue's, floored at 1 (a blank field reads as 0).
+double DrawnIntensity(const catalogue::SpectralLine& line);
 // Whether a pass over the view (ViewLeft..ViewRight, exclusive, in those units) draws the line.
 bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
                double viewRight, int scaleUnits);

@@ -88,6 +88,15 @@ std::string WavelengthStatusText(double wavelength, char decimalSeparator, const
     return text + unitSuffix;
 }
 
+namespace {
+
+// The label wraps at spaces: "6660.84" and "Å" must not land on two lines.
+std::string UnbrokenSuffix(const std::string& unitSuffix) {
+    return unitSuffix.starts_with(' ') ? "\u00A0" + unitSuffix.substr(1) : unitSuffix;
+}
+
+}  // namespace
+
 ColumnDescription DescribeColumn(const drawing::SpectrumColumn& column, char decimalSeparator,
                                  const std::string& unitSuffix) {
     ColumnDescription d;
@@ -102,7 +111,7 @@ ColumnDescription DescribeColumn(const drawing::SpectrumColumn& column, char dec
     const int stage = column.Stage - '1';
     d.StageIndex = stage >= 0 && stage < StageCount ? stage : -1;
     d.InAir = column.Medium == 'A';
-    d.Wavelength = drawing::FormatGeneral(column.FirstWavelength, decimalSeparator) + unitSuffix;
+    d.Wavelength = drawing::FormatGeneral(column.FirstWavelength, decimalSeparator) + UnbrokenSuffix(unitSuffix);
     d.Remarks = RemarkWords(column.Remarks);
     return d;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/view/axis.h"
+
 namespace inspection {
 
 bool HasLines(const drawing::SpectrumColumn& column) { return column.IntensitySum != 0; }
@@ -22,6 +24,48 @@ std::optional<int> FirstLineColumn(const drawing::Columns& columns) { return Nex
 
 std::optional<int> LastLineColumn(const drawing::Columns& columns) {
     return NextLineColumnLeft(columns, drawing::ColumnCount);
+}
+
+namespace {
+
+double ToAngstroms(double wavelength, int scaleUnits) {
+    return scaleUnits == view::UnitsNanometres ? wavelength / view::AngstromToNm : wavelength;
+}
+
+double FromAngstroms(double angstroms, int scaleUnits) {
+    return scaleUnits == view::UnitsNanometres ? angstroms * view::AngstromToNm : angstroms;
+}
+
+}  // namespace
+
+void LineCursor::PlaceAt(const drawing::Columns& columns, std::optional<int> column, int scaleUnits) {
+    if (!column || *column < 0 || *column >= drawing::ColumnCount) return;
+    const drawing::SpectrumColumn& lines = columns[static_cast<std::size_t>(*column)];
+    if (!HasLines(lines)) return;
+    column_ = column;
+    angstroms_ = ToAngstroms(lines.FirstWavelength, scaleUnits);
+}
+
+void LineCursor::Follow(const drawing::Columns& columns, const drawing::RulerInput& view, int scaleUnits) {
+    if (!angstroms_) return;
+    const double wavelength = FromAngstroms(*angstroms_, scaleUnits);
+    const view::Axis axis(view.ViewLeft, view.ViewRight, view.ScaleType, view.Layout.ClientWidth);
+    // The pass draws only lines strictly inside the view.
+    if (!axis.Valid() || !(wavelength > view.ViewLeft && wavelength < view.ViewRight)) {
+        Clear();
+        return;
+    }
+    const int column = axis.WavelengthToColumn(wavelength);
+    if (column < 0 || column >= drawing::ColumnCount || !HasLines(columns[static_cast<std::size_t>(column)])) {
+        Clear();
+        return;
+    }
+    column_ = column;
+}
+
+void LineCursor::Clear() {
+    angstroms_.reset();
+    column_.reset();
 }
 
 }  // namespace inspection

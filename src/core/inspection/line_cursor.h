@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/drawing/ruler.h"
 #include "core/drawing/spectrum.h"
 
 namespace inspection {
@@ -17,5 +18,24 @@ std::optional<int> NextLineColumnRight(const drawing::Columns& columns, int colu
 
 std::optional<int> FirstLineColumn(const drawing::Columns& columns);
 std::optional<int> LastLineColumn(const drawing::Columns& columns);
+
+// The keyboard's line cursor, held as the wavelength of the line it stands on
+// (in Angstroms, whatever the units), so that it follows that line through
+// every pass: a zoom, a scroll, a scale or units change. It is cleared when
+// the line leaves the view or is no longer drawn, and by the caller when the
+// element changes.
+class LineCursor {
+public:
+    std::optional<int> Column() const { return column_; }
+    // Onto a column of the pass; its first line is the one followed. A column without lines leaves it as it was.
+    void PlaceAt(const drawing::Columns& columns, std::optional<int> column, int scaleUnits);
+    // After a pass over that view, in those units: onto the followed line's column, or cleared.
+    void Follow(const drawing::Columns& columns, const drawing::RulerInput& view, int scaleUnits);
+    void Clear();
+
+private:
+    std::optional<double> angstroms_;
+    std::optional<int> column_;
+};
 
 }  // namespace inspection

@@ -100,7 +100,9 @@ AboutBox::AboutBox(QWidget* parent, const QString& address) : QDialog(parent, Qt
     // The address is a build setting: widen the link past its design width rather than cut it.
     const int linkWidth = mailLink_->fontMetrics().horizontalAdvance(address) + LinkShadowOffset;
     mailLink_->setGeometry(88, 160, std::max(LinkDesignWidth, linkWidth), 13);
-    mailLink_->setHidden(address.isEmpty());  // no address: nothing to show or to mail to
+    // No address: neither the link nor the invitation to write to it.
+    mailLink_->setHidden(address.isEmpty());
+    invitationLabel_->setHidden(address.isEmpty());
 
     buildLabel_ = new QLabel(this);
     buildLabel_->setAttribute(Qt::WA_TranslucentBackground);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include "platform/data_paths.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int WindowWidth = 640;
 constexpr int WindowHeight = 520;
+constexpr int PageMargin = 12;
 constexpr char ContentsAnchor[] = "contents";
 
 // The page at path and anchor, or what is missing; the title in the interface language.
@@ -62,6 +64,8 @@ QTextBrowser& WindowFor(QWidget* parent) {
 void OpenHelpPage(const QString& path, const QString& anchor, QWidget* parent) {
     QTextBrowser& window = WindowFor(parent);
     ShowPage(window, path, anchor);
+    // The page's text keeps off the window's edge.
+    window.document()->setDocumentMargin(PageMargin);
     window.show();
     window.raise();
     window.activateWindow();
@@ -80,6 +84,18 @@ void HelpContents(QWidget* parent) {
 
 void HelpTopic(int topic, QWidget* parent) {
     OpenHelpPage(HelpFilePath(), QStringLiteral("topic%1").arg(topic), parent);
+}
+
+bool HandleWindowKey(QWidget& window, int key, int topic) {
+    if (key == Qt::Key_Escape) {
+        window.close();
+        return true;
+    }
+    if (key == Qt::Key_F1) {
+        HelpTopic(topic, &window);
+        return true;
+    }
+    return false;
 }
 
 QTextBrowser* HelpBrowser() {

@@ -8,6 +8,8 @@ class QWidget;
 namespace shell {
 
 constexpr int OptionsHelpTopic = 7;
+constexpr int ComparisonHelpTopic = 10;
+constexpr int LinesHelpTopic = 12;
 constexpr int MeasuredHelpTopic = 13;
 
 // The help page of the interface language, named by its translation
@@ -25,6 +27,10 @@ void HelpTopic(int topic, QWidget* parent);
 // What both call: the page at path (its fallback message when the file is missing)
 // at the given anchor.
 void OpenHelpPage(const QString& path, const QString& anchor, QWidget* parent);
+
+// The keys every window beside the main one shares: Esc closes it, F1 opens its
+// help topic. True when the key was one of them.
+bool HandleWindowKey(QWidget& window, int key, int topic);
 
 // The browser of the help window, null before the first opening.
 QTextBrowser* HelpBrowser();

@@ -186,7 +186,9 @@ void OptionsDialog::createControls() {
     pages_->addTab(drawingPage_, QString());
     darkerBordersBox_ = CheckBox(drawingPage_, {16, 16, PageRightEdge - 16, 17}, true);
     clockBox_ = CheckBox(drawingPage_, {16, 48, PageRightEdge - 16, 17}, true);
-    absorptionBox_ = CheckBox(drawingPage_, {16, 80, PageRightEdge - 16, 17}, false);
+    // Closer to the clock box than the first two are to each other: at their
+    // spacing it would touch the OK and Cancel buttons.
+    absorptionBox_ = CheckBox(drawingPage_, {16, 70, PageRightEdge - 16, 17}, false);
 
     rulerPage_ = new QWidget;
     pages_->addTab(rulerPage_, QString());

@@ -27,7 +27,8 @@ QToolButton* TextButton(QWidget* parent, QRect geometry) {
     auto* button = new QToolButton(parent);
     button->setGeometry(geometry);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space presses it; the window's focus ring shows it.
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 

@@ -13,7 +13,7 @@ class QWidget;
 
 namespace shell {
 
-// The main window's flat buttons: no focus, raised only under the mouse.
+// The main window's flat buttons: raised only under the mouse, reached by Tab.
 QToolButton* PictureButton(QWidget* parent, platform::Glyph glyph, QRect geometry);
 QToolButton* TextButton(QWidget* parent, QRect geometry);
 QLabel* PlainLabel(QWidget* parent, QRect geometry);

@@ -26,6 +26,9 @@
 namespace shell {
 namespace {
 
+bool IsCondensed(const QFont& face) { return face.family() == platform::CondensedWindowFont().family(); }
+
+
 constexpr QRect PanelGeometry(0, drawing::BandBottom, drawing::BandWidth, 200);
 constexpr int ScrollRepeatDelayMs = 400;
 constexpr int ScrollRepeatIntervalMs = 100;
@@ -157,11 +160,7 @@ void LowerPanel::createDescriptionControls() {
 void LowerPanel::retranslate() {
     stagesBox_->setTitle(tr("Line type selection"));
     for (int i = 0; i < StageCount; ++i) stageBoxes_[static_cast<std::size_t>(i)]->setText(StageName(i));
-    const int stageLimit = stagesBox_->width() - 2;
-    const std::initializer_list<Caption> stages{{stageBoxes_[0], stageLimit}, {stageBoxes_[1], stageLimit},
-                                                {stageBoxes_[2], stageLimit}, {stageBoxes_[3], stageLimit},
-                                                {stageBoxes_[4], stageLimit}};
-    FitGroup(stagesBox_, stages);
+    fitStages(false);
 
     elementBox_->setTitle(tr("Element selection"));
     nameLabel_->setText(tr("Name:"));
@@ -179,10 +178,22 @@ void LowerPanel::retranslate() {
 
 // The element group's face fits its labels and, unless the condensed face is
 // needed for them, the names; the list is as wide as its longest name.
+void LowerPanel::fitStages(bool condensed) {
+    const int stageLimit = stagesBox_->width() - 2;
+    FitGroup(stagesBox_,
+             {{stageBoxes_[0], stageLimit}, {stageBoxes_[1], stageLimit}, {stageBoxes_[2], stageLimit},
+              {stageBoxes_[3], stageLimit}, {stageBoxes_[4], stageLimit}},
+             condensed);
+}
+
 void LowerPanel::fitNameList() {
     const std::initializer_list<Caption> labels{
         {nameLabel_, nameBox_->x()}, {symbolLabel_, symbolBox_->x()}, {atomicNumberLabel_, atomicNumberEdit_->x()}};
-    nameFace_ = FitGroup(elementBox_, labels, LongestName(*nameBox_, platform::WindowFont()) > nameRoom());
+    const bool stagesCondensed = IsCondensed(stageBoxes_[0]->font());
+    nameFace_ = FitGroup(elementBox_, labels,
+                         stagesCondensed || LongestName(*nameBox_, platform::WindowFont()) > nameRoom());
+    // Side by side, the two groups take one face: the condensed one if either needs it.
+    if (IsCondensed(nameFace_) && !stagesCondensed) fitStages(true);
     // The list keeps the group's face whatever the closed box squeezes.
     QAbstractItemView* list = nameBox_->view();
     list->setFont(nameFace_);

@@ -70,6 +70,8 @@ private:
     void createDescriptionControls();
     // The width the closed name box has for its text.
     int nameRoom() const;
+    // The stage boxes in one face, the condensed one when asked or needed.
+    void fitStages(bool condensed);
     void fitNameList();
     void fitCurrentName();
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,7 +23,9 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/column_texts.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/main_window/accessibility.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/focus_ring.h"
 #include "ui/dialogs/help.h"
 #include "ui/language.h"
 #include "ui/texts.h"
@@ -57,12 +60,13 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
           dialogs, [this](const std::string& text) { setStatusText(FromStd(text)); },
           [this](int code) { exitHandler_(code); }),
       maps_(elements::BuildElementMaps()) {
+    InstallAccessibleRoles();
     setFont(platform::WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     toolBar_ = new ToolBar(this);
     strip_ = new SpectrumStrip(&session_.SelectionState(), this);
     session_.AttachCanvas(&strip_->canvas(), strip_->layout(session_.View().RulerHeight));
-    reporter_.SetPlacesLooked(session_.Catalogue().PlacesLooked);
+    reporter_.SetCatalogue(session_.Catalogue().Path, session_.Catalogue().PlacesLooked);
     lowerPanel_ = new LowerPanel(this);
     lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[0]);
     statusLine_ = new StatusLine(this);
@@ -70,6 +74,8 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
     // status line stop there.
     for (QWidget* child : std::initializer_list<QWidget*>{toolBar_, lowerPanel_, statusLine_})
         child->setAttribute(Qt::WA_NoMousePropagation);
+    linesWindow_ = new LinesWindow(this);
+    focusRing_ = new FocusRing(this);
     connectControls();
     createCommands();
     retranslate();
@@ -122,7 +128,9 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::hovered, this, &MainWindow::describeColumn);
     connect(strip_, &SpectrumStrip::zoomRequested, this, &MainWindow::zoomIn);
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
+    connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
     connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
+    connect(signals_, &::session::SessionSignals::elementChanged, strip_, &SpectrumStrip::clearLineCursor);
 }
 
 void MainWindow::attach(OptionsDialog& options, AboutBox& about) {
@@ -135,7 +143,7 @@ void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(open
 void MainWindow::setExitHandler(CatalogueReporter::ExitHandler handler) { exitHandler_ = std::move(handler); }
 void MainWindow::setFileChooser(FileChooser chooser) {
     fileChooser_ = chooser;
-    if (linesWindow_) linesWindow_->setFileChooser(fileChooser_);
+    linesWindow_->setFileChooser(fileChooser_);
 }
 
 void MainWindow::reportFailure(const std::optional<catalogue::Failure>& failure) {
@@ -159,6 +167,10 @@ void MainWindow::retranslate() {
     strip_->setAccessibleName(tr("Spectrum"));
     lowerPanel_->atomicNumberUp()->setAccessibleName(tr("Next element"));
     lowerPanel_->atomicNumberDown()->setAccessibleName(tr("Previous element"));
+    //: The rainbow picture of the lower panel, as a screen reader names it.
+    lowerPanel_->rainbowIcon()->setAccessibleName(tr("Rainbow (white-light spectrum)"));
+    //: The exposure slider, as a screen reader names it.
+    toolBar_->exposureSlider()->setAccessibleName(tr("Exposure"));
     toolBar_->retranslate();
     lowerPanel_->retranslate();
     lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
@@ -197,6 +209,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     showInitialView();
 }
 
+void MainWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // The comparison window has no parent, and the others would outlive a hidden owner.
+    if (event->isAccepted()) QApplication::closeAllWindows();
+}
+
 void MainWindow::showInitialView() {
     const Settings settings = currentSettings();
     if (settings.ShowClock) setClockVisible(true);
@@ -221,7 +239,7 @@ void MainWindow::redraw() { session_.Redraw(); }
 
 void MainWindow::showPassTexts() {
     const ::session::LastPass& pass = session_.Pass();
-    strip_->showPass(pass.Columns, pass.Ruler);
+    strip_->showPass(pass.Columns, pass.Ruler, session_.Units());
     if (pass.Kind == ::session::PassKind::Rainbow) {
         setDescription(prompt());
     } else {
@@ -410,7 +428,13 @@ void MainWindow::setClockVisible(bool visible) { statusLine_->setClockVisible(vi
 // Run once the key event is delivered: a modal box inside the event filter
 // would spin a nested loop while the same key is still travelling up to the
 // window, and clear the focus its first-receiver test depends on.
-bool MainWindow::handleWindowKey(int key) {
+bool MainWindow::handleWindowKey(int key, QWidget* receiver) {
+    const LowerPanel& panel = *lowerPanel_;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        (receiver == panel.nameBox() || receiver == panel.symbolBox() || receiver == panel.atomicNumberEdit())) {
+        QTimer::singleShot(0, this, &MainWindow::start);
+        return true;
+    }
     if (key == Qt::Key_Escape) {
         QTimer::singleShot(0, toolBar_->exitButton(), &QToolButton::click);
         return true;
@@ -430,7 +454,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // Seen at its first receiver; the window's own keys end there, the rest go on to that control.
         QWidget* first = QApplication::focusWidget();
         if (isEnabled() && watched == (first ? first : this))
-            return handleWindowKey(static_cast<QKeyEvent*>(event)->key());
+            return handleWindowKey(static_cast<QKeyEvent*>(event)->key(), widget);
         break;
     }
     case QEvent::Enter:

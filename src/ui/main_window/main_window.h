@@ -36,6 +36,7 @@ namespace shell {
 
 class AboutBox;
 class ComparisonWindow;
+class FocusRing;
 class LowerPanel;
 class MeasurementWindow;
 class OptionsDialog;
@@ -87,8 +88,8 @@ public:
     SpectrumStrip& strip() const { return *strip_; }
     LowerPanel& lowerPanel() const { return *lowerPanel_; }
     StatusLine& statusLine() const { return *statusLine_; }
-    // Made when first asked for: most runs never open it.
-    LinesWindow& linesWindow();
+    LinesWindow& linesWindow() const { return *linesWindow_; }
+    FocusRing& focusRing() const { return *focusRing_; }
 
     // The commands beyond the tool bar, each with a shortcut on this window.
     struct Commands {
@@ -159,6 +160,8 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // The program ends with this window, whatever else is open.
+    void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -174,8 +177,8 @@ private:
     void updateLinesWindow();
     QString elementText() const;
     void setDescription(const QString& text);
-    // True for the window's own keys (Esc, F1), which it has taken.
-    bool handleWindowKey(int key);
+    // True for the window's own keys (Esc, F1; Return in the element fields), which it has taken.
+    bool handleWindowKey(int key, QWidget* receiver);
     void redraw();
     void showPassTexts();
     void loadElement();
@@ -207,7 +210,8 @@ private:
     SpectrumStrip* strip_;
     LowerPanel* lowerPanel_;
     StatusLine* statusLine_;
-    LinesWindow* linesWindow_ = nullptr;
+    LinesWindow* linesWindow_;
+    FocusRing* focusRing_;
     Commands commands_;
     QHash<QAction*, StatusLine::Hint> commandHints_;
     FileChooser fileChooser_ = QFileDialogChooser;

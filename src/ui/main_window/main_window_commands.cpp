@@ -154,29 +154,20 @@ QString MainWindow::elementText() const {
 
 // A hidden table is brought up to date as it is shown.
 void MainWindow::updateLinesWindow() {
-    if (linesWindow_ && linesWindow_->isVisible()) fillLinesWindow();
+    if (linesWindow_->isVisible()) fillLinesWindow();
 }
 
 void MainWindow::fillLinesWindow() {
     const ::session::Stages& stages = session_.TickedStages();
-    LinesWindow& window = linesWindow();
+    LinesWindow& window = *linesWindow_;
     window.setElement(elementText(), exporting::EnglishElementText(state().CurrentZ));
     window.setLines({lines(), stages, state().ViewLeft, state().ViewRight, session_.Units(),
                             state().SpectrumShown},
                            drawing::LampColourOfStages(lines(), stages));
 }
 
-LinesWindow& MainWindow::linesWindow() {
-    if (!linesWindow_) {
-        linesWindow_ = new LinesWindow(this);
-        linesWindow_->setFileChooser(fileChooser_);
-        connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
-    }
-    return *linesWindow_;
-}
-
 void MainWindow::showLinesWindow() {
-    linesWindow().show();
+    linesWindow_->show();
     fillLinesWindow();
     linesWindow_->raise();
     linesWindow_->activateWindow();

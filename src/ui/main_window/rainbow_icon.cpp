@@ -1,6 +1,10 @@
 #include "ui/main_window/rainbow_icon.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <utility>
 
@@ -14,6 +18,7 @@ constexpr int AnimationStepMs = 100;
 RainbowIcon::RainbowIcon(std::vector<QPixmap> frames, QWidget* parent)
     : QLabel(parent), frames_(std::move(frames)), timer_(new QTimer(this)) {
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     timer_->setInterval(AnimationStepMs);
     connect(timer_, &QTimer::timeout, this, [this] {
         if (!frames_.empty()) showFrame((frame_ + 1) % static_cast<int>(frames_.size()));
@@ -42,8 +47,29 @@ void RainbowIcon::mouseMoveEvent(QMouseEvent* event) {
     event->accept();  // the panel underneath would stop it again
 }
 
+void RainbowIcon::press() { emit clicked(); }
+
 void RainbowIcon::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) press();
+}
+
+void RainbowIcon::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Select) {
+        press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+// The focus is shown as a button shows it, over the picture's rim.
+void RainbowIcon::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 }  // namespace shell

@@ -1,6 +1,5 @@
 #include "ui/main_window/spectrum_strip.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
@@ -52,9 +51,15 @@ drawing::Geometry SpectrumStrip::layout(int rulerHeight) const {
     return geometry;
 }
 
-void SpectrumStrip::showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler) {
+void SpectrumStrip::showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler, int scaleUnits) {
     shown_ = &columns;
     ruler_ = ruler;
+    followLine(ruler, scaleUnits);
+}
+
+void SpectrumStrip::followLine(const drawing::RulerInput& ruler, int scaleUnits) {
+    scaleUnits_ = scaleUnits;
+    cursor_.Follow(*shown_, ruler, scaleUnits);
     update();
 }
 
@@ -62,7 +67,7 @@ drawing::SpectrumOutcome SpectrumStrip::drawSpectrum(const drawing::SpectrumInpu
     shown_ = columns_.get();
     ruler_ = input.Ruler;
     const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(input, *columns_, *canvas_);
-    update();
+    followLine(input.Ruler, input.ScaleUnits);
     return outcome;
 }
 
@@ -70,6 +75,7 @@ void SpectrumStrip::drawRainbow(const drawing::RainbowInput& input) {
     shown_ = columns_.get();
     ruler_ = input.Ruler;
     drawing::DrawRainbow(input, *canvas_);
+    cursor_.Clear();
     update();
 }
 
@@ -80,30 +86,31 @@ drawing::SpectrumOutcome SpectrumStrip::drawAbsorption(const drawing::SpectrumIn
     // The emission pass only fills the columns; the absorption pass draws over all of it before the screen sees it.
     const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(spectrum, *columns_, *canvas_);
     drawing::DrawAbsorption(rainbow, *columns_, *canvas_);
-    update();
+    followLine(rainbow.Ruler, spectrum.ScaleUnits);
     return outcome;
 }
 
 void SpectrumStrip::forgetLines() {
     for (drawing::SpectrumColumn& column : *columns_) column.IntensitySum = 0;
     shown_ = columns_.get();
-    cursor_.reset();
+    clearLineCursor();
+}
+
+void SpectrumStrip::clearLineCursor() {
+    cursor_.Clear();
     update();
 }
 
-void SpectrumStrip::setDescription(const QString& text) {
-    if (text == accessibleDescription()) return;
-    setAccessibleDescription(text);
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-}
+// Qt tells screen readers of the change itself: one event a move.
+void SpectrumStrip::setDescription(const QString& text) { setAccessibleDescription(text); }
 
-// The focus frame and the cursor's mark lie over the image, which keeps the pass as drawn.
+// The cursor's mark lies over the image, which keeps the pass as drawn; the
+// window's focus ring shows the focus outside the strip.
 void SpectrumStrip::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
-    if (cursor_) {
-        const int x = *cursor_;
+    if (cursor_.Column() && hasFocus()) {
+        const int x = *cursor_.Column();
         const int top = height() - ruler_.Layout.RulerHeight + 1;
         const QPoint mark[] = {{x, top}, {x - CursorMarkHeight / 2, top + CursorMarkHeight},
                                {x + CursorMarkHeight / 2, top + CursorMarkHeight}};
@@ -111,16 +118,11 @@ void SpectrumStrip::paintEvent(QPaintEvent*) {
         painter.setBrush(CursorMarkColour);
         painter.drawPolygon(mark, 3);
     }
-    if (hasFocus()) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 void SpectrumStrip::moveCursor(std::optional<int> column) {
     if (!column) return;
-    cursor_ = column;
+    cursor_.PlaceAt(*shown_, column, scaleUnits_);
     update();
     emit hovered(*column);
 }
@@ -129,10 +131,10 @@ void SpectrumStrip::keyPressEvent(QKeyEvent* event) {
     const drawing::Columns& columns = *shown_;
     switch (event->key()) {
     case Qt::Key_Left:
-        moveCursor(inspection::NextLineColumnLeft(columns, cursor_.value_or(drawing::ColumnCount)));
+        moveCursor(inspection::NextLineColumnLeft(columns, cursor_.Column().value_or(drawing::ColumnCount)));
         break;
     case Qt::Key_Right:
-        moveCursor(inspection::NextLineColumnRight(columns, cursor_.value_or(-1)));
+        moveCursor(inspection::NextLineColumnRight(columns, cursor_.Column().value_or(-1)));
         break;
     case Qt::Key_Home:
         moveCursor(inspection::FirstLineColumn(columns));
@@ -142,10 +144,10 @@ void SpectrumStrip::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!cursor_ || !selection_) return;
+        if (!cursor_.Column() || !selection_) return;
         // A press and a release on one point: the zoom about a clicked point.
-        view::SelectionPress(*selection_, *cursor_);
-        view::SelectionRelease(*selection_, *cursor_);
+        view::SelectionPress(*selection_, *cursor_.Column());
+        view::SelectionRelease(*selection_, *cursor_.Column());
         emit zoomRequested();
         break;
     default:

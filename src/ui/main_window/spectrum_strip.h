@@ -9,6 +9,7 @@
 #include "core/drawing/geometry.h"
 #include "core/drawing/rainbow.h"
 #include "core/drawing/spectrum.h"
+#include "core/inspection/line_cursor.h"
 #include "core/view/axis.h"
 
 namespace shell {
@@ -39,14 +40,17 @@ public:
     drawing::SpectrumOutcome drawAbsorption(const drawing::SpectrumInput& spectrum,
                                             const drawing::RainbowInput& rainbow);
     // A pass the session drew into this strip's canvas: its columns and ruler are the session's.
-    void showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler);
+    void showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler, int scaleUnits);
     drawing::Canvas& canvas() const { return *canvas_; }
     // A rainbow leaves no line for the cursor.
     void forgetLines();
+    // Another element: the line the cursor stood on is gone.
+    void clearLineCursor();
     // The text a screen reader speaks for the strip; an accessibility event on each change.
     void setDescription(const QString& text);
 
-    std::optional<int> lineCursor() const { return cursor_; }
+    // The column of the line the cursor follows; drawn only while the strip has the keyboard.
+    std::optional<int> lineCursor() const { return cursor_.Column(); }
 
     const drawing::Columns& columns() const { return *shown_; }
     const QImage& image() const { return image_; }
@@ -72,6 +76,8 @@ protected:
 private:
     int selectionRow() const;
     void moveCursor(std::optional<int> column);
+    // Every pass: the cursor onto its line's new column, or cleared.
+    void followLine(const drawing::RulerInput& ruler, int scaleUnits);
 
     view::ViewState* selection_;
     QImage image_;
@@ -79,7 +85,8 @@ private:
     std::unique_ptr<drawing::Columns> columns_;  // of the passes the strip draws itself
     const drawing::Columns* shown_;               // those of the last pass shown: its own or the session's
     drawing::RulerInput ruler_;  // of the last pass, to wipe a selection mark with
-    std::optional<int> cursor_;  // the keyboard's line cursor, a column
+    inspection::LineCursor cursor_;  // the keyboard's
+    int scaleUnits_ = 0;             // of the last pass
 };
 
 }  // namespace shell

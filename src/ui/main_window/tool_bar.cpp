@@ -54,8 +54,8 @@ ToolBar::ToolBar(QWidget* window) : QFrame(window) {
     exposureSlider_->setSingleStep(5);
     exposureSlider_->setTickInterval(5);
     exposureSlider_->setTickPosition(QSlider::TicksBelow);
-    // No tab stop, but a click gives it the keys, which step it by its line step.
-    exposureSlider_->setFocusPolicy(Qt::ClickFocus);
+    // A tab stop: the arrow keys step it by its line step.
+    exposureSlider_->setFocusPolicy(Qt::StrongFocus);
     exposureSlider_->setAutoFillBackground(true);  // it covers the note once shown
     exposureSlider_->hide();
 

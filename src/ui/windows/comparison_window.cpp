@@ -1,4 +1,6 @@
 #include "ui/windows/comparison_window.h"
+
+#include "ui/dialogs/help.h"
 #include "core/drawing/geometry.h"
 
 #include <QCheckBox>
@@ -19,6 +21,7 @@
 #include "core/elements/elements.h"
 #include "core/inspection/coincidences.h"
 #include "ui/windows/column_texts.h"
+#include "ui/main_window/focus_ring.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/element_names.h"
@@ -143,6 +146,7 @@ ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& st
     statusLabel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     layout->addWidget(statusLabel_);
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
+    new FocusRing(this);
 
     connect(&main, &MainWindow::viewRedrawn, this, [this] {
         if (isVisible()) redrawRows();
@@ -210,7 +214,12 @@ void ComparisonWindow::retranslate() {
         showLampColour(row, settings_.Rows[i]);
     }
     descriptionLabel_->clear();
+    if (shownHint_) showStatusHint();
     if (isVisible()) redrawRows();
+}
+
+void ComparisonWindow::showStatusHint() {
+    statusLabel_->setText(Hint(shownHint_).Long);
 }
 
 void ComparisonWindow::showRows() {
@@ -285,7 +294,11 @@ void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettin
     QPalette palette = row.Swatch->palette();
     if (colour) {
         palette.setColor(QPalette::Window, QColor(colour->R, colour->G, colour->B));
-        row.ColourText->setText(QString::fromStdString(drawing::HexColourText(*colour)));
+        row.ColourText->setText(QString::fromStdString(drawing::HexColourText(*colour)) +
+                                (drawing::MixesIntensityScales(chosen.Stages)
+                                     //: After the lamp colour's value when more than one stage is ticked.
+                                     ? ' ' + tr("(mixed NIST intensity scales)")
+                                     : QString()));
     } else {
         palette.setColor(QPalette::Window, this->palette().color(QPalette::Window));
         row.ColourText->setText(tr("no visible line"));
@@ -295,6 +308,7 @@ void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettin
 
 void ComparisonWindow::describeColumn(int index, int x) {
     const ColumnTexts texts = DescribeStripColumn(main_.state(), *rows_[static_cast<std::size_t>(index)].Strip, x);
+    shownHint_ = nullptr;
     statusLabel_->setText(texts.Status);
     if (!texts.Description.isEmpty()) {
         descriptionLabel_->setText(texts.Description);
@@ -310,18 +324,16 @@ void ComparisonWindow::showEvent(QShowEvent* event) {
 }
 
 void ComparisonWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!HandleWindowKey(*this, event->key(), ComparisonHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 bool ComparisonWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Enter) {
         const auto found = hints_.constFind(static_cast<QWidget*>(watched));
-        if (found != hints_.constEnd())
-            statusLabel_->setText(Hint(found.value()).Long);
+        if (found != hints_.constEnd()) {
+            shownHint_ = found.value();
+            showStatusHint();
+        }
     }
     return false;
 }

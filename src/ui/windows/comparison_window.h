@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "core/catalogue/element_lines.h"
@@ -89,6 +90,8 @@ private:
     void drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen);
     void showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen);
     void save();
+    // The hint of the control last pointed at, in the language in force.
+    void showStatusHint();
 
     MainWindow& main_;
     platform::KeyValueStore& store_;
@@ -101,6 +104,7 @@ private:
     QLabel* descriptionLabel_;
     QLabel* statusLabel_;
     QHash<QWidget*, const char*> hints_;  // control -> the source text of its hint
+    const char* shownHint_ = nullptr;  // the hint the status line shows; none while it shows a wavelength
 };
 
 }  // namespace shell

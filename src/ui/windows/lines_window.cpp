@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -23,12 +25,16 @@
 #include "core/drawing/spectrum.h"
 #include "core/inspection/description.h"
 #include "export/atomic_file.h"
+#include "ui/dialogs/help.h"
 #include "ui/texts.h"
 
 namespace shell {
 namespace {
 
 constexpr int SwatchSize = 16;
+constexpr int EmptyNoteMargin = 12;
+constexpr int DefaultWidth = 640;
+constexpr int DefaultHeight = 360;
 
 // The remark words in the interface language, for the table on screen; files keep them in English.
 QString TranslatedRemarks(const catalogue::SpectralLine& line) {
@@ -68,7 +74,7 @@ int LinesModel::columnCount(const QModelIndex& parent) const { return parent.isV
 QStringList LinesModel::rowTexts(int row) const {
     const catalogue::SpectralLine& line = this->line(row);
     return {StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, scaleUnits_)),
-            line.InAir() ? tr("air") : tr("vacuum"), PlainNumber(line.Intensity), TranslatedRemarks(line)};
+            line.InAir() ? tr("air") : tr("vacuum"), PlainNumber(drawing::DrawnIntensity(line)), TranslatedRemarks(line)};
 }
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
@@ -81,9 +87,11 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
         switch (index.column()) {
         case StageColumn: return static_cast<int>(line.Stage);
         case WavelengthColumn: return line.Wavelength;
-        case IntensityColumn: return line.Intensity;
+        case IntensityColumn: return drawing::DrawnIntensity(line);
         default: return rowTexts(index.row()).at(index.column());
         }
+    case Qt::ToolTipRole:  // the whole remark, however narrow the column
+        return index.column() == RemarksColumn ? QVariant(TranslatedRemarks(line)) : QVariant();
     case Qt::TextAlignmentRole:
         return index.column() == WavelengthColumn || index.column() == IntensityColumn
                    ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
@@ -135,7 +143,9 @@ LinesWindow::LinesWindow(QWidget* parent)
       table_(new QTableView(this)),
       swatch_(new QLabel(this)),
       lampText_(new QLabel(this)),
-      saveButton_(new QPushButton(this)) {
+      saveButton_(new QPushButton(this)),
+      pages_(new QStackedWidget(this)),
+      emptyNote_(new QLabel(this)) {
     sorted_->setSourceModel(model_);
     sorted_->setSortRole(Qt::UserRole);
     table_->setModel(sorted_);
@@ -144,6 +154,9 @@ LinesWindow::LinesWindow(QWidget* parent)
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->hide();
+    // Long remarks wrap onto more lines of their row rather than being cut.
+    table_->setWordWrap(true);
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     swatch_->setFixedSize(SwatchSize, SwatchSize);
@@ -154,8 +167,14 @@ LinesWindow::LinesWindow(QWidget* parent)
     heading->addWidget(saveButton_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(heading);
-    layout->addWidget(table_);
-    resize(560, 360);
+    // An empty grid says nothing; the note in its place says why there is no row.
+    emptyNote_->setAlignment(Qt::AlignCenter);
+    emptyNote_->setWordWrap(true);
+    emptyNote_->setMargin(EmptyNoteMargin);
+    pages_->addWidget(table_);
+    pages_->addWidget(emptyNote_);
+    layout->addWidget(pages_);
+    resize(DefaultWidth, DefaultHeight);
 
     chooser_ = QFileDialogChooser;
     auto* copy = new QShortcut(QKeySequence::Copy, table_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
@@ -176,9 +195,12 @@ void LinesWindow::setElement(const QString& symbolAndName, const QString& englis
 
 void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour) {
     model_->setLines(view);
+    spectrumShown_ = view.SpectrumShown;
+    stages_ = view.Stages;
     lampColour_ = lampColour;
     updateTitle();
     updateLampColour();
+    updateEmptyNote();
 }
 
 void LinesWindow::retranslate() {
@@ -186,6 +208,15 @@ void LinesWindow::retranslate() {
     saveButton_->setText(saveCsvCaption());
     updateTitle();
     updateLampColour();
+    updateEmptyNote();
+}
+
+void LinesWindow::updateEmptyNote() {
+    //: In the table's place when it has no row; %1 is the element's symbol and name.
+    emptyNote_->setText(spectrumShown_ ? tr("No lines of %1 of the ticked types in this view.").arg(element_)
+                                       : tr("The band shows the white-light rainbow, which has no lines: click "
+                                            "'Start' to see the element's spectrum."));
+    pages_->setCurrentWidget(model_->rowCount() == 0 ? static_cast<QWidget*>(emptyNote_) : table_);
 }
 
 void LinesWindow::changeEvent(QEvent* event) {
@@ -210,7 +241,15 @@ void LinesWindow::updateLampColour() {
     fill.fill(QColor(lampColour_->R, lampColour_->G, lampColour_->B));
     swatch_->setPixmap(fill);
     swatch_->show();
-    lampText_->setText(tr("Lamp colour:") + ' ' + QString::fromStdString(drawing::HexColourText(*lampColour_)));
+    //: After the lamp colour when more than one stage is ticked.
+    lampText_->setText(tr("Lamp colour:") + ' ' + QString::fromStdString(drawing::HexColourText(*lampColour_)) +
+                       (drawing::MixesIntensityScales(stages_)
+                            ? ' ' + tr("(mixes the intensity scales of different NIST spectra; stage I alone is the usual)")
+                            : QString()));
+}
+
+void LinesWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleWindowKey(*this, event->key(), LinesHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 void LinesWindow::copySelection() const {

@@ -17,6 +17,7 @@
 class QLabel;
 class QPushButton;
 class QSortFilterProxyModel;
+class QStackedWidget;
 class QTableView;
 
 namespace shell {
@@ -77,6 +78,8 @@ public:
     QSortFilterProxyModel& sortedModel() const { return *sorted_; }
     QTableView& table() const { return *table_; }
     QLabel& lampColourLabel() const { return *lampText_; }
+    // Shown in the table's place while it has no row, saying why.
+    QLabel& emptyNote() const { return *emptyNote_; }
 
     // Ctrl+C: the selected rows in the table's order.
     void copySelection() const;
@@ -89,6 +92,8 @@ signals:
     void lineActivated(double wavelength);
 
 protected:
+    // Esc closes the window, F1 opens its help topic, as in the comparison window.
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -96,6 +101,7 @@ private:
     QString saveCsvCaption() const;
     void updateTitle();
     void updateLampColour();
+    void updateEmptyNote();
 
     LinesModel* model_;
     QSortFilterProxyModel* sorted_;
@@ -103,6 +109,10 @@ private:
     QLabel* swatch_;
     QLabel* lampText_;
     QPushButton* saveButton_;
+    QStackedWidget* pages_;
+    QLabel* emptyNote_;
+    bool spectrumShown_ = false;
+    std::array<bool, 5> stages_{};
     QString element_;
     QString englishElement_;
     std::optional<drawing::Rgb> lampColour_;

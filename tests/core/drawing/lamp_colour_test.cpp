@@ -74,3 +74,15 @@ TEST(HexColourText, TwoUpperCaseDigitsPerChannel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LampColour, MoreThanOneStageMixesIntensityScales) {
+    EXPECT_FALSE(drawing::MixesIntensityScales({true, false, false, false, false}));
+    EXPECT_FALSE(drawing::MixesIntensityScales({false, true, false, false, false}));
+    EXPECT_FALSE(drawing::MixesIntensityScales({false, false, false, false, false}));
+    EXPECT_TRUE(drawing::MixesIntensityScales({true, true, false, false, false}));
+    EXPECT_TRUE(drawing::MixesIntensityScales({false, false, true, false, true}));
+}
+
+}  // namespace

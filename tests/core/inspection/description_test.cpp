@@ -52,6 +52,7 @@ TEST(WavelengthStatusText, SevenSignificantDigitsWithThreeDecimals) {
 using inspection::ColumnDescription;
 using inspection::DescriptionKind;
 
+// The wavelength keeps its unit on its line of the wrapped description: a no-break space between them.
 TEST(DescribeColumn, ASingleLineGivesItsStageMediumWavelengthAndRemarks) {
     struct Case {
         const char* Name;
@@ -65,22 +66,22 @@ TEST(DescribeColumn, ASingleLineGivesItsStageMediumWavelengthAndRemarks) {
     };
     const Case cases[] = {
         {"neutral line in air with a remark", SingleLine('1', 500, 'A', 656.28, " R  "), '.', " nm", 0, true,
-         "656.28 nm", {"easily reversed"}},
-        {"the separator given", SingleLine('1', 500, 'A', 656.28, " R  "), ',', " nm", 0, true, "656,28 nm",
+         "656.28\u00A0nm", {"easily reversed"}},
+        {"the separator given", SingleLine('1', 500, 'A', 656.28, " R  "), ',', " nm", 0, true, "656,28\u00A0nm",
          {"easily reversed"}},
-        {"two remarks in order", SingleLine('2', 7, 'A', 6563.0, " RW "), '.', " nm", 1, true, "6563 nm",
+        {"two remarks in order", SingleLine('2', 7, 'A', 6563.0, " RW "), '.', " nm", 1, true, "6563\u00A0nm",
          {"easily reversed", "line is wide"}},
-        {"first character is never examined", SingleLine('3', 7, 'A', 500.0, "R   "), '.', " nm", 2, true, "500 nm", {}},
-        {"fourth character is never examined", SingleLine('3', 7, 'A', 500.0, "  BL"), '.', " nm", 2, true, "500 nm",
+        {"first character is never examined", SingleLine('3', 7, 'A', 500.0, "R   "), '.', " nm", 2, true, "500\u00A0nm", {}},
+        {"fourth character is never examined", SingleLine('3', 7, 'A', 500.0, "  BL"), '.', " nm", 2, true, "500\u00A0nm",
          {"band head"}},
-        {"lower-case letters add nothing", SingleLine('4', 7, 'A', 500.0, " rw "), ',', " nm", 3, true, "500 nm", {}},
-        {"a letter twice", SingleLine('5', 7, 'V', 500.0, " BB "), '.', " nm", 4, false, "500 nm",
+        {"lower-case letters add nothing", SingleLine('4', 7, 'A', 500.0, " rw "), ',', " nm", 3, true, "500\u00A0nm", {}},
+        {"a letter twice", SingleLine('5', 7, 'V', 500.0, " BB "), '.', " nm", 4, false, "500\u00A0nm",
          {"band head", "band head"}},
         {"vacuum in Angstroms", SingleLine('1', 3, 'a', 2000.5, "    "), '.', view::SuffixAngstrom, 0, false,
-         "2000.5 \u00C5", {}},
+         "2000.5\u00A0\u00C5", {}},
         {"a blank medium is vacuum", SingleLine('5', 3, ' ', 2000.5, "    "), ',', view::SuffixAngstrom, 4, false,
-         "2000,5 \u00C5", {}},
-        {"unknown stage", SingleLine('7', 3, 'A', 500.0, ""), '.', " nm", -1, true, "500 nm", {}},
+         "2000,5\u00A0\u00C5", {}},
+        {"unknown stage", SingleLine('7', 3, 'A', 500.0, ""), '.', " nm", -1, true, "500\u00A0nm", {}},
     };
     for (const Case& c : cases) {
         const ColumnDescription d = DescribeColumn(c.Column, c.Separator, c.Suffix);

@@ -1,4 +1,5 @@
 #include "core/inspection/line_cursor.h"
+#include "core/view/axis.h"
 
 #include <gtest/gtest.h>
 
@@ -82,6 +83,84 @@ TEST(LineCursor, AColumnHasLinesByItsSumWhateverItsLevel) {
     auto columns = WithLines({});
     (*columns)[200] = column;
     EXPECT_EQ(FirstLineColumn(*columns), 200);
+}
+
+}  // namespace
+
+namespace {
+
+// Columns with one line of that wavelength where the axis of the view puts it.
+std::unique_ptr<Columns> WithLineAt(double wavelength, const drawing::RulerInput& view) {
+    auto columns = std::make_unique<Columns>();
+    const view::Axis axis(view.ViewLeft, view.ViewRight, view.ScaleType, view.Layout.ClientWidth);
+    if (wavelength > view.ViewLeft && wavelength < view.ViewRight) {
+        drawing::SpectrumColumn& column = (*columns)[static_cast<std::size_t>(axis.WavelengthToColumn(wavelength))];
+        column.LineCount = 1;
+        column.IntensitySum = 1;
+        column.FirstWavelength = wavelength;
+    }
+    return columns;
+}
+
+drawing::RulerInput View(double left, double right, int scaleType = 0) {
+    drawing::RulerInput view;
+    view.ViewLeft = left;
+    view.ViewRight = right;
+    view.ScaleType = scaleType;
+    view.Layout.ClientWidth = drawing::ColumnCount;
+    return view;
+}
+
+// Fe 382.588 nm under the cursor at column 4 of 380..780 nm: every later pass
+// finds the line where that pass put it, or clears the cursor when it left the view.
+TEST(LineCursorFollows, TheLineThroughEveryPass) {
+    constexpr double Line = 382.588;
+    const drawing::RulerInput first = View(380, 780);
+    const auto placed = WithLineAt(Line, first);
+    inspection::LineCursor cursor;
+    cursor.PlaceAt(*placed, 4, 0);
+    ASSERT_EQ(cursor.Column(), 4);
+
+    const struct {
+        const char* pass;
+        drawing::RulerInput view;
+        int units;
+        double wavelength;  // the line in the pass's units
+        bool kept;
+    } cases[] = {
+        {"a zoom about the line", View(282.588, 482.588), 0, Line, true},
+        {"a scroll right", View(381, 781), 0, Line, true},
+        {"a log scale", View(380, 780, 1), 0, Line, true},
+        {"Angstroms", View(3800, 7800), 1, Line * 10, true},
+        {"a scroll past the line", View(390, 790), 0, Line, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pass);
+        inspection::LineCursor moved = cursor;
+        const auto columns = WithLineAt(c.wavelength, c.view);
+        moved.Follow(*columns, c.view, c.units);
+        const view::Axis axis(c.view.ViewLeft, c.view.ViewRight, c.view.ScaleType, drawing::ColumnCount);
+        if (c.kept)
+            EXPECT_EQ(moved.Column(), axis.WavelengthToColumn(c.wavelength));
+        else
+            EXPECT_FALSE(moved.Column());
+        // And from there on: a pass back over the first view puts it back at column 4, unless it was cleared.
+        moved.Follow(*placed, first, 0);
+        EXPECT_EQ(moved.Column(), c.kept ? std::optional<int>(4) : std::nullopt);
+    }
+}
+
+TEST(LineCursorFollows, NoPlaceWithoutLinesAndNothingToFollowOnceCleared) {
+    const drawing::RulerInput view = View(380, 780);
+    const auto columns = WithLineAt(500.0, view);
+    inspection::LineCursor cursor;
+    cursor.PlaceAt(*columns, 3, 0);
+    EXPECT_FALSE(cursor.Column()) << "column 3 has no line";
+    cursor.PlaceAt(*columns, NextLineColumnRight(*columns, -1), 0);
+    ASSERT_TRUE(cursor.Column());
+    cursor.Clear();
+    cursor.Follow(*columns, view, 0);
+    EXPECT_FALSE(cursor.Column());
 }
 
 }  // namespace
