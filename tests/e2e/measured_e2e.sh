@@ -58,7 +58,7 @@ sleep 1.5
 
 # The first candidate went to the main window: mercury's green 546.07 nm line (column 262) is lit,
 # hydrogen's H-beta column (167) is dark.
-MAIN=$(xdotool search --onlyvisible --name '^Iridane 1\.0$' | head -1)
+MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
 xdotool windowactivate "$MAIN" 2>/dev/null || true
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"

@@ -41,7 +41,7 @@ cd "$WORK/run"
 "$PROGRAM" > "$WORK/program.log" 2>&1 &
 APP_PID=$!
 answer '^Iridane$'
-MAIN=$(xdotool search --sync --onlyvisible --name '^Iridane 1\.0$' | head -1)
+MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
 WX=$X WY=$Y
