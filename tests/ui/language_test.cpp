@@ -116,14 +116,14 @@ std::vector<SwitchedText> SwitchedTexts() {
          "Pokazuj zegarek w prawym dolnym rogu", "Show clock in lower right hand corner"},
         {"options ruler colour", [](P& p) { return p.options().rulerColourLabel()->text(); }, "Kolor podziałki:", "Scale color:"},
         {"units group", [](P& p) { return p.options().unitsGroup()->title(); }, "Jednostki podziałki", "Scale units"},
-        {"units item 0", [](P& p) { return p.options().unitsGroup()->itemText(0); }, "nanometry", "nanometers"},
-        {"units item 1", [](P& p) { return p.options().unitsGroup()->itemText(1); }, "angstremy", "Angstroms"},
+        {"units item 0", [](P& p) { return p.options().unitsGroup()->choiceText(0); }, "nanometry", "nanometers"},
+        {"units item 1", [](P& p) { return p.options().unitsGroup()->choiceText(1); }, "angstremy", "Angstroms"},
         {"options log scale", [](P& p) { return p.options().logScaleBox()->text(); }, "Skala logarytmiczna",
          "Logarithmic scale"},
         {"log type group", [](P& p) { return p.options().logTypeGroup()->title(); }, "Typ logarytmu", "Logarithm type"},
-        {"log type item 0", [](P& p) { return p.options().logTypeGroup()->itemText(0); }, "dziesiętny (log10)",
+        {"log type item 0", [](P& p) { return p.options().logTypeGroup()->choiceText(0); }, "dziesiętny (log10)",
          "common (log10)"},
-        {"log type item 1", [](P& p) { return p.options().logTypeGroup()->itemText(1); }, "naturalna (ln)",
+        {"log type item 1", [](P& p) { return p.options().logTypeGroup()->choiceText(1); }, "naturalna (ln)",
          "natural (ln)"},
         {"options cancel", [](P& p) { return p.options().cancelButton()->text(); }, "Anuluj", "Cancel"},
         {"options OK", [](P& p) { return p.options().okButton()->text(); }, "OK", "OK"},
@@ -133,8 +133,8 @@ std::vector<SwitchedText> SwitchedTexts() {
         {"tab 4", [](P& p) { return p.options().pages()->tabText(3); }, "Język", "Language"},
         {"language group", [](P& p) { return p.options().languageGroup()->title(); }, "Wybór języka programu",
          "Program language selection"},
-        {"language item 0", [](P& p) { return p.options().languageGroup()->itemText(0); }, "Polski", "Polish"},
-        {"language item 1", [](P& p) { return p.options().languageGroup()->itemText(1); }, "Angielski", "English"},
+        {"language item 0", [](P& p) { return p.options().languageGroup()->choiceText(0); }, "Polski", "Polish"},
+        {"language item 1", [](P& p) { return p.options().languageGroup()->choiceText(1); }, "Angielski", "English"},
         {"application title", [](P&) { return QApplication::applicationName(); }, "Iridane", "Iridane"},
     };
 }
@@ -169,7 +169,7 @@ TEST_F(LanguageTest, AStoredEnglishStartsTheWholeInterfaceInEnglish) {
 TEST_F(LanguageTest, APolishStartShowsTheDesignTimeTextsUntilTheFirstSwitch) {
     MainWindow& main = StartMain();
     ExpectLanguageButtons(0);
-    EXPECT_EQ(Options().logTypeGroup()->itemText(1), "naturalny (ln)");
+    EXPECT_EQ(Options().logTypeGroup()->choiceText(1), "naturalny (ln)");
     EXPECT_EQ(program_->aboutBox().invitationLabel()->text(), "Pytania? Sugestie? Uwagi?  Wyślij pocztę autorowi na adres:");
     EXPECT_EQ(main.lowerPanel().startButton()->toolTip(), "") << "the design-time hint starts with its bar";
 }
@@ -224,7 +224,7 @@ TEST_F(LanguageTest, EnglishChosenWithOkSwitchesEverythingBeforeTheDialogDisappe
         seenAtHide = {program_->mainWindow().lowerPanel().stagesBox()->title(), program_->aboutBox().windowTitle(),
                       program_->splash().scanningLabel()->text(), Options().windowTitle()};
     });
-    RunOptions([](OptionsDialog& options) { options.languageGroup()->setItemIndex(1); }, Closing::Ok);
+    RunOptions([](OptionsDialog& options) { options.languageGroup()->setCheckedIndex(1); }, Closing::Ok);
     EXPECT_EQ(seenAtHide, (std::vector<QString>{"Line type selection", "About the program...",
                                                  "Scanning data file...", "Options"}));
     ExpectLanguageButtons(1);
@@ -237,7 +237,7 @@ class LanguageCancelTest : public LanguageTest, public ::testing::WithParamInter
 
 TEST_P(LanguageCancelTest, ALanguageChangeThatIsCancelledSwitchesNothing) {
     MainWindow& main = StartMain();
-    RunOptions([](OptionsDialog& options) { options.languageGroup()->setItemIndex(1); }, GetParam());
+    RunOptions([](OptionsDialog& options) { options.languageGroup()->setCheckedIndex(1); }, GetParam());
     ExpectLanguageButtons(0);
     EXPECT_EQ(main.lowerPanel().stagesBox()->title(), "Rysuj linie pierwiastka");
     EXPECT_EQ(Options().current().InterfaceLanguage, shell::Language::Polish);
@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(CancelAndCloseBox, LanguageCancelTest, ::testing::Value
 
 TEST_F(LanguageTest, BackToPolishFromTheDialog) {
     MainWindow& main = StartMain(1);
-    RunOptions([](OptionsDialog& options) { options.languageGroup()->setItemIndex(0); }, Closing::Ok);
+    RunOptions([](OptionsDialog& options) { options.languageGroup()->setCheckedIndex(0); }, Closing::Ok);
     ExpectLanguageButtons(0);
     ExpectTexts(0);
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(), PolishPrompt);
@@ -323,7 +323,7 @@ TEST_F(LanguageTest, ASwitchFromTheStripsMenuOrTheOptionsUpdatesEveryOpenWindow)
           "Wasserstoff", "Linien im Ausschnitt (2)", "Spektren vergleichen", "Iridane-Hilfe", "Optionen",
           "Über das Programm...", "Datendatei wird eingelesen...", "Sprache"}},
         {shell::Language::Ukrainian,
-         [&] { RunOptions([](OptionsDialog& options) { options.languageGroup()->setItemIndex(3); }, Closing::Ok); },
+         [&] { RunOptions([](OptionsDialog& options) { options.languageGroup()->setCheckedIndex(3); }, Closing::Ok); },
          {"Вибір типу ліній", "Наведіть мишу на одну з видимих спектральних ліній, щоб дізнатися більше", "Гідроген",
           "Лінії на екрані (2)", "Порівняння спектрів", "Довідка Iridane", "Параметри", "Про програму...",
           "Сканування файлу даних...", "Мова"}},

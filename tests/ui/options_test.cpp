@@ -69,7 +69,7 @@ TEST_F(OptionsTest, TheDialogsLayoutAndDesignTimeTexts) {
     EXPECT_EQ(options.pages()->currentIndex(), 0);
     const std::vector<QString> tabs{"Rysowanie", "Podziałka", "Skala", "Język"};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(options.pages()->tabText(i), tabs[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(options.logTypeGroup()->itemText(1), "naturalny (ln)");
+    EXPECT_EQ(options.logTypeGroup()->choiceText(1), "naturalny (ln)");
     EXPECT_EQ(options.cancelButton()->text(), "Anuluj");
     EXPECT_FALSE(options.okButton()->isDefault() || options.okButton()->autoDefault());
     EXPECT_FALSE(options.cancelButton()->isDefault() || options.cancelButton()->autoDefault());
@@ -100,7 +100,7 @@ TEST_F(OptionsTest, AngstromsWithOkConvertTheViewAndTheFullRange) {
     main.lowerPanel().startButton()->click();
     const double fullLeftNm = main.state().FullLeft;
     const double fullRightNm = main.state().FullRight;
-    RunOptions([](OptionsDialog& options) { options.unitsGroup()->setItemIndex(1); }, Closing::Ok);
+    RunOptions([](OptionsDialog& options) { options.unitsGroup()->setCheckedIndex(1); }, Closing::Ok);
     EXPECT_DOUBLE_EQ(main.state().ViewLeft, 3800.0);
     EXPECT_DOUBLE_EQ(main.state().ViewRight, 7800.0);
     EXPECT_EQ(main.state().UnitSuffix, " \u00C5");
@@ -115,10 +115,10 @@ TEST_F(OptionsTest, AngstromsWithOkConvertTheViewAndTheFullRange) {
 
 TEST_F(OptionsTest, UnitsChangedAndCancelledLeaveTheView) {
     MainWindow& main = StartMain();
-    RunOptions([](OptionsDialog& options) { options.unitsGroup()->setItemIndex(1); }, Closing::Cancel);
+    RunOptions([](OptionsDialog& options) { options.unitsGroup()->setCheckedIndex(1); }, Closing::Cancel);
     EXPECT_DOUBLE_EQ(main.state().ViewRight, 780.0);
     EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: nanometry");
-    EXPECT_EQ(Options().unitsGroup()->itemIndex(), 0);
+    EXPECT_EQ(Options().unitsGroup()->checkedIndex(), 0);
     EXPECT_EQ(StoredSection(), StoredTexts());
 }
 
@@ -127,7 +127,7 @@ TEST_F(OptionsTest, TheNaturalLogarithmAndThenLinearKeepTheLogType) {
     RunOptions(
         [](OptionsDialog& options) {
             options.logScaleBox()->setChecked(true);
-            options.logTypeGroup()->setItemIndex(1);
+            options.logTypeGroup()->setCheckedIndex(1);
         },
         Closing::Ok);
     EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: ln");
@@ -286,9 +286,9 @@ TEST_F(OptionsTest, CancelAfterSeveralChangesLeavesTheStoreAsAtActivation) {
             options.darkerBordersBox()->setChecked(false);
             options.logScaleBox()->setChecked(false);
             options.clockBox()->setChecked(false);
-            options.logTypeGroup()->setItemIndex(1);
-            options.languageGroup()->setItemIndex(0);
-            options.unitsGroup()->setItemIndex(1);
+            options.logTypeGroup()->setCheckedIndex(1);
+            options.languageGroup()->setCheckedIndex(0);
+            options.unitsGroup()->setCheckedIndex(1);
             options.pickRulerColour();
         },
         Closing::Cancel);
@@ -325,7 +325,7 @@ TEST_F(OptionsTest, F1OpensTheOptionsTopicInTheLanguageInForce) {
     main.lowerPanel().englishButton()->click();
     RunOptions(
         [](OptionsDialog& options) {
-            options.languageGroup()->setItemIndex(0);  // not yet confirmed
+            options.languageGroup()->setCheckedIndex(0);  // not yet confirmed
             PressKey(options, Qt::Key_F1);
         },
         Closing::Cancel);

@@ -66,9 +66,9 @@ protected:
     QSize minimumTabSizeHint(int index) const override { return tabSizeHint(index); }
 };
 
-class PageControl : public QTabWidget {
+class OptionPages : public QTabWidget {
 public:
-    explicit PageControl(QWidget* parent) : QTabWidget(parent) {
+    explicit OptionPages(QWidget* parent) : QTabWidget(parent) {
         setTabBar(new CompactTabBar(this));
         setUsesScrollButtons(false);
     }
@@ -83,7 +83,7 @@ QCheckBox* CheckBox(QWidget* page, QRect geometry, bool ticked) {
 
 }  // namespace
 
-RadioGroup::RadioGroup(int itemCount, int columns, QWidget* parent)
+ChoiceGroup::ChoiceGroup(int itemCount, int columns, QWidget* parent)
     : QGroupBox(parent), buttons_(new QButtonGroup(this)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 2, 6, 2);
@@ -97,17 +97,17 @@ RadioGroup::RadioGroup(int itemCount, int columns, QWidget* parent)
     for (int row = 0; row < rows; ++row) grid->setRowStretch(row, 1);
 }
 
-int RadioGroup::itemIndex() const { return buttons_->checkedId(); }
+int ChoiceGroup::checkedIndex() const { return buttons_->checkedId(); }
 
-void RadioGroup::setItemIndex(int index) {
+void ChoiceGroup::setCheckedIndex(int index) {
     if (QAbstractButton* item = buttons_->button(index)) item->setChecked(true);
 }
 
-void RadioGroup::setItemText(int index, const QString& text) {
+void ChoiceGroup::setChoiceText(int index, const QString& text) {
     if (QAbstractButton* item = buttons_->button(index)) item->setText(text);
 }
 
-void RadioGroup::fitItems() {
+void ChoiceGroup::fitItems() {
     const QList<QAbstractButton*> items = buttons_->buttons();
     const QFont face = FirstFittingFace(
         [&](const QFont& font) {
@@ -125,7 +125,7 @@ void RadioGroup::fitItems() {
     layout()->activate();
 }
 
-QString RadioGroup::itemText(int index) const {
+QString ChoiceGroup::choiceText(int index) const {
     const QAbstractButton* item = buttons_->button(index);
     return item ? item->text() : QString();
 }
@@ -179,7 +179,7 @@ OptionsDialog::~OptionsDialog() {
 }
 
 void OptionsDialog::createControls() {
-    pages_ = new PageControl(this);
+    pages_ = new OptionPages(this);
     pages_->setGeometry(0, 0, ClientWidth, 169);
 
     drawingPage_ = new QWidget;
@@ -192,9 +192,9 @@ void OptionsDialog::createControls() {
 
     rulerPage_ = new QWidget;
     pages_->addTab(rulerPage_, QString());
-    unitsGroup_ = new RadioGroup(2, 1, rulerPage_);
+    unitsGroup_ = new ChoiceGroup(2, 1, rulerPage_);
     unitsGroup_->setGeometry(16, 8, 113, 73);
-    unitsGroup_->setItemIndex(0);
+    unitsGroup_->setCheckedIndex(0);
     rulerColourLabel_ = new QLabel(rulerPage_);
     rulerColourLabel_->setGeometry(160, 8, PageRightEdge - 160, 13);
     rulerColourField_ = new ColourField(rulerPage_);
@@ -203,20 +203,20 @@ void OptionsDialog::createControls() {
     scaleTypePage_ = new QWidget;
     pages_->addTab(scaleTypePage_, QString());
     logScaleBox_ = CheckBox(scaleTypePage_, {16, 8, PageRightEdge - 16, 17}, false);
-    logTypeGroup_ = new RadioGroup(2, 2, scaleTypePage_);
+    logTypeGroup_ = new ChoiceGroup(2, 2, scaleTypePage_);
     logTypeGroup_->setGeometry(16, 32, PageRightEdge - 16, 49);
-    logTypeGroup_->setItemIndex(0);
+    logTypeGroup_->setCheckedIndex(0);
     logTypeGroup_->setEnabled(false);
 
     languagePage_ = new QWidget;
     pages_->addTab(languagePage_, QString());
     // Two columns, so that the four languages take the group's two rows.
-    languageGroup_ = new RadioGroup(static_cast<int>(Languages.size()), 2, languagePage_);
+    languageGroup_ = new ChoiceGroup(static_cast<int>(Languages.size()), 2, languagePage_);
     languageGroup_->setGeometry(16, 8, 225, 73);
-    languageGroup_->setItemIndex(0);
+    languageGroup_->setCheckedIndex(0);
     // Each language after the first two is named in itself, as language lists are, whatever the language in force.
-    languageGroup_->setItemText(static_cast<int>(Language::German), QStringLiteral("Deutsch"));
-    languageGroup_->setItemText(static_cast<int>(Language::Ukrainian), QStringLiteral("Українська"));
+    languageGroup_->setChoiceText(static_cast<int>(Language::German), QStringLiteral("Deutsch"));
+    languageGroup_->setChoiceText(static_cast<int>(Language::Ukrainian), QStringLiteral("Українська"));
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setGeometry(64, 120, 65, 33);
@@ -246,18 +246,18 @@ void OptionsDialog::retranslate() {
     clockBox_->setText(tr("Show clock in lower right hand corner"));
     absorptionBox_->setText(tr("Absorption spectrum"));
     unitsGroup_->setTitle(tr("Scale units"));
-    unitsGroup_->setItemText(0, tr("nanometers"));
-    unitsGroup_->setItemText(1, tr("Angstroms"));
+    unitsGroup_->setChoiceText(0, tr("nanometers"));
+    unitsGroup_->setChoiceText(1, tr("Angstroms"));
     rulerColourLabel_->setText(tr("Scale color:"));
     logScaleBox_->setText(tr("Logarithmic scale"));
     logTypeGroup_->setTitle(tr("Logarithm type"));
-    logTypeGroup_->setItemText(0, tr("common (log10)"));
+    logTypeGroup_->setChoiceText(0, tr("common (log10)"));
     // The item the dialog was designed with differs from the one a language switch sets.
-    logTypeGroup_->setItemText(1, designTexts_ ? tr("natural (ln)", "before the first language switch") : tr("natural (ln)"));
+    logTypeGroup_->setChoiceText(1, designTexts_ ? tr("natural (ln)", "before the first language switch") : tr("natural (ln)"));
     languageGroup_->setTitle(tr("Program language selection"));
-    languageGroup_->setItemText(static_cast<int>(Language::Polish), tr("Polish"));
-    languageGroup_->setItemText(static_cast<int>(Language::English), tr("English"));
-    for (RadioGroup* group : {unitsGroup_, logTypeGroup_, languageGroup_}) group->fitItems();
+    languageGroup_->setChoiceText(static_cast<int>(Language::Polish), tr("Polish"));
+    languageGroup_->setChoiceText(static_cast<int>(Language::English), tr("English"));
+    for (ChoiceGroup* group : {unitsGroup_, logTypeGroup_, languageGroup_}) group->fitItems();
     cancelButton_->setText(tr("Cancel"));
 }
 
@@ -278,9 +278,9 @@ Settings OptionsDialog::current() const {
     settings.DarkerBorderColors = darkerBordersBox_->isChecked();
     settings.LogScale = logScaleBox_->isChecked();
     settings.ShowClock = clockBox_->isChecked();
-    settings.LogType = logTypeGroup_->itemIndex();
-    settings.InterfaceLanguage = LanguageAt(languageGroup_->itemIndex());
-    settings.ScaleUnits = unitsGroup_->itemIndex();
+    settings.LogType = logTypeGroup_->checkedIndex();
+    settings.InterfaceLanguage = LanguageAt(languageGroup_->checkedIndex());
+    settings.ScaleUnits = unitsGroup_->checkedIndex();
     settings.RulerColor = rulerColourField_->colour();
     settings.AbsorptionView = absorptionBox_->isChecked();
     return settings;
@@ -290,9 +290,9 @@ void OptionsDialog::apply(const Settings& settings) {
     darkerBordersBox_->setChecked(settings.DarkerBorderColors);
     logScaleBox_->setChecked(settings.LogScale);
     clockBox_->setChecked(settings.ShowClock);
-    logTypeGroup_->setItemIndex(settings.LogType);
-    languageGroup_->setItemIndex(static_cast<int>(settings.InterfaceLanguage));
-    unitsGroup_->setItemIndex(settings.ScaleUnits);
+    logTypeGroup_->setCheckedIndex(settings.LogType);
+    languageGroup_->setCheckedIndex(static_cast<int>(settings.InterfaceLanguage));
+    unitsGroup_->setCheckedIndex(settings.ScaleUnits);
     rulerColourField_->setColour(settings.RulerColor);
     absorptionBox_->setChecked(settings.AbsorptionView);
 }
@@ -352,13 +352,13 @@ void OptionsDialog::pickRulerColour() {
 void OptionsDialog::finishClosing(bool cancelled) {
     if (cancelled) {
         darkerBordersBox_->setChecked(snapshot_.DarkerBorderColors);
-        unitsGroup_->setItemIndex(snapshot_.Angstroms ? 1 : 0);
+        unitsGroup_->setCheckedIndex(snapshot_.Angstroms ? 1 : 0);
         colourDialogPreset_ = snapshot_.RulerColor;
         rulerColourField_->setColour(snapshot_.RulerColor);
         logScaleBox_->setChecked(snapshot_.LogScale);
-        logTypeGroup_->setItemIndex(snapshot_.LogType);
+        logTypeGroup_->setCheckedIndex(snapshot_.LogType);
         clockBox_->setChecked(snapshot_.ShowClock);
-        languageGroup_->setItemIndex(static_cast<int>(snapshot_.InterfaceLanguage));
+        languageGroup_->setCheckedIndex(static_cast<int>(snapshot_.InterfaceLanguage));
         absorptionBox_->setChecked(snapshot_.AbsorptionView);
         saveRecord(current());
     }

@@ -24,14 +24,14 @@ namespace shell {
 class MainWindow;
 
 // A group box of radio buttons with one item index, -1 when none is chosen.
-class RadioGroup : public QGroupBox {
+class ChoiceGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(int itemCount, int columns, QWidget* parent);
-    int itemIndex() const;
-    void setItemIndex(int index);
-    void setItemText(int index, const QString& text);
-    QString itemText(int index) const;
+    ChoiceGroup(int itemCount, int columns, QWidget* parent);
+    int checkedIndex() const;
+    void setCheckedIndex(int index);
+    void setChoiceText(int index, const QString& text);
+    QString choiceText(int index) const;
     // The first of the group's face and smaller sizes of it in which every item shows its whole text.
     void fitItems();
 
@@ -116,12 +116,12 @@ public:
     QCheckBox* darkerBordersBox() const { return darkerBordersBox_; }
     QCheckBox* clockBox() const { return clockBox_; }
     QCheckBox* absorptionBox() const { return absorptionBox_; }
-    RadioGroup* unitsGroup() const { return unitsGroup_; }
+    ChoiceGroup* unitsGroup() const { return unitsGroup_; }
     QLabel* rulerColourLabel() const { return rulerColourLabel_; }
     ColourField* rulerColourField() const { return rulerColourField_; }
     QCheckBox* logScaleBox() const { return logScaleBox_; }
-    RadioGroup* logTypeGroup() const { return logTypeGroup_; }
-    RadioGroup* languageGroup() const { return languageGroup_; }
+    ChoiceGroup* logTypeGroup() const { return logTypeGroup_; }
+    ChoiceGroup* languageGroup() const { return languageGroup_; }
     QPushButton* okButton() const { return okButton_; }
     QPushButton* cancelButton() const { return cancelButton_; }
 
@@ -143,14 +143,14 @@ private:
     QCheckBox* clockBox_;
     QCheckBox* absorptionBox_;
     QWidget* rulerPage_;
-    RadioGroup* unitsGroup_;
+    ChoiceGroup* unitsGroup_;
     QLabel* rulerColourLabel_;
     ColourField* rulerColourField_;
     QWidget* scaleTypePage_;
     QCheckBox* logScaleBox_;
-    RadioGroup* logTypeGroup_;
+    ChoiceGroup* logTypeGroup_;
     QWidget* languagePage_;
-    RadioGroup* languageGroup_;
+    ChoiceGroup* languageGroup_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 
