@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../core/inspection/column_fixture.h"
+
 #include <QDir>
 
 #include <QAbstractButton>
@@ -22,22 +24,8 @@ namespace {
 using drawing::SpectrumColumn;
 using shell::Language;
 
-SpectrumColumn SingleLine(char stage, std::int32_t sum, char medium, double wavelength, std::string remarks) {
-    SpectrumColumn column;
-    column.LineCount = 1;
-    column.IntensitySum = sum;
-    column.Stage = stage;
-    column.Medium = medium;
-    column.FirstWavelength = wavelength;
-    column.Remarks = std::move(remarks);
-    return column;
-}
-
-SpectrumColumn SeveralLines(std::int32_t count, std::int32_t sum) {
-    SpectrumColumn column = SingleLine('2', sum, 'A', 500.0, " B  ");
-    column.LineCount = count;
-    return column;
-}
+using column_fixture::SeveralLines;
+using column_fixture::SingleLine;
 
 QString Described(const SpectrumColumn& column, Language language, char separator, const std::string& suffix) {
     shell::SetInterfaceLanguage(language);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "column_fixture.h"
+
 #include "core/view/axis.h"
 
 namespace {
@@ -10,22 +12,8 @@ using drawing::SpectrumColumn;
 using inspection::DescribeColumn;
 using inspection::WavelengthStatusText;
 
-SpectrumColumn SingleLine(char stage, std::int32_t sum, char medium, double wavelength, std::string remarks) {
-    SpectrumColumn column;
-    column.LineCount = 1;
-    column.IntensitySum = sum;
-    column.Stage = stage;
-    column.Medium = medium;
-    column.FirstWavelength = wavelength;
-    column.Remarks = std::move(remarks);
-    return column;
-}
-
-SpectrumColumn SeveralLines(std::int32_t count, std::int32_t sum) {
-    SpectrumColumn column = SingleLine('2', sum, 'A', 500.0, " B  ");
-    column.LineCount = count;
-    return column;
-}
+using column_fixture::SeveralLines;
+using column_fixture::SingleLine;
 
 struct StatusCase {
     double Wavelength;
