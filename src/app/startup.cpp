@@ -31,12 +31,14 @@
 namespace shell {
 
 Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
-                 const std::string& spectrum) {
+                 const std::string& spectrum)
+    : store_(store), dialogs_(dialogs) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
     QApplication::setWindowIcon(platform::ApplicationWindowIcon());
     // The windows are built in Polish, the language they were designed in; the
     // start-up sequence switches to the stored language.
     SetInterfaceLanguage(Language::Polish);
+    languageSwitchesAtStart_ = LanguageSwitchCount();
     Settings settings;
     RestoreSettings(settings, store);
     session_ = std::make_unique<::session::Session>(
@@ -44,25 +46,46 @@ Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, con
         ::session::QtEnvironment());
     main_ = std::make_unique<MainWindow>(*session_, dialogs);
     main_->setExitHandler(environment.Exit);
-    options_ = std::make_unique<OptionsDialog>(*session_, store, dialogs);
-    about_ = std::make_unique<AboutBox>();
-    main_->attach(*options_, *about_);
-    comparison_ = std::make_unique<ComparisonWindow>(*main_, store, dialogs);
-    main_->attachComparison(*comparison_);
-    measurement_ = std::make_unique<MeasurementWindow>(*main_, dialogs);
-    main_->attachMeasurement(*measurement_);
-    for (QWidget* window : std::initializer_list<QWidget*>{main_.get(), comparison_.get(), &main_->linesWindow()})
-        AcceptMeasuredFileDrops(*window, *measurement_);
+    main_->attach(*this);
     splash_ = std::make_unique<SplashScreen>();
-    runStartup(dialogs, environment);
-    if (!spectrum.empty() && main_->isVisible()) measurement_->openFile(QString::fromLocal8Bit(spectrum.c_str()));
+    runStartup(environment);
+    if (!spectrum.empty() && main_->isVisible()) measurement().openFile(QString::fromLocal8Bit(spectrum.c_str()));
 }
 
-void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment) {
-    const Language language = options_->readStoredLanguage(environment.SystemLanguage);
+bool Program::designTexts() const { return LanguageSwitchCount() == languageSwitchesAtStart_; }
+
+OptionsDialog& Program::options() {
+    if (!options_) {
+        options_ = std::make_unique<OptionsDialog>(*session_, store_, dialogs_, designTexts());
+        options_->setMainWindow(*main_);
+    }
+    return *options_;
+}
+
+AboutBox& Program::aboutBox() {
+    if (!about_) about_ = std::make_unique<AboutBox>(nullptr, AuthorEmail(), designTexts());
+    return *about_;
+}
+
+ComparisonWindow& Program::comparison() {
+    if (!comparison_) comparison_ = std::make_unique<ComparisonWindow>(*main_, store_, dialogs_);
+    return *comparison_;
+}
+
+MeasurementWindow& Program::measurement() {
+    if (!measurement_) measurement_ = std::make_unique<MeasurementWindow>(*main_, dialogs_);
+    return *measurement_;
+}
+
+void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
+
+void Program::runStartup(const StartupEnvironment& environment) {
+    Settings settings = session_->Settings();
+    const Language language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
+    session_->SetSettings(settings);
     if (language != InterfaceLanguage()) SetInterfaceLanguage(language);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
-        const platform::Answer answer = dialogs.MessageBox(
+        const platform::Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
                 "shell::SplashScreen",
                 "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
@@ -88,7 +111,8 @@ void Program::runStartup(platform::Dialogs& dialogs, const StartupEnvironment& e
     main_->activateWindow();
 }
 
-Program::~Program() = default;
+// The settings are kept as the run ends, whatever was saved before.
+Program::~Program() { saveSettings(); }
 
 std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const char* display,
                                                  const char* waylandDisplay, const std::string& programPath) {

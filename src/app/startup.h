@@ -9,6 +9,7 @@
 #include "core/settings/language.h"
 #include "platform/dialogs.h"
 #include "platform/store.h"
+#include "ui/main_window/program_windows.h"
 
 namespace session {
 class Session;
@@ -31,11 +32,12 @@ struct StartupEnvironment {
     Language SystemLanguage = Language::English;        // the locale's, which a first start in German or Ukrainian takes
 };
 
-// A run of the program: the session, the windows that view it created in
-// their fixed order, then the start-up sequence (the stored language, the
-// display check, the catalogue scan behind the splash) that ends with the main
-// window shown.
-class Program {
+// A run of the program: the session and the main window that views it, then
+// the start-up sequence (the stored language, the display check, the
+// catalogue scan behind the splash) that ends with the main window shown. The
+// other windows are made the first time they are asked for. The store and the
+// dialogs outlive the run; the settings are saved as it ends.
+class Program : public ProgramWindows {
 public:
     // spectrum: a measured spectrum to open once the main window is shown (empty: none).
     Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
@@ -43,15 +45,22 @@ public:
     ~Program();
 
     MainWindow& mainWindow() { return *main_; }
-    OptionsDialog& options() { return *options_; }
-    AboutBox& aboutBox() { return *about_; }
+    OptionsDialog& options() override;
+    AboutBox& aboutBox() override;
+    ComparisonWindow& comparison() override;
+    MeasurementWindow& measurement() override;
+    void saveSettings() override;
     SplashScreen& splash() { return *splash_; }
-    ComparisonWindow& comparison() { return *comparison_; }
-    MeasurementWindow& measurement() { return *measurement_; }
     ::session::Session& session() { return *session_; }
 
 private:
-    void runStartup(platform::Dialogs& dialogs, const StartupEnvironment& environment);
+    void runStartup(const StartupEnvironment& environment);
+    // No language switch since the run began: windows made now show their design-time texts.
+    bool designTexts() const;
+
+    platform::KeyValueStore& store_;
+    platform::Dialogs& dialogs_;
+    int languageSwitchesAtStart_ = 0;
 
     std::unique_ptr<::session::Session> session_;  // every window views it, so it goes last
     std::unique_ptr<MainWindow> main_;

@@ -14,6 +14,7 @@ namespace {
 
 struct Installed {
     Language Current = Language::Polish;
+    int Switches = 0;
     std::unique_ptr<QTranslator> Program;
     std::unique_ptr<QTranslator> Qt;
 };
@@ -51,6 +52,7 @@ void SetInterfaceLanguage(Language language) {
         translator->reset();
     }
     installed.Current = language;
+    ++installed.Switches;
     QLocale::setDefault(LocaleOf(language));
     if (language != Language::English) installed.Program = Loaded(TranslationFile(language), true);
     // Qt has no English translation of its own: its source texts are English.
@@ -67,5 +69,7 @@ void SetInterfaceLanguage(Language language) {
 }
 
 Language InterfaceLanguage() { return Translations().Current; }
+
+int LanguageSwitchCount() { return Translations().Switches; }
 
 }  // namespace shell

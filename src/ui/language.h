@@ -15,6 +15,9 @@ namespace shell {
 void SetInterfaceLanguage(Language language);
 // The language installed last; Polish before any.
 Language InterfaceLanguage();
+// How many times SetInterfaceLanguage ran in the process: a window made later
+// tells from it whether a switch happened since the run began.
+int LanguageSwitchCount();
 
 QLocale LocaleOf(Language language);
 

@@ -189,6 +189,15 @@ TEST_F(LanguageTest, SwitchingToEnglishAndBackSetsEveryTextOfTheFourWindows) {
     EXPECT_EQ(StoredSection(), StoredTexts());
 }
 
+// The options dialog and the about box are made when first shown: made after
+// a switch, they show the switched texts, not the design-time ones.
+TEST_F(LanguageTest, WindowsFirstShownAfterASwitchShowTheSwitchedTexts) {
+    MainWindow& main = StartMain();
+    main.lowerPanel().englishButton()->click();
+    main.lowerPanel().polishButton()->click();
+    ExpectTexts(0);
+}
+
 TEST_F(LanguageTest, CaptionsFollowTheScaleTheUnitsAndTheElement) {
     MainWindow& main = StartMain();
     main.lowerPanel().scaleTypeButton()->click();

@@ -19,6 +19,8 @@
 #include "shell_fixture.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
+#include "ui/windows/comparison_window.h"
+#include "ui/windows/lines_window.h"
 #include "ui/windows/measurement_window.h"
 
 namespace {
@@ -210,6 +212,29 @@ TEST_F(MeasurementWindowTest, CommandsFromTheKeyboardTheStripsMenuAndADrop) {
     EXPECT_EQ(window.tabs().tabText(2), "Elements");
     main.switchToPolish();
     EXPECT_EQ(window.windowTitle(), "Zmierzone widmo");
+}
+
+// The measurement window is made by the first drop, on whichever window it lands.
+TEST_F(MeasurementWindowTest, AFileDroppedOnAnyWindowOpensInTheMeasurementWindow) {
+    shell::MainWindow& main = Start().mainWindow();
+    const struct {
+        const char* Window;
+        QWidget* Target;
+    } cases[] = {{"lines", &main.linesWindow()}, {"comparison", &program_->comparison()}, {"main", &main}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Window);
+        const QString path = Write(QString::fromLatin1(c.Window) + ".txt", samples::LampTextSpectrum({Mercury}));
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.Target, &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(c.Target, &drop);
+        QApplication::processEvents();
+        EXPECT_EQ(program_->session().MeasurementFile(), QFile::encodeName(path).toStdString()) << Boxes();
+        EXPECT_TRUE(program_->measurement().isVisible());
+    }
 }
 
 }  // namespace

@@ -78,7 +78,8 @@ void MailLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     ShadowLabel::mouseReleaseEvent(event);
 }
 
-AboutBox::AboutBox(QWidget* parent, const QString& address) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+AboutBox::AboutBox(QWidget* parent, const QString& address, bool designTexts)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), designTexts_(designTexts) {
     setFixedSize(ClientWidth, ClientHeight);
     setFont(platform::WindowFont());
     setModal(true);

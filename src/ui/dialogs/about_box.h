@@ -38,12 +38,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// The about box; created at start-up, shown modally by the main window's about button.
+// The about box, shown modally by the main window's about button.
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    // address: the author's e-mail, none when empty.
-    explicit AboutBox(QWidget* parent = nullptr, const QString& address = AuthorEmail());
+    // address: the author's e-mail, none when empty; designTexts: no language
+    // switch has happened in the run yet, so the texts are those it was designed with.
+    explicit AboutBox(QWidget* parent = nullptr, const QString& address = AuthorEmail(), bool designTexts = true);
 
     QLabel* picture() const { return picture_; }
     QLabel* invitationLabel() const { return invitationLabel_; }
@@ -68,7 +69,7 @@ private:
     QLabel* buildLabel_;
     QPushButton* okButton_;
     bool pictureLoaded_ = false;
-    bool designTexts_ = true;  // until the first language switch
+    bool designTexts_;  // until the first language switch
 };
 
 // "mailto:" followed by the address, as the link hands it to the system.

@@ -150,33 +150,32 @@ void ColourField::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 OptionsDialog::OptionsDialog(::session::Session& session, platform::KeyValueStore& store, platform::Dialogs& dialogs,
-                             QWidget* parent)
+                             bool designTexts, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session),
       store_(store),
       dialogs_(dialogs),
       colourPicker_(PickWithQColorDialog),
-      helpOpener_([](int topic, QWidget* owner) { HelpTopic(topic, owner); }) {
+      helpOpener_([](int topic, QWidget* owner) { HelpTopic(topic, owner); }),
+      designTexts_(designTexts) {
     setFont(platform::CondensedWindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
     createControls();
     retranslate();
     apply(session_.Settings());
+    // The darker borders matter only to a coloured band.
+    darkerBordersBox_->setEnabled(session_.Colouring());
     // While hidden the controls follow the record (the scale and units buttons, the absorption command).
     auto* following = new ::session::SessionSignals(session_, this);
-    connect(following, &::session::SessionSignals::settingsChanged, this, [this] {
-        if (!isVisible()) apply(session_.Settings());
+    connect(following, &::session::SessionSignals::changed, this, [this](::session::Change change) {
+        if (change == ::session::Change::Colouring) darkerBordersBox_->setEnabled(session_.Colouring());
+        if (change == ::session::Change::Settings && !isVisible()) apply(session_.Settings());
     });
     pages_->setCurrentIndex(0);
 }
 
-// The store's own save at the end of the run, when nothing was saved since the
-// last restore, then the dialog's own save as it goes.
-OptionsDialog::~OptionsDialog() {
-    if (!savedSinceRestore_) save();
-    save();
-}
+OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::createControls() {
     pages_ = new OptionPages(this);
@@ -297,29 +296,15 @@ void OptionsDialog::apply(const Settings& settings) {
     absorptionBox_->setChecked(settings.AbsorptionView);
 }
 
-void OptionsDialog::setDarkerBordersEnabled(bool enabled) { darkerBordersBox_->setEnabled(enabled); }
 bool OptionsDialog::darkerBordersEnabled() const { return darkerBordersBox_->isEnabledTo(this); }
 
 void OptionsDialog::restoreFromStore() {
     Settings settings = session_.Settings();
     RestoreSettings(settings, store_);
     apply(settings);
-    savedSinceRestore_ = false;
 }
 
-void OptionsDialog::save() { saveRecord(session_.Settings()); }
-
-void OptionsDialog::saveRecord(const Settings& settings) {
-    if (SaveSettings(settings, store_, dialogs_)) savedSinceRestore_ = true;
-}
-
-Language OptionsDialog::readStoredLanguage(Language systemLanguage) {
-    Settings settings = session_.Settings();
-    const Language language = shell::ReadStoredLanguage(settings, store_, dialogs_, systemLanguage);
-    session_.SetSettings(settings);
-    apply(settings);
-    return language;
-}
+void OptionsDialog::saveRecord(const Settings& settings) { SaveSettings(settings, store_, dialogs_); }
 
 
 void OptionsDialog::showEvent(QShowEvent* event) {

@@ -82,8 +82,10 @@ public:
     using ColourPicker = std::function<std::optional<std::int32_t>(std::int32_t preset, QWidget* parent)>;
     using HelpOpener = std::function<void(int topic, QWidget* parent)>;
 
+    // designTexts: no language switch has happened in the run yet, so the
+    // items show the texts the dialog was designed with.
     OptionsDialog(::session::Session& session, platform::KeyValueStore& store, platform::Dialogs& dialogs,
-                  QWidget* parent = nullptr);
+                  bool designTexts = true, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
     // The window whose language switch and clock the closing dialog drives.
@@ -93,12 +95,8 @@ public:
 
     // The copy being edited, as the controls show it.
     Settings current() const;
-    void setDarkerBordersEnabled(bool enabled);
+    // Enabled while the band is coloured.
     bool darkerBordersEnabled() const;
-    // Saves the session's record.
-    void save();
-    // The stored language, asked for if need be (see shell::ReadStoredLanguage).
-    Language readStoredLanguage(Language systemLanguage);
 
     const OptionsSnapshot& snapshot() const { return snapshot_; }
     std::int32_t colourDialogPreset() const { return colourDialogPreset_; }
@@ -162,8 +160,7 @@ private:
     HelpOpener helpOpener_;
     OptionsSnapshot snapshot_;
     std::int32_t colourDialogPreset_ = Yellow;
-    bool savedSinceRestore_ = false;
-    bool designTexts_ = true;  // until the first language switch
+    bool designTexts_;  // until the first language switch
 };
 
 }  // namespace shell

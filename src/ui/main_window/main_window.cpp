@@ -23,6 +23,7 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/column_texts.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/windows/measurement_window.h"
 #include "ui/main_window/accessibility.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/focus_ring.h"
@@ -74,7 +75,6 @@ MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, 
     // status line stop there.
     for (QWidget* child : std::initializer_list<QWidget*>{toolBar_, lowerPanel_, statusLine_})
         child->setAttribute(Qt::WA_NoMousePropagation);
-    linesWindow_ = new LinesWindow(this);
     focusRing_ = new FocusRing(this);
     connectControls();
     createCommands();
@@ -128,22 +128,20 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::hovered, this, &MainWindow::describeColumn);
     connect(strip_, &SpectrumStrip::zoomRequested, this, &MainWindow::zoomIn);
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
-    connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
     connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
     connect(signals_, &::session::SessionSignals::elementChanged, strip_, &SpectrumStrip::clearLineCursor);
 }
 
-void MainWindow::attach(OptionsDialog& options, AboutBox& about) {
-    options_ = &options;
-    about_ = &about;
-    options.setMainWindow(*this);
+void MainWindow::attach(ProgramWindows& windows) {
+    windows_ = &windows;
+    AcceptMeasuredFileDrops(*this, [this](const QString& path) { openMeasuredFile(path); });
 }
 
 void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
 void MainWindow::setExitHandler(CatalogueReporter::ExitHandler handler) { exitHandler_ = std::move(handler); }
 void MainWindow::setFileChooser(FileChooser chooser) {
     fileChooser_ = chooser;
-    linesWindow_->setFileChooser(fileChooser_);
+    if (linesWindow_) linesWindow_->setFileChooser(fileChooser_);
 }
 
 void MainWindow::reportFailure(const std::optional<catalogue::Failure>& failure) {
@@ -194,7 +192,7 @@ void MainWindow::switchLanguage(Language language) {
     Settings settings = currentSettings();
     settings.InterfaceLanguage = language;
     session_.SetSettings(settings);
-    if (options_) options_->save();
+    if (windows_) windows_->saveSettings();
     SetInterfaceLanguage(language);
     redraw();
 }
@@ -360,13 +358,13 @@ void MainWindow::scrollRight() {
 void MainWindow::cycleScaleType() {
     session_.CycleScaleType();
     lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
-    if (options_) options_->save();
+    if (windows_) windows_->saveSettings();
 }
 
 void MainWindow::toggleUnits() {
     session_.ToggleUnits();
     lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
-    if (options_) options_->save();
+    if (windows_) windows_->saveSettings();
 }
 
 void MainWindow::showRainbow() {
@@ -385,7 +383,6 @@ void MainWindow::showRainbow() {
 void MainWindow::setColouring(bool on) {
     toolBar_->colouringSwitch()->setIcon(
         platform::GlyphPixmap(on ? platform::Glyph::ColouringOn : platform::Glyph::ColouringOff));
-    if (options_) options_->setDarkerBordersEnabled(on);
     session_.SetColouring(on);
     redraw();
     if (!on && !state().SpectrumShown && !monoRainbowWarned_) {
@@ -413,12 +410,12 @@ void MainWindow::confirmExit() {
 void MainWindow::showHelp() { helpOpener_(this); }
 
 void MainWindow::showAbout() {
-    if (about_) about_->exec();
+    if (windows_) windows_->aboutBox().exec();
 }
 
 // The language and the clock were applied as the dialog closed.
 void MainWindow::showOptions() {
-    if (!options_ || options_->exec() != QDialog::Accepted) return;
+    if (!windows_ || windows_->options().exec() != QDialog::Accepted) return;
     updateScaleCaptions(currentSettings());
     redraw();
 }

@@ -20,6 +20,7 @@
 #include "export/picture.h"
 #include "core/settings/settings.h"
 #include "ui/element_names.h"
+#include "ui/main_window/program_windows.h"
 #include "ui/main_window/status_line.h"
 #include "core/view/axis.h"
 #include "core/view/navigation.h"
@@ -34,12 +35,8 @@ class SessionSignals;
 
 namespace shell {
 
-class AboutBox;
-class ComparisonWindow;
 class FocusRing;
 class LowerPanel;
-class MeasurementWindow;
-class OptionsDialog;
 class SpectrumStrip;
 class StatusLine;
 class ToolBar;
@@ -55,13 +52,10 @@ public:
     MainWindow(::session::Session& session, platform::Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The windows created after this one; both live for the whole run.
-    void attach(OptionsDialog& options, AboutBox& about);
+    // The run's other windows (the options, the about box, the comparison and
+    // measurement windows) and its settings store; without them those commands do nothing.
+    void attach(ProgramWindows& windows);
     void setHelpOpener(HelpOpener opener);
-    // The comparison window, shown by the strip's menu and Ctrl+K; it lives for the whole run.
-    void attachComparison(ComparisonWindow& comparison);
-    // The measurement window, shown by the strip's menu and Ctrl+O; it lives for the whole run.
-    void attachMeasurement(MeasurementWindow& measurement);
     // Ends the process after a fatal catalogue failure; tests replace it.
     void setExitHandler(CatalogueReporter::ExitHandler handler);
     // Asks for the file a picture or a CSV file goes to; tests replace it.
@@ -88,7 +82,10 @@ public:
     SpectrumStrip& strip() const { return *strip_; }
     LowerPanel& lowerPanel() const { return *lowerPanel_; }
     StatusLine& statusLine() const { return *statusLine_; }
-    LinesWindow& linesWindow() const { return *linesWindow_; }
+    // Made the first time it is asked for.
+    LinesWindow& linesWindow();
+    // Opens a measured spectrum in the measurement window (a file dropped on a window).
+    void openMeasuredFile(const QString& path);
     FocusRing& focusRing() const { return *focusRing_; }
 
     // The commands beyond the tool bar, each with a shortcut on this window.
@@ -193,10 +190,7 @@ private:
     ::session::Session& session_;
     ::session::SessionSignals* signals_;
     platform::Dialogs& dialogs_;
-    OptionsDialog* options_ = nullptr;
-    AboutBox* about_ = nullptr;
-    ComparisonWindow* comparison_ = nullptr;
-    MeasurementWindow* measurement_ = nullptr;
+    ProgramWindows* windows_ = nullptr;
     HelpOpener helpOpener_;
     CatalogueReporter::ExitHandler exitHandler_;
     CatalogueReporter reporter_;
@@ -210,7 +204,7 @@ private:
     SpectrumStrip* strip_;
     LowerPanel* lowerPanel_;
     StatusLine* statusLine_;
-    LinesWindow* linesWindow_;
+    LinesWindow* linesWindow_ = nullptr;
     FocusRing* focusRing_;
     Commands commands_;
     QHash<QAction*, StatusLine::Hint> commandHints_;

@@ -123,12 +123,12 @@ void MainWindow::showStripMenu(const QPoint& globalPosition) {
     menu.exec(globalPosition);
 }
 
-void MainWindow::attachComparison(ComparisonWindow& comparison) { comparison_ = &comparison; }
-
-void MainWindow::attachMeasurement(MeasurementWindow& measurement) { measurement_ = &measurement; }
-
 void MainWindow::openMeasuredSpectrum() {
-    if (measurement_) measurement_->chooseFile();
+    if (windows_) windows_->measurement().chooseFile();
+}
+
+void MainWindow::openMeasuredFile(const QString& path) {
+    if (windows_) windows_->measurement().openFile(path);
 }
 
 void MainWindow::chooseElement(int z, const ::session::Stages& stages) {
@@ -140,10 +140,11 @@ void MainWindow::chooseElement(int z, const ::session::Stages& stages) {
 }
 
 void MainWindow::showComparison() {
-    if (!comparison_) return;
-    comparison_->show();
-    comparison_->raise();
-    comparison_->activateWindow();
+    if (!windows_) return;
+    ComparisonWindow& comparison = windows_->comparison();
+    comparison.show();
+    comparison.raise();
+    comparison.activateWindow();
 }
 
 QString MainWindow::elementText() const {
@@ -154,23 +155,34 @@ QString MainWindow::elementText() const {
 
 // A hidden table is brought up to date as it is shown.
 void MainWindow::updateLinesWindow() {
-    if (linesWindow_->isVisible()) fillLinesWindow();
+    if (linesWindow_ && linesWindow_->isVisible()) fillLinesWindow();
 }
 
 void MainWindow::fillLinesWindow() {
     const ::session::Stages& stages = session_.TickedStages();
-    LinesWindow& window = *linesWindow_;
+    LinesWindow& window = linesWindow();
     window.setElement(elementText(), exporting::EnglishElementText(state().CurrentZ));
     window.setLines({lines(), stages, state().ViewLeft, state().ViewRight, session_.Units(),
                             state().SpectrumShown},
                            drawing::LampColourOfStages(lines(), stages));
 }
 
+LinesWindow& MainWindow::linesWindow() {
+    if (!linesWindow_) {
+        linesWindow_ = new LinesWindow(this);
+        linesWindow_->setFileChooser(fileChooser_);
+        connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
+        if (windows_) AcceptMeasuredFileDrops(*linesWindow_, [this](const QString& path) { openMeasuredFile(path); });
+    }
+    return *linesWindow_;
+}
+
 void MainWindow::showLinesWindow() {
-    linesWindow_->show();
+    LinesWindow& window = linesWindow();
+    window.show();
     fillLinesWindow();
-    linesWindow_->raise();
-    linesWindow_->activateWindow();
+    window.raise();
+    window.activateWindow();
 }
 
 void MainWindow::zoomAboutLine(double wavelength) {
@@ -182,7 +194,7 @@ void MainWindow::toggleAbsorption() {
     settings.AbsorptionView = !settings.AbsorptionView;
     commands_.Absorption->setChecked(settings.AbsorptionView);
     session_.SetSettings(settings);
-    if (options_) options_->save();
+    if (windows_) windows_->saveSettings();
     redraw();
 }
 

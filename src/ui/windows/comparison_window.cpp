@@ -1,5 +1,7 @@
 #include "ui/windows/comparison_window.h"
 
+#include "ui/windows/measurement_window.h"
+
 #include "ui/dialogs/help.h"
 #include "core/drawing/geometry.h"
 
@@ -101,6 +103,7 @@ ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& st
       dialogs_(dialogs),
       settings_(RestoreComparison(store)) {
     setFont(main.font());
+    AcceptMeasuredFileDrops(*this, [&main](const QString& path) { main.openMeasuredFile(path); });
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);

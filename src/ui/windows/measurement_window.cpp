@@ -137,7 +137,7 @@ double ColumnNm(const view::Axis& axis, int column, int units) {
 // One local file dropped on a window opens it as the measurement.
 class FileDrops : public QObject {
 public:
-    FileDrops(QObject* parent, MeasurementWindow& measurement) : QObject(parent), measurement_(measurement) {}
+    FileDrops(QObject* parent, std::function<void(const QString&)> open) : QObject(parent), open_(std::move(open)) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -152,7 +152,7 @@ protected:
             if (path.isEmpty()) return false;
             drop->acceptProposedAction();
             // Opened after the drop returns: a warning box must not run inside the drag's own loop.
-            QMetaObject::invokeMethod(&measurement_, [this, path] { measurement_.openFile(path); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, path] { open_(path); }, Qt::QueuedConnection);
             return true;
         }
         return false;
@@ -164,12 +164,12 @@ private:
         return data->urls().first().toLocalFile();
     }
 
-    MeasurementWindow& measurement_;
+    std::function<void(const QString&)> open_;
 };
 
-void AcceptMeasuredFileDrops(QWidget& window, MeasurementWindow& measurement) {
+void AcceptMeasuredFileDrops(QWidget& window, std::function<void(const QString&)> open) {
     window.setAcceptDrops(true);
-    window.installEventFilter(new FileDrops(&window, measurement));
+    window.installEventFilter(new FileDrops(&window, std::move(open)));
 }
 
 MeasuredView::MeasuredView(QWidget* parent) : QWidget(parent) {
@@ -281,7 +281,7 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, platform::Dialogs& dialog
           return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
       }) {
     setFont(main.font());
-    AcceptMeasuredFileDrops(*this, *this);
+    AcceptMeasuredFileDrops(*this, [this](const QString& path) { openFile(path); });
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     openButton_ = new QPushButton(this);

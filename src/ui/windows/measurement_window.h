@@ -182,7 +182,8 @@ private:
     FileOpener opener_;
 };
 
-// Makes a window take a measured spectrum dropped on it: the measurement window opens it.
-void AcceptMeasuredFileDrops(QWidget& window, MeasurementWindow& measurement);
+// Makes a window take a measured spectrum dropped on it: open is called with
+// its path once the drop has returned.
+void AcceptMeasuredFileDrops(QWidget& window, std::function<void(const QString&)> open);
 
 }  // namespace shell
