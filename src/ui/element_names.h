@@ -18,7 +18,8 @@ struct ElementNameList {
     elements::Map ZToPosition;
 };
 // The installed translation's names sorted by the locale's collation; names
-// that collate equal keep the order of Z.
+// that collate equal keep the order of Z. The order comes from the table the
+// build sorted for that language when the names are the ones it saw.
 ElementNameList SortedElementNames(const QLocale& locale);
 
 }  // namespace shell

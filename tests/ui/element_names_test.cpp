@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
+#include <string_view>
 
+#include "ui/element_orders.h"
 #include "ui/language.h"
 
 namespace {
@@ -93,6 +96,28 @@ TEST(ElementNames, EachLanguagesListIsItsTranslationSortedByItsCollation) {
             EXPECT_EQ(shell::ElementName(z + 1), list.Names[position]);
         }
     }
+}
+
+// The start takes the order from the table the build sorted: one for each
+// language, with the names of its translation as installed.
+TEST(ElementNames, EveryLanguageHasTheBuildsOrderOfItsTranslation) {
+    for (const Language language : shell::Languages) {
+        shell::SetInterfaceLanguage(language);
+        const auto built = std::find_if(shell::BuiltElementOrders.begin(), shell::BuiltElementOrders.end(),
+                                        [&](const shell::BuiltElementOrder& order) {
+                                            return std::string_view(order.Code) == shell::LanguageCode(language);
+                                        });
+        ASSERT_NE(built, shell::BuiltElementOrders.end()) << shell::LanguageCode(language);
+        for (int z = 1; z <= elements::ElementCount; ++z)
+            EXPECT_EQ(QString::fromUtf8(built->NamesByZ[static_cast<std::size_t>(z - 1)]), shell::ElementName(z));
+    }
+}
+
+// Names the build did not sort for that language (here the English ones under
+// German collation) are sorted as the list is made.
+TEST(ElementNames, NamesTheBuildDidNotSortAreSortedByTheCollator) {
+    shell::SetInterfaceLanguage(Language::English);
+    EXPECT_EQ(shell::SortedElementNames(shell::LocaleOf(Language::German)).Names, ListOf(ExpectedEnglish));
 }
 
 TEST(ElementNames, NamesFollowTheInterfaceLanguage) {
