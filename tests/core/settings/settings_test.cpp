@@ -78,9 +78,9 @@ Settings NonDefault() {
     settings.DarkerBorderColors = false;
     settings.LogScale = true;
     settings.ShowClock = false;
-    settings.LogType = 1;
+    settings.LogBase = view::LogBase::Ln;
     settings.InterfaceLanguage = Language::English;
-    settings.ScaleUnits = 1;
+    settings.ScaleUnits = view::Units::Angstroms;
     settings.RulerColor = 255;
     settings.AbsorptionView = true;
     return settings;
@@ -122,18 +122,25 @@ TEST_F(SettingsStoreTest, RestoreReadsTheStoredTexts) {
         {"a boolean neither true nor false is left", "[Settings]\nCheckBox2_Checked=yes\nCheckBox4_Checked=1\n",
          Settings{}, Settings{}},
         {"blanks around a value do not count", "[Settings]\nCheckBox2_Checked=\" True \"\nRadioGroup3_ItemIndex=\" 1\"\n",
-         Settings{}, with([](Settings& s) { s.LogScale = true; s.ScaleUnits = 1; })},
-        {"an index above the last item is the last", "[Settings]\nRadioGroup3_ItemIndex=7\n", Settings{},
-         with([](Settings& s) { s.ScaleUnits = 1; })},
+         Settings{}, with([](Settings& s) { s.LogScale = true; s.ScaleUnits = view::Units::Angstroms; })},
+        {"an index above the last item is the last", "[Settings]\nRadioGroup1_ItemIndex=2\nRadioGroup3_ItemIndex=7\n",
+         Settings{}, with([](Settings& s) {
+             s.LogBase = view::LogBase::Ln;
+             s.ScaleUnits = view::Units::Angstroms;
+         })},
         {"a negative index is the default", "[Settings]\nRadioGroup1_ItemIndex=-1\nRadioGroup2_ItemIndex=-5\nRadioGroup3_ItemIndex=-1\n",
          NonDefault(), with([](Settings& s) {
              s = NonDefault();
-             s.LogType = 0;
+             s.LogBase = view::LogBase::Log10;
              s.InterfaceLanguage = Language::Polish;
-             s.ScaleUnits = 0;
+             s.ScaleUnits = view::Units::Nanometres;
          })},
-        {"an index that is no number is 0", "[Settings]\nRadioGroup3_ItemIndex=one\n", NonDefault(),
-         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = 0; })},
+        {"an index that is no number is 0", "[Settings]\nRadioGroup1_ItemIndex=ln\nRadioGroup3_ItemIndex=one\n",
+         NonDefault(), with([](Settings& s) {
+             s = NonDefault();
+             s.LogBase = view::LogBase::Log10;
+             s.ScaleUnits = view::Units::Nanometres;
+         })},
         {"a junk colour is black", "[Settings]\nPanel1_Color=yellow\n", Settings{},
          with([](Settings& s) { s.RulerColor = 0; })},
         {"a colour beyond 32 bits is black", "[Settings]\nPanel1_Color=4294967296\n", Settings{},
@@ -142,7 +149,7 @@ TEST_F(SettingsStoreTest, RestoreReadsTheStoredTexts) {
         {"a system colour is negative", "[Settings]\nPanel1_Color=-16777201\n", Settings{},
          with([](Settings& s) { s.RulerColor = -16777201; })},
         {"a missing value keeps the field", "[Settings]\nRadioGroup3_ItemIndex=0\n", NonDefault(),
-         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = 0; })},
+         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = view::Units::Nanometres; })},
         {"a negative form version loads nothing", "[Settings]\nFormVersion=-1\nCheckBox2_Checked=True\nRadioGroup3_ItemIndex=1\n",
          Settings{}, Settings{}},
         {"a form version that is no number counts as 0", "[Settings]\nFormVersion=x\nCheckBox2_Checked=True\n",
