@@ -187,6 +187,37 @@ TEST_F(SettingsStoreTest, SaveWritesTheTextsInOrderTheAddedOnesLast) {
     EXPECT_EQ(restored, Settings{});
 }
 
+// The two groups each keep their own choice: a mix of log base and units
+// comes back as it went, under the stored indices older builds read.
+TEST_F(SettingsStoreTest, LogBaseAndUnitsGoThroughTheStoreUnderTheirOwnIndex) {
+    const struct {
+        view::LogBase Base;
+        view::Units Units;
+        const char* LogIndex;
+        const char* UnitsIndex;
+    } cases[] = {
+        {view::LogBase::Log10, view::Units::Nanometres, "0", "0"},
+        {view::LogBase::Ln, view::Units::Nanometres, "1", "0"},
+        {view::LogBase::Log10, view::Units::Angstroms, "0", "1"},
+        {view::LogBase::Ln, view::Units::Angstroms, "1", "1"},
+    };
+    ScriptedDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("log ") + c.LogIndex + ", units " + c.UnitsIndex);
+        platform::IniStore store = FreshStore();
+        Settings settings;
+        settings.LogBase = c.Base;
+        settings.ScaleUnits = c.Units;
+        ASSERT_TRUE(shell::SaveSettings(settings, store, dialogs));
+        EXPECT_EQ(store.Value("RadioGroup1_ItemIndex"), c.LogIndex);
+        EXPECT_EQ(store.Value("RadioGroup3_ItemIndex"), c.UnitsIndex);
+        Settings restored = NonDefault();
+        shell::RestoreSettings(restored, store);
+        EXPECT_EQ(restored.LogBase, c.Base);
+        EXPECT_EQ(restored.ScaleUnits, c.Units);
+    }
+}
+
 TEST_F(SettingsStoreTest, SaveKeepsValuesAlreadyInTheStore) {
     WriteText(path_, "[Settings]\nWindowState=2\nFormVersion=-1\nRadioGroup2_ItemIndex=1\n\n[Other]\nx=1\n");
     ScriptedDialogs dialogs;

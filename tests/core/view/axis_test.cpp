@@ -143,4 +143,21 @@ TEST(Units, ScaleSettingsGiveTheScaleType) {
     EXPECT_EQ(s.ScaleType, Scale::Linear);
 }
 
+// What the settings keep of each scale is what gives that scale back.
+TEST(ScaleType, EveryScaleComesBackFromTheSettingsItWrites) {
+    for (Scale scale : {Scale::Linear, Scale::Log10, Scale::Ln}) {
+        for (LogBase stored : {LogBase::Log10, LogBase::Ln}) {
+            bool logScale = scale == Scale::Linear;
+            LogBase logBase = stored;
+            WriteScaleSettings(scale, logScale, logBase);
+            ViewState s;
+            ApplyScaleSettings(s, logScale, logBase);
+            EXPECT_EQ(s.ScaleType, scale);
+            if (scale == Scale::Linear) {
+                EXPECT_EQ(logBase, stored) << "a linear scale keeps the stored base";
+            }
+        }
+    }
+}
+
 }  // namespace
