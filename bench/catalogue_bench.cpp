@@ -70,7 +70,7 @@ void BM_LoadElementLines20k(benchmark::State& state) {
     for (int k = 0; k <= 25; ++k) index[k] = 0;
     for (auto _ : state) {
         const catalogue::ElementLines lines = catalogue::LoadElementLines(path, index, 26, reporter);
-        auto range = catalogue::RangeOfLines(lines, 0);
+        auto range = catalogue::RangeOfLines(lines, view::Units::Nanometres);
         benchmark::DoNotOptimize(range);
     }
 }

@@ -66,7 +66,7 @@ Element Prepare(const std::string& path, int z) {
         }
     }
     element.Lines = catalogue::LoadElementLines(path, index, element.Z, reporter);
-    element.Range = catalogue::RangeOfLines(element.Lines, view::UnitsNanometres);
+    element.Range = catalogue::RangeOfLines(element.Lines, view::Units::Nanometres);
     return element;
 }
 

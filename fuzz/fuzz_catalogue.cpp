@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const catalogue::ElementIndex index = catalogue::ScanCatalog(CataloguePath(), reporter, [] {});
     for (int z = 1; z <= catalogue::ElementCount; ++z) {
         const catalogue::ElementLines lines = catalogue::LoadElementLines(CataloguePath(), index, z, reporter);
-        for (int units : {0, 1}) catalogue::RangeOfLines(lines, units);
+        for (view::Units units : {view::Units::Nanometres, view::Units::Angstroms}) catalogue::RangeOfLines(lines, units);
         const auto slice = catalogue::SliceOf(index, z);
         catalogue::ReadRecords(CataloguePath(), slice.FirstRecord, slice.ByteLimit, catalogue::ReaderKind::Draw,
                                reporter, [](const catalogue::CatalogRecord& r) {

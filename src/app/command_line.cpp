@@ -225,19 +225,19 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (const auto text = valueOf(options.Units)) {
         if (*text == "nm")
-            line.ScaleUnits = 0;
+            line.ScaleUnits = view::Units::Nanometres;
         else if (*text == "A" || *text == "\u00C5")
-            line.ScaleUnits = 1;
+            line.ScaleUnits = view::Units::Angstroms;
         else
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown unit: %1 (nm or A)"), QString::fromStdString(*text)));
     }
     if (const auto text = valueOf(options.Scale)) {
         if (*text == "linear")
-            line.ScaleType = 0;
+            line.ScaleType = view::Scale::Linear;
         else if (*text == "log10")
-            line.ScaleType = 1;
+            line.ScaleType = view::Scale::Log10;
         else if (*text == "ln")
-            line.ScaleType = 2;
+            line.ScaleType = view::Scale::Ln;
         else
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown scale: %1 (linear, log10 or ln)"), QString::fromStdString(*text)));
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/view/scale.h"
+
 namespace shell {
 
 // What a run from the command line asks for.
@@ -16,8 +18,8 @@ struct CommandLine {
     std::array<bool, 5> Stages{true, false, false, false, false};
     std::optional<double> From;
     std::optional<double> To;
-    std::optional<int> ScaleUnits;  // 0 nanometres, 1 Angstroms; the stored setting otherwise
-    std::optional<int> ScaleType;   // 0 linear, 1 log10, 2 ln; the stored setting otherwise
+    std::optional<view::Units> ScaleUnits;  // the stored setting otherwise
+    std::optional<view::Scale> ScaleType;   // the stored setting otherwise
     int Exposure = 50;
     bool Absorption = false;  // only on when given: the stored setting never turns it on here
     bool ColouringOff = false;

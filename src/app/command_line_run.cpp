@@ -10,6 +10,7 @@
 #include "core/measured/csv_rows.h"
 #include "core/settings/settings.h"
 #include "core/version.h"
+#include "core/view/axis.h"
 #include "export/atomic_file.h"
 #include "export/lines_csv.h"
 #include "export/picture.h"
@@ -89,10 +90,7 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     Settings settings;
     RestoreSettings(settings, store);
     if (line.ScaleUnits) settings.ScaleUnits = *line.ScaleUnits;
-    if (line.ScaleType) {
-        settings.LogScale = *line.ScaleType != 0;
-        if (*line.ScaleType != 0) settings.LogType = *line.ScaleType == 1 ? 0 : 1;
-    }
+    if (line.ScaleType) view::WriteScaleSettings(*line.ScaleType, settings.LogScale, settings.LogBase);
     settings.AbsorptionView = line.Absorption;
 
     ::session::Session session(settings, {environment.CatalogPath, environment.CataloguePlacesLooked},

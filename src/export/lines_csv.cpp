@@ -56,15 +56,15 @@ QString EnglishElementText(int z) {
            QString::fromUtf8(row.Name.data(), static_cast<qsizetype>(row.Name.size())).trimmed();
 }
 
-QByteArray LinesCsv(std::span<const catalogue::SpectralLine> rows, int scaleUnits, const QString& element) {
+QByteArray LinesCsv(std::span<const catalogue::SpectralLine> rows, view::Units units, const QString& element) {
     QByteArray text;
     text += "# Lines in view, Iridane\n";
     text += ("# Element: " + element + '\n').toUtf8();
     text += ("# Source: " + QString::fromUtf8(NistCitation) + '\n').toUtf8();
-    text += CsvRow({QStringLiteral("stage"), scaleUnits == 0 ? QStringLiteral("wavelength_nm") : QStringLiteral("wavelength_A"),
+    text += CsvRow({QStringLiteral("stage"), units == view::Units::Nanometres ? QStringLiteral("wavelength_nm") : QStringLiteral("wavelength_A"),
                      QStringLiteral("medium"), QStringLiteral("intensity"), QStringLiteral("remarks")});
     for (const catalogue::SpectralLine& line : rows)
-        text += CsvRow({StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, scaleUnits)),
+        text += CsvRow({StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, units)),
                          line.InAir() ? QStringLiteral("air") : QStringLiteral("vacuum"), PlainNumber(drawing::DrawnIntensity(line)),
                          RemarksText(line)});
     return text;

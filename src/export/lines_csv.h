@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/catalogue/element_lines.h"
+#include "core/view/scale.h"
 
 namespace exporting {
 
@@ -17,7 +18,7 @@ struct LinesInView {
     std::array<bool, 5> Stages{};
     double ViewLeft = 0.0;
     double ViewRight = 0.0;
-    int ScaleUnits = 0;
+    view::Units ScaleUnits = view::Units::Nanometres;
     bool SpectrumShown = true;  // the rainbow shows no lines
 };
 
@@ -41,6 +42,6 @@ QString EnglishElementText(int z);
 // source), then `stage,wavelength_nm|wavelength_A,medium,intensity,remarks`
 // and one row per line. Fixed English whatever the interface language: it is
 // data for scripts and spreadsheets.
-QByteArray LinesCsv(std::span<const catalogue::SpectralLine> rows, int scaleUnits, const QString& element);
+QByteArray LinesCsv(std::span<const catalogue::SpectralLine> rows, view::Units units, const QString& element);
 
 }  // namespace exporting

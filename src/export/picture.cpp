@@ -19,6 +19,16 @@ QString Bound(double value) {
     return text;
 }
 
+// The words --scale takes.
+QString ScaleName(view::Scale scale) {
+    switch (scale) {
+        case view::Scale::Log10: return QStringLiteral("log10");
+        case view::Scale::Ln: return QStringLiteral("ln");
+        case view::Scale::Linear: break;
+    }
+    return QStringLiteral("linear");
+}
+
 }  // namespace
 
 QImage SpectrumPicture(const QImage& backing, qreal devicePixelRatio) {
@@ -38,13 +48,12 @@ QString ProposedPictureName(const QString& symbol, double left, double right, bo
 
 PictureTexts PictureTextsOf(const session::Session& session, const QString& element, const QString& software) {
     const view::ViewState& view = session.View();
-    const QString unit = QString::fromStdString(view.UnitSuffix).trimmed();
-    constexpr const char* Scales[] = {"linear", "log10", "ln"};
+    const QString unit = QString::fromUtf8(view::UnitSuffix(view.WavelengthUnits)).trimmed();
     const PictureTexts viewTexts = {
         {QStringLiteral("View"), QString::number(view.ViewLeft, 'g', 15) + QStringLiteral(" - ") +
                                      QString::number(view.ViewRight, 'g', 15) + ' ' + unit},
         {QStringLiteral("Units"), unit},
-        {QStringLiteral("Scale"), QString::fromLatin1(Scales[view.ScaleType()])}};
+        {QStringLiteral("Scale"), ScaleName(view.ScaleType)}};
     PictureTexts texts;
     const session::PassKind kind = session.Pass().Kind;
     if (kind == session::PassKind::Rainbow) {

@@ -52,7 +52,7 @@ std::optional<catalogue::Failure> Session::ScanCatalogue(const std::function<voi
 
 void Session::ApplySettingsToView() {
     view::ChangeScaleUnits(view_, settings_.ScaleUnits);
-    view::ApplyScaleSettings(view_, settings_.LogScale, settings_.LogType);
+    view::ApplyScaleSettings(view_, settings_.LogScale, settings_.LogBase);
 }
 
 void Session::SetSettings(const shell::Settings& settings) {
@@ -171,13 +171,13 @@ bool Session::ScrollRight() {
 }
 
 void Session::CycleScaleType() {
-    view::CycleScaleType(view_, settings_.LogScale, settings_.LogType);
+    view::CycleScaleType(view_, settings_.LogScale, settings_.LogBase);
     Notify(Change::Settings);
     Redraw();
 }
 
 void Session::ToggleUnits() {
-    settings_.ScaleUnits = Units() == view::UnitsNanometres ? view::UnitsAngstroms : view::UnitsNanometres;
+    settings_.ScaleUnits = Units() == view::Units::Nanometres ? view::Units::Angstroms : view::Units::Nanometres;
     view::ChangeScaleUnits(view_, Units());
     UpdateElementRange();
     Notify(Change::Settings);
@@ -210,8 +210,8 @@ drawing::RulerInput Session::RulerInputFor(const drawing::Geometry& layout) cons
     drawing::RulerInput input;
     input.ViewLeft = view_.ViewLeft;
     input.ViewRight = view_.ViewRight;
-    input.ScaleType = view_.ScaleType();
-    input.UnitSuffix = view_.UnitSuffix;
+    input.ScaleType = view_.ScaleType;
+    input.UnitSuffix = view::UnitSuffix(view_.WavelengthUnits);
     input.RulerColor = environment_.StoredColour ? environment_.StoredColour(settings_.RulerColor)
                                                  : drawing::Rgb{255, 255, 0};
     input.DecimalSeparator = environment_.DecimalSeparator ? environment_.DecimalSeparator() : '.';

@@ -138,7 +138,7 @@ public:
     drawing::SpectrumInput SpectrumInputFor(const drawing::Geometry& layout) const;
     drawing::RulerInput RulerInputFor(const drawing::Geometry& layout) const;
 
-    int Units() const { return settings_.ScaleUnits; }
+    view::Units Units() const { return settings_.ScaleUnits; }
 
     // The measured spectrum the user opened (nothing before the first) and its file.
     const measured::Measurement* Measurement() const { return measurement_ ? &*measurement_ : nullptr; }

@@ -67,15 +67,15 @@ QString StageName(int index) {
     return Translate("Stage", StageNames[index]);
 }
 
-QString ScaleTypeCaption(int scaleType) {
-    if (scaleType == view::ScaleLog10) return QCoreApplication::translate("ScaleButton", "scale type: log10");
-    if (scaleType == view::ScaleLn) return QCoreApplication::translate("ScaleButton", "scale type: ln");
+QString ScaleTypeCaption(view::Scale scale) {
+    if (scale == view::Scale::Log10) return QCoreApplication::translate("ScaleButton", "scale type: log10");
+    if (scale == view::Scale::Ln) return QCoreApplication::translate("ScaleButton", "scale type: ln");
     return QCoreApplication::translate("ScaleButton", "scale type: linear");
 }
 
-QString ScaleUnitsCaption(int scaleUnits) {
-    return scaleUnits == view::UnitsAngstroms ? QCoreApplication::translate("ScaleButton", "units: Angstroms")
-                                              : QCoreApplication::translate("ScaleButton", "units: nanometers");
+QString ScaleUnitsCaption(view::Units units) {
+    return units == view::Units::Angstroms ? QCoreApplication::translate("ScaleButton", "units: Angstroms")
+                                         : QCoreApplication::translate("ScaleButton", "units: nanometers");
 }
 
 OutcomeTexts SpectrumOutcomeTexts(drawing::SpectrumOutcome outcome) {

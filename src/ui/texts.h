@@ -25,8 +25,8 @@ inline const QString NistCitation = QString::fromUtf8(exporting::NistCitation);
 // The stage boxes' words: "neutral" (index 0) .. "quadruply ionized"; empty outside.
 QString StageName(int index);
 // The scale and units buttons' captions.
-QString ScaleTypeCaption(int scaleType);
-QString ScaleUnitsCaption(int scaleUnits);
+QString ScaleTypeCaption(view::Scale scale);
+QString ScaleUnitsCaption(view::Units units);
 
 struct OutcomeTexts {
     QString StatusLine;

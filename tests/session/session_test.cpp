@@ -79,7 +79,7 @@ TEST_F(SessionTest, TheViewFollowsUnitsRangesAndTheOptionsRecord) {
     session_->ShowFullSpectrum();
     EXPECT_LT(session_->View().ViewLeft, 200.0) << "down to the ultraviolet line";
     session_->ToggleUnits();
-    EXPECT_EQ(session_->Settings().ScaleUnits, view::UnitsAngstroms);
+    EXPECT_EQ(session_->Settings().ScaleUnits, view::Units::Angstroms);
     EXPECT_TRUE(session_->View().InAngstroms());
     EXPECT_LT(session_->View().ViewLeft, 2000.0);
     session_->ShowRange(4800, 4900);
@@ -87,13 +87,13 @@ TEST_F(SessionTest, TheViewFollowsUnitsRangesAndTheOptionsRecord) {
     EXPECT_FALSE(session_->View().FullMode);
 
     shell::Settings settings = session_->Settings();
-    settings.ScaleUnits = view::UnitsNanometres;
+    settings.ScaleUnits = view::Units::Nanometres;
     settings.LogScale = true;
-    settings.LogType = 1;
+    settings.LogBase = view::LogBase::Ln;
     session_->SetSettings(settings);
     EXPECT_FALSE(session_->View().InAngstroms());
     EXPECT_DOUBLE_EQ(session_->View().ViewLeft, 480.0);
-    EXPECT_EQ(session_->View().ScaleType(), view::ScaleLn);
+    EXPECT_EQ(session_->View().ScaleType, view::Scale::Ln);
     EXPECT_EQ(log_.Changes.back(), Change::Settings);
 }
 

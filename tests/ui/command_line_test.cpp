@@ -52,8 +52,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(line.Stages, (std::array<bool, 5>{true, false, true, false, false}));
     EXPECT_EQ(line.From, 580.0);
     EXPECT_EQ(line.To, 600.5);
-    EXPECT_EQ(line.ScaleUnits, 1);
-    EXPECT_EQ(line.ScaleType, 2);
+    EXPECT_EQ(line.ScaleUnits, view::Units::Angstroms);
+    EXPECT_EQ(line.ScaleType, view::Scale::Ln);
     EXPECT_EQ(line.Exposure, 80);
     EXPECT_TRUE(line.Absorption);
     EXPECT_TRUE(line.ColouringOff);

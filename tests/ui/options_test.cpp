@@ -51,7 +51,7 @@ TEST_F(OptionsTest, OkWithNoChangeKeepsTheViewAndCaptionsAndRepaints) {
     RunOptions([](OptionsDialog&) {}, Closing::Ok);
     EXPECT_DOUBLE_EQ(main.state().ViewLeft, 380.0);
     EXPECT_DOUBLE_EQ(main.state().ViewRight, 780.0);
-    EXPECT_EQ(main.state().ScaleType(), 0);
+    EXPECT_EQ(main.state().ScaleType, view::Scale::Linear);
     EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: liniowa");
     EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: nanometry");
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(), "Wybierz pierwiastek, typ linii pierwiastka, i kliknij 'Start'")
@@ -103,7 +103,7 @@ TEST_F(OptionsTest, AngstromsWithOkConvertTheViewAndTheFullRange) {
     RunOptions([](OptionsDialog& options) { options.unitsGroup()->setCheckedIndex(1); }, Closing::Ok);
     EXPECT_DOUBLE_EQ(main.state().ViewLeft, 3800.0);
     EXPECT_DOUBLE_EQ(main.state().ViewRight, 7800.0);
-    EXPECT_EQ(main.state().UnitSuffix, " \u00C5");
+    EXPECT_EQ(main.state().WavelengthUnits, view::Units::Angstroms);
     EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: angstremy");
     EXPECT_NEAR(main.state().FullLeft, fullLeftNm * 10, 1e-6);
     EXPECT_NEAR(main.state().FullRight, fullRightNm * 10, 1e-6);
@@ -131,14 +131,14 @@ TEST_F(OptionsTest, TheNaturalLogarithmAndThenLinearKeepTheLogType) {
         },
         Closing::Ok);
     EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: ln");
-    EXPECT_EQ(main.state().ScaleType(), 2);
+    EXPECT_EQ(main.state().ScaleType, view::Scale::Ln);
     EXPECT_DOUBLE_EQ(main.state().ViewLeft, 380.0);
     EXPECT_EQ(StoredSection(), StoredTexts({{"CheckBox2_Checked", "True"}, {"RadioGroup1_ItemIndex", "1"}}));
 
     RunOptions([](OptionsDialog& options) { options.logScaleBox()->setChecked(false); }, Closing::Ok);
     EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "typ skali: liniowa");
-    EXPECT_EQ(main.state().ScaleType(), 0);
-    EXPECT_EQ(Options().current().LogType, 1);
+    EXPECT_EQ(main.state().ScaleType, view::Scale::Linear);
+    EXPECT_EQ(Options().current().LogBase, view::LogBase::Ln);
     EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup1_ItemIndex", "1"}}));
 }
 
@@ -354,7 +354,7 @@ TEST_F(OptionsTest, TheLastSelectedTabStaysForTheNextShowing) {
 TEST_F(OptionsTest, TheEndOfTheRunSavesTheSessionsSettings) {
     StartMain();
     shell::Settings settings = program_->session().Settings();
-    settings.LogType = 1;
+    settings.LogBase = view::LogBase::Ln;
     program_->session().SetSettings(settings);  // no save of its own
     program_.reset();
     EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup1_ItemIndex", "1"}}));

@@ -148,7 +148,7 @@ TEST_F(StartupTest, AShiftedRecordReportsABadRecordAndExitsWithOne) {
 TEST_F(StartupTest, TheOptionsDialogSavesTheSettingsWhenTheRunEnds) {
     dialogs_.Answers = {platform::Answer::Ok};
     shell::Settings settings = Start().session().Settings();
-    settings.ScaleUnits = 1;
+    settings.ScaleUnits = view::Units::Angstroms;
     program_->session().SetSettings(settings);
     program_.reset();
     EXPECT_EQ(platform::IniStore(platform::IniStore::StorePath()).Value("RadioGroup3_ItemIndex"), "1");

@@ -170,13 +170,13 @@ TEST(ZoomWarning, TextsInBothLanguages) {
 
 TEST(Captions, ScaleTypeAndUnitsInBothLanguages) {
     shell::SetInterfaceLanguage(Language::English);
-    EXPECT_EQ(shell::ScaleTypeCaption(view::ScaleLog10), "scale type: log10");
-    EXPECT_EQ(shell::ScaleTypeCaption(view::ScaleLn), "scale type: ln");
-    EXPECT_EQ(shell::ScaleTypeCaption(view::ScaleLinear), "scale type: linear");
-    EXPECT_EQ(shell::ScaleUnitsCaption(view::UnitsNanometres), "units: nanometers");
+    EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Log10), "scale type: log10");
+    EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Ln), "scale type: ln");
+    EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Linear), "scale type: linear");
+    EXPECT_EQ(shell::ScaleUnitsCaption(view::Units::Nanometres), "units: nanometers");
     shell::SetInterfaceLanguage(Language::Polish);
-    EXPECT_EQ(shell::ScaleTypeCaption(view::ScaleLinear), "typ skali: liniowa");
-    EXPECT_EQ(shell::ScaleUnitsCaption(view::UnitsAngstroms), "jednostki: angstremy");
+    EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Linear), "typ skali: liniowa");
+    EXPECT_EQ(shell::ScaleUnitsCaption(view::Units::Angstroms), "jednostki: angstremy");
 }
 
 // The box a failure shows, through the program's reporter.

@@ -26,7 +26,7 @@ ElementLines LoadElementLines(const std::string& path, const ElementIndex& index
     return lines;
 }
 
-ElementRange RangeOfLines(std::span<const SpectralLine> lines, int scaleUnits) {
+ElementRange RangeOfLines(std::span<const SpectralLine> lines, view::Units units) {
     // The first wavelength starts the minimum; a later one is compared with the
     // maximum only when it does not lower the minimum, and a zero minimum
     // counts as none yet.
@@ -39,7 +39,7 @@ ElementRange RangeOfLines(std::span<const SpectralLine> lines, int scaleUnits) {
         else if (w > max)
             max = w;
     }
-    return RangeFromExtremes(min, max, scaleUnits);
+    return RangeFromExtremes(min, max, units);
 }
 
 }  // namespace catalogue

@@ -33,8 +33,8 @@ SpectralLine ParseLine(const CatalogRecord& record);
 // control back, the lines read before it are kept.
 ElementLines LoadElementLines(const std::string& path, const ElementIndex& index, int z, FailureReporter& reporter);
 
-// The element's full wavelength range in the given units (0 nanometres,
-// 1 Angstroms), with its 2.5 % margins, minimum span and lower limit.
-ElementRange RangeOfLines(std::span<const SpectralLine> lines, int scaleUnits);
+// The element's full wavelength range in the given units, with its 2.5 %
+// margins, minimum span and lower limit.
+ElementRange RangeOfLines(std::span<const SpectralLine> lines, view::Units units);
 
 }  // namespace catalogue

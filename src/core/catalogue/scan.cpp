@@ -91,9 +91,9 @@ ElementSlice SliceOf(const ElementIndex& index, int z) {
     return {first, limit};
 }
 
-ElementRange RangeFromExtremes(double minAngstrom, double maxAngstrom, int scaleUnits) {
+ElementRange RangeFromExtremes(double minAngstrom, double maxAngstrom, view::Units units) {
     double low = minAngstrom, high = maxAngstrom;
-    if (scaleUnits == 0) {
+    if (units == view::Units::Nanometres) {
         low *= 0.1;
         high *= 0.1;
     }
@@ -102,7 +102,7 @@ ElementRange RangeFromExtremes(double minAngstrom, double maxAngstrom, int scale
     if (!(span >= 5.0)) span = 5.0;
     range.FullRight = range.FullRight + 0.025 * span;
     range.FullLeft = range.FullLeft - 0.025 * span;
-    const double lowerLimit = scaleUnits == 0 ? 2.0 : 20.0;
+    const double lowerLimit = units == view::Units::Nanometres ? 2.0 : 20.0;
     if (range.FullLeft < lowerLimit) range.FullLeft = lowerLimit;
     return range;
 }

@@ -7,6 +7,7 @@
 
 #include "core/catalogue/failure.h"
 #include "core/elements/elements.h"
+#include "core/view/scale.h"
 
 namespace catalogue {
 
@@ -38,6 +39,6 @@ ElementSlice SliceOf(const ElementIndex& index, int z);
 
 // The range arithmetic alone, from the smallest and largest wavelength gathered
 // (Angstroms, with min 0 meaning "none").
-ElementRange RangeFromExtremes(double minAngstrom, double maxAngstrom, int scaleUnits);
+ElementRange RangeFromExtremes(double minAngstrom, double maxAngstrom, view::Units units);
 
 }  // namespace catalogue

@@ -18,7 +18,7 @@ std::vector<Rgb> RainbowColors(const RainbowInput& input) {
     if (!axis.Valid()) return {};
 
     const ColorModel model;
-    const double unitToNm = input.ScaleUnits == view::UnitsNanometres ? 1.0 : view::AngstromToNm;
+    const double unitToNm = input.ScaleUnits == view::Units::Nanometres ? 1.0 : view::AngstromToNm;
     const double leftNm = view.ViewLeft * unitToNm, rightNm = view.ViewRight * unitToNm;
     std::vector<Rgb> colors(static_cast<std::size_t>(std::clamp(view.Layout.ClientWidth, 0, ColumnCount)));
     for (std::size_t x = 0; x < colors.size(); ++x)

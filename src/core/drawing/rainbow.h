@@ -5,11 +5,12 @@
 #include "core/drawing/canvas.h"
 #include "core/drawing/color_model.h"
 #include "core/drawing/ruler.h"
+#include "core/view/scale.h"
 
 namespace drawing {
 
 struct RainbowInput {
-    int ScaleUnits = 0;
+    view::Units ScaleUnits = view::Units::Nanometres;
     ColorSwitches Switches;
     RulerInput Ruler;
 };

@@ -61,7 +61,7 @@ void DrawRuler(const RulerInput& input, Canvas& canvas) {
 
     const int longEnd = baseRow + LongTickLength;
     const int mediumEnd = baseRow + MediumTickLength;
-    const int shortEnd = baseRow + (input.ScaleType == view::ScaleLinear ? ShortLinearTickLength : ShortLogTickLength);
+    const int shortEnd = baseRow + (input.ScaleType == view::Scale::Linear ? ShortLinearTickLength : ShortLogTickLength);
     const int labelLimit = layout.WindowWidth - LabelRightMargin;
     int lastLabelRight = NoLabelYet;
 

@@ -4,13 +4,14 @@
 
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
+#include "core/view/scale.h"
 
 namespace drawing {
 
 struct RulerInput {
     double ViewLeft = 380.0;
     double ViewRight = 780.0;
-    int ScaleType = 0;
+    view::Scale ScaleType = view::Scale::Linear;
     std::string UnitSuffix = " nm";
     Rgb RulerColor{255, 255, 0};
     char DecimalSeparator = '.';  // the user's locale's

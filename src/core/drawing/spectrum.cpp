@@ -56,8 +56,8 @@ bool StageTicked(char stage, const std::array<bool, 5>& stages) {
     return index >= 0 && index < StageCount && stages[static_cast<std::size_t>(index)];
 }
 
-double LineWavelengthIn(const catalogue::SpectralLine& line, int scaleUnits) {
-    return scaleUnits == view::UnitsNanometres ? line.Wavelength * view::AngstromToNm : line.Wavelength;
+double LineWavelengthIn(const catalogue::SpectralLine& line, view::Units units) {
+    return units == view::Units::Nanometres ? line.Wavelength * view::AngstromToNm : line.Wavelength;
 }
 
 double DrawnIntensity(const catalogue::SpectralLine& line) {
@@ -65,9 +65,9 @@ double DrawnIntensity(const catalogue::SpectralLine& line) {
 }
 
 bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
-               double viewRight, int scaleUnits) {
+               double viewRight, view::Units units) {
     if (!StageTicked(line.Stage, stages)) return false;
-    const double w = LineWavelengthIn(line, scaleUnits);
+    const double w = LineWavelengthIn(line, units);
     return viewLeft < w && w < viewRight;
 }
 
@@ -93,7 +93,7 @@ SpectrumOutcome DrawSpectrum(const SpectrumInput& input, Columns& columns, Canva
     ComputeLevels(columns, input.Exposure);
 
     const ColorModel model;
-    const double unitToNm = input.ScaleUnits == view::UnitsNanometres ? 1.0 : view::AngstromToNm;
+    const double unitToNm = input.ScaleUnits == view::Units::Nanometres ? 1.0 : view::AngstromToNm;
     const double leftNm = view.ViewLeft * unitToNm, rightNm = view.ViewRight * unitToNm;
     const int bandTop = view.Layout.BandTop(), bandEnd = view.Layout.BaseRow();
     const int drawnColumns = std::clamp(view.Layout.ClientWidth, 0, ColumnCount);

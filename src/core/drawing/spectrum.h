@@ -10,6 +10,7 @@
 #include "core/drawing/color_model.h"
 #include "core/drawing/geometry.h"
 #include "core/drawing/ruler.h"
+#include "core/view/scale.h"
 
 namespace drawing {
 
@@ -32,20 +33,20 @@ struct SpectrumInput {
     std::span<const catalogue::SpectralLine> Lines;  // the element's, in file order
     std::array<bool, 5> Stages{true, false, false, false, false};  // the ticked stages, neutral first
     int Exposure = 50;  // the exposure slider, 0..100
-    int ScaleUnits = 0;
+    view::Units ScaleUnits = view::Units::Nanometres;
     ColorSwitches Switches;
     RulerInput Ruler;  // view, scale type, suffix, colour, separator, layout
 };
 
 // Whether the stage field ('1' neutral .. '5') names a ticked stage (neutral first).
 bool StageTicked(char stage, const std::array<bool, 5>& stages);
-// A line's wavelength in the given units (0 nanometres, 1 Angstroms).
-double LineWavelengthIn(const catalogue::SpectralLine& line, int scaleUnits);
+// A line's wavelength in the given units.
+double LineWavelengthIn(const catalogue::SpectralLine& line, view::Units units);
 // The intensity a pass counts for the line: the catalogue's, floored at 1 (a blank field reads as 0).
 double DrawnIntensity(const catalogue::SpectralLine& line);
 // Whether a pass over the view (ViewLeft..ViewRight, exclusive, in those units) draws the line.
 bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
-               double viewRight, int scaleUnits);
+               double viewRight, view::Units units);
 
 enum class SpectrumOutcome { LinesShown, NoLines };
 

@@ -28,9 +28,9 @@ class LineCursor {
 public:
     std::optional<int> Column() const { return column_; }
     // Onto a column of the pass; its first line is the one followed. A column without lines leaves it as it was.
-    void PlaceAt(const drawing::Columns& columns, std::optional<int> column, int scaleUnits);
+    void PlaceAt(const drawing::Columns& columns, std::optional<int> column, view::Units units);
     // After a pass over that view, in those units: onto the followed line's column, or cleared.
-    void Follow(const drawing::Columns& columns, const drawing::RulerInput& view, int scaleUnits);
+    void Follow(const drawing::Columns& columns, const drawing::RulerInput& view, view::Units units);
     void Clear();
 
 private:

@@ -47,9 +47,12 @@ struct BoolField {
     const char* name;
     bool Settings::*field;
 };
-struct IndexField {
+// A two-item radio group: its items in the order of their stored index.
+template <typename Choice>
+struct ChoiceField {
     const char* name;
-    int Settings::*field;
+    Choice Settings::*field;
+    std::array<Choice, 2> items;
 };
 
 constexpr BoolField BoolFields[] = {
@@ -58,9 +61,10 @@ constexpr BoolField BoolFields[] = {
     {"CheckBox4_Checked", &Settings::ShowClock},
 };
 // The language's index (RadioGroup2_ItemIndex) is written between these two.
-constexpr IndexField LogTypeField{"RadioGroup1_ItemIndex", &Settings::LogType};
-constexpr IndexField ScaleUnitsField{"RadioGroup3_ItemIndex", &Settings::ScaleUnits};
-constexpr IndexField IndexFields[] = {LogTypeField, ScaleUnitsField};
+constexpr ChoiceField<view::LogBase> LogBaseField{
+    "RadioGroup1_ItemIndex", &Settings::LogBase, {view::LogBase::Log10, view::LogBase::Ln}};
+constexpr ChoiceField<view::Units> ScaleUnitsField{
+    "RadioGroup3_ItemIndex", &Settings::ScaleUnits, {view::Units::Nanometres, view::Units::Angstroms}};
 constexpr const char* ColorName = "Panel1_Color";
 // Values added after the first eight, written after them.
 constexpr BoolField AddedBoolFields[] = {
@@ -116,6 +120,17 @@ std::string StoredText(const platform::KeyValueStore& store, const std::string& 
     return Trimmed(store.Value(name).value_or(current));
 }
 
+template <typename Choice>
+std::string ChoiceIndexText(const ChoiceField<Choice>& stored, Choice choice) {
+    return choice == stored.items[1] ? "1" : "0";
+}
+
+template <typename Choice>
+void RestoreChoice(Settings& settings, const platform::KeyValueStore& store, const ChoiceField<Choice>& stored) {
+    const std::string text = StoredText(store, stored.name, ChoiceIndexText(stored, settings.*stored.field));
+    settings.*stored.field = stored.items[static_cast<std::size_t>(RadioIndex(WholeNumber(text)))];
+}
+
 // An older build knows only Polish and English: every other language reads there as English.
 std::string LanguageIndexText(Language language) { return language == Language::Polish ? "0" : "1"; }
 
@@ -168,8 +183,8 @@ void RestoreSettings(Settings& settings, const platform::KeyValueStore& store) {
             settings.*stored.field = true;
     };
     for (const BoolField& stored : BoolFields) restoreBool(stored);
-    for (const auto& [name, field] : IndexFields)
-        settings.*field = RadioIndex(WholeNumber(StoredText(store, name, std::to_string(settings.*field))));
+    RestoreChoice(settings, store, LogBaseField);
+    RestoreChoice(settings, store, ScaleUnitsField);
     if (const std::optional<Language> language = StoredLanguage(store)) settings.InterfaceLanguage = *language;
     settings.RulerColor = WholeNumber(StoredText(store, ColorName, std::to_string(settings.RulerColor)));
     for (const BoolField& stored : AddedBoolFields) restoreBool(stored);
@@ -179,12 +194,9 @@ bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, plat
     std::vector<std::pair<std::string, std::string>> values{{FormVersionName, "0"}};
     for (const auto& [name, field] : BoolFields)
         values.emplace_back(name, BoolText(settings.*field));
-    const auto index = [&](const IndexField& stored) {
-        values.emplace_back(stored.name, std::to_string(settings.*stored.field));
-    };
-    index(LogTypeField);
+    values.emplace_back(LogBaseField.name, ChoiceIndexText(LogBaseField, settings.LogBase));
     values.emplace_back(LanguageName, LanguageIndexText(settings.InterfaceLanguage));
-    index(ScaleUnitsField);
+    values.emplace_back(ScaleUnitsField.name, ChoiceIndexText(ScaleUnitsField, settings.ScaleUnits));
     values.emplace_back(ColorName, std::to_string(settings.RulerColor));
     for (const auto& [name, field] : AddedBoolFields)
         values.emplace_back(name, BoolText(settings.*field));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/settings/language.h"
+#include "core/view/scale.h"
 #include "platform/dialogs.h"
 #include "platform/store.h"
 
@@ -17,9 +18,9 @@ struct Settings {
     bool DarkerBorderColors = true;  // CheckBox1_Checked
     bool LogScale = false;           // CheckBox2_Checked
     bool ShowClock = true;           // CheckBox4_Checked
-    int LogType = 0;                 // RadioGroup1_ItemIndex: 0 log10, 1 ln
+    view::LogBase LogBase = view::LogBase::Log10;  // RadioGroup1_ItemIndex: 0 log10, 1 ln
     Language InterfaceLanguage = Language::Polish;  // InterfaceLanguageCode, and RadioGroup2_ItemIndex: 0 Polish, 1 English
-    int ScaleUnits = 0;              // RadioGroup3_ItemIndex: 0 nanometres, 1 Angstroms
+    view::Units ScaleUnits = view::Units::Nanometres;  // RadioGroup3_ItemIndex: 0 nanometres, 1 Angstroms
     std::int32_t RulerColor = Yellow;  // Panel1_Color
     bool AbsorptionView = false;     // AbsorptionView: dark lines on the rainbow
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <utility>
+
+#include "core/view/scale.h"
 
 namespace view {
 
@@ -9,15 +10,12 @@ constexpr double VisibleLeftNm = 380.0;
 constexpr double VisibleRightNm = 780.0;
 constexpr double NmToAngstrom = 10.0;
 constexpr double AngstromToNm = 0.1;
-constexpr int UnitsNanometres = 0;
-constexpr int UnitsAngstroms = 1;
-
-constexpr int ScaleLinear = 0;
-constexpr int ScaleLog10 = 1;
-constexpr int ScaleLn = 2;
 
 constexpr char SuffixNm[] = " nm";
 constexpr char SuffixAngstrom[] = " \u00C5";
+
+// The units' suffix after a wavelength: the ruler's and the status line's.
+constexpr const char* UnitSuffix(Units units) { return units == Units::Angstroms ? SuffixAngstrom : SuffixNm; }
 
 // The view state of the main window, with its values at creation.
 struct ViewState {
@@ -27,9 +25,8 @@ struct ViewState {
     double FullLeft = VisibleLeftNm;
     double FullRight = VisibleRightNm;
     bool SpectrumShown = false;
-    bool LogScale = false;  // the log-scale flag
-    int LogType = 1;        // 1 log10, 2 ln; read only while LogScale is set
-    std::string UnitSuffix = SuffixNm;
+    Scale ScaleType = Scale::Linear;
+    Units WavelengthUnits = Units::Nanometres;
     double ZoomFactor = 2.0;
     double ScrollStep = 0.1;
     int RulerHeight = 32;
@@ -39,26 +36,25 @@ struct ViewState {
     bool SelectionDragging = false;
     bool FullMode = false;  // the full-spectrum button is down
 
-    // 0 linear, 1 log10, 2 ln.
-    int ScaleType() const { return LogScale ? (LogType == 1 ? ScaleLog10 : ScaleLn) : ScaleLinear; }
-    bool InAngstroms() const { return UnitSuffix != SuffixNm; }
+    bool InAngstroms() const { return WavelengthUnits == Units::Angstroms; }
 };
 
-// Both map 0 to 0 and 1 to 1 and are strictly increasing on [0, 1]; any scale
-// type other than 1 is treated as ln.
-double LogTransform(double p, int scaleType);
-double InverseLogTransform(double q, int scaleType);
+// Where the fraction p of the span lies across the width, and back. Both map 0
+// to 0 and 1 to 1 and are strictly increasing on [0, 1]; the linear scale's
+// are the identity.
+double LogTransform(double p, Scale scale);
+double InverseLogTransform(double q, Scale scale);
 
-std::pair<double, double> VisibleRangeIn(int scaleUnits);
+std::pair<double, double> VisibleRangeIn(Units units);
 
 // The mapping between wavelength (current units) and client x for one pass or
 // mouse operation. Total: a view whose span is not positive maps every
 // wavelength to column 0 and every column to ViewLeft.
 class Axis {
 public:
-    Axis(double viewLeft, double viewRight, int scaleType, int clientWidth);
+    Axis(double viewLeft, double viewRight, Scale scale, int clientWidth);
     Axis(const ViewState& state, int clientWidth)
-        : Axis(state.ViewLeft, state.ViewRight, state.ScaleType(), clientWidth) {}
+        : Axis(state.ViewLeft, state.ViewRight, state.ScaleType, clientWidth) {}
 
     bool Valid() const { return valid_; }
     double PixelsPerUnit() const { return k_; }
@@ -73,7 +69,7 @@ public:
         if (!(p >= 0.0)) p = 0.0;
         if (p > cw_ - 1) p = cw_ - 1;
         const int linear = static_cast<int>(p);
-        return scaleType_ == ScaleLinear ? linear : WarpedColumn(linear);
+        return scale_ == Scale::Linear ? linear : WarpedColumn(linear);
     }
     double WavelengthToX(double w) const;
     double ColumnToWavelength(double x) const;
@@ -82,7 +78,7 @@ private:
     int WarpedColumn(int linear) const;
 
     double left_, right_;
-    int scaleType_;
+    Scale scale_;
     int cw_;
     double k_;
     bool valid_;
@@ -92,16 +88,19 @@ struct ScrollButtonStates {
     bool LeftEnabled = false;
     bool RightEnabled = false;
 };
-ScrollButtonStates EnableScrollButtons(const ViewState& state, int scaleUnits);
+ScrollButtonStates EnableScrollButtons(const ViewState& state, Units units);
 
-// The scale-type button's step through linear, log10, ln; writes the settings it mirrors
-// (LogScale, LogType: 0 log10, 1 ln).
-void CycleScaleType(ViewState& state, bool& settingLogScale, int& settingLogType);
+// The settings that keep a scale: the log-scale flag and, for a log scale, its
+// base (a linear scale leaves the stored base as it is).
+void WriteScaleSettings(Scale scale, bool& settingLogScale, LogBase& settingLogBase);
+
+// The scale-type button's step through linear, log10, ln; writes the settings it mirrors.
+void CycleScaleType(ViewState& state, bool& settingLogScale, LogBase& settingLogBase);
 
 // Brings the view into the target units; returns whether anything changed.
-bool ChangeScaleUnits(ViewState& state, int targetUnits);
+bool ChangeScaleUnits(ViewState& state, Units targetUnits);
 
 // Sets the state's scale from the settings, as at start-up and after the options dialog.
-void ApplyScaleSettings(ViewState& state, bool settingLogScale, int settingLogType);
+void ApplyScaleSettings(ViewState& state, bool settingLogScale, LogBase settingLogBase);
 
 }  // namespace view

@@ -25,9 +25,9 @@ Range ClampToFull(Range range, const ViewState& state) {
 }
 
 // While the rainbow is shown the visible range bounds the view as well.
-Range ClampForRainbow(Range range, const ViewState& state, int scaleUnits) {
+Range ClampForRainbow(Range range, const ViewState& state, Units units) {
     if (state.SpectrumShown) return range;
-    const auto [low, high] = VisibleRangeIn(scaleUnits);
+    const auto [low, high] = VisibleRangeIn(units);
     if (range.Left < low) range.Left = low;
     if (range.Right > high) range.Right = high;
     return range;
@@ -51,10 +51,10 @@ Range ZoomAboutClick(const ViewState& state, double span, double scale) {
 
 }  // namespace
 
-void ShowVisibleSpectrum(ViewState& state, int scaleUnits) {
+void ShowVisibleSpectrum(ViewState& state, Units units) {
     state.SpectrumShown = true;
     state.FullMode = false;
-    std::tie(state.ViewLeft, state.ViewRight) = VisibleRangeIn(scaleUnits);
+    std::tie(state.ViewLeft, state.ViewRight) = VisibleRangeIn(units);
 }
 
 void ShowFullSpectrum(ViewState& state) {
@@ -64,13 +64,13 @@ void ShowFullSpectrum(ViewState& state) {
     state.ViewRight = state.FullRight;
 }
 
-void ZoomOut(ViewState& state, int scaleUnits) {
+void ZoomOut(ViewState& state, Units units) {
     const double margin = (state.ViewRight - state.ViewLeft) * state.ZoomFactor * ZoomOutMarginFraction;
     Range range = ClampToFull({state.ViewLeft - margin, state.ViewRight + margin}, state);
-    SetViewIfUsable(state, ClampForRainbow(range, state, scaleUnits));
+    SetViewIfUsable(state, ClampForRainbow(range, state, units));
 }
 
-ZoomInResult ZoomIn(ViewState& state, int scaleUnits, int clientWidth) {
+ZoomInResult ZoomIn(ViewState& state, Units units, int clientWidth) {
     const double span = state.ViewRight - state.ViewLeft;
     if (span < MinZoomSpan) return {ZoomRefusal::SpanTooSmall, false};
     const double scale = span / clientWidth;
@@ -89,18 +89,18 @@ ZoomInResult ZoomIn(ViewState& state, int scaleUnits, int clientWidth) {
     ZoomInResult result;
     if (selectedSpan < PointThreshold) {
         const Range zoomed = ClampToFull(ZoomAboutClick(state, span, scale), state);
-        SetViewIfUsable(state, ClampForRainbow(zoomed, state, scaleUnits));
+        SetViewIfUsable(state, ClampForRainbow(zoomed, state, units));
     } else if (selectedSpan < MinSelectedRange) {
         result.Refusal = ZoomRefusal::RangeTooSmall;
     } else {
-        SetViewIfUsable(state, ClampForRainbow(selected, state, scaleUnits));
+        SetViewIfUsable(state, ClampForRainbow(selected, state, units));
     }
     state.SelectionMade = false;
     return result;
 }
 
-bool ScrollLeft(ViewState& state, int scaleUnits) {
-    const double limit = state.SpectrumShown ? state.FullLeft : VisibleRangeIn(scaleUnits).first;
+bool ScrollLeft(ViewState& state, Units units) {
+    const double limit = state.SpectrumShown ? state.FullLeft : VisibleRangeIn(units).first;
     const double span = state.ViewRight - state.ViewLeft;
     const double step = span * state.ScrollStep;
     if (state.ViewLeft - step > limit) {
@@ -113,8 +113,8 @@ bool ScrollLeft(ViewState& state, int scaleUnits) {
     return true;
 }
 
-bool ScrollRight(ViewState& state, int scaleUnits) {
-    const double limit = state.SpectrumShown ? state.FullRight : VisibleRangeIn(scaleUnits).second;
+bool ScrollRight(ViewState& state, Units units) {
+    const double limit = state.SpectrumShown ? state.FullRight : VisibleRangeIn(units).second;
     const double span = state.ViewRight - state.ViewLeft;
     const double step = span * state.ScrollStep;
     if (state.ViewRight + step < limit) {

@@ -14,11 +14,11 @@ constexpr int SelectionRowOffset = 32;
 
 // The view of the visible-spectrum mode and of the full-spectrum mode, after
 // the caller has put the element's full range into the state.
-void ShowVisibleSpectrum(ViewState& state, int scaleUnits);
+void ShowVisibleSpectrum(ViewState& state, Units units);
 void ShowFullSpectrum(ViewState& state);
 
 // Zoom out 2x; always redraws.
-void ZoomOut(ViewState& state, int scaleUnits);
+void ZoomOut(ViewState& state, Units units);
 
 enum class ZoomRefusal { None, SpanTooSmall, RangeTooSmall };
 struct ZoomInResult {
@@ -26,11 +26,11 @@ struct ZoomInResult {
     bool Redraw = true;  // false only after the span refusal
 };
 // Zoom in: about the centre, about a clicked point or onto the dragged range.
-ZoomInResult ZoomIn(ViewState& state, int scaleUnits, int clientWidth);
+ZoomInResult ZoomIn(ViewState& state, Units units, int clientWidth);
 
 // The scroll buttons; return true when the bound was reached (beep).
-bool ScrollLeft(ViewState& state, int scaleUnits);
-bool ScrollRight(ViewState& state, int scaleUnits);
+bool ScrollLeft(ViewState& state, Units units);
+bool ScrollRight(ViewState& state, Units units);
 
 // The halves of a mouse press and release over the strip that touch the state;
 // the drawing of the mark stays with the strip. SelectionPress returns whether a previous

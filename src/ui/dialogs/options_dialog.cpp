@@ -277,9 +277,9 @@ Settings OptionsDialog::current() const {
     settings.DarkerBorderColors = darkerBordersBox_->isChecked();
     settings.LogScale = logScaleBox_->isChecked();
     settings.ShowClock = clockBox_->isChecked();
-    settings.LogType = logTypeGroup_->checkedIndex();
+    settings.LogBase = logTypeGroup_->checkedIndex() == 1 ? view::LogBase::Ln : view::LogBase::Log10;
     settings.InterfaceLanguage = LanguageAt(languageGroup_->checkedIndex());
-    settings.ScaleUnits = unitsGroup_->checkedIndex();
+    settings.ScaleUnits = unitsGroup_->checkedIndex() == 1 ? view::Units::Angstroms : view::Units::Nanometres;
     settings.RulerColor = rulerColourField_->colour();
     settings.AbsorptionView = absorptionBox_->isChecked();
     return settings;
@@ -289,9 +289,9 @@ void OptionsDialog::apply(const Settings& settings) {
     darkerBordersBox_->setChecked(settings.DarkerBorderColors);
     logScaleBox_->setChecked(settings.LogScale);
     clockBox_->setChecked(settings.ShowClock);
-    logTypeGroup_->setCheckedIndex(settings.LogType);
+    logTypeGroup_->setCheckedIndex(settings.LogBase == view::LogBase::Ln ? 1 : 0);
     languageGroup_->setCheckedIndex(static_cast<int>(settings.InterfaceLanguage));
-    unitsGroup_->setCheckedIndex(settings.ScaleUnits);
+    unitsGroup_->setCheckedIndex(settings.ScaleUnits == view::Units::Angstroms ? 1 : 0);
     rulerColourField_->setColour(settings.RulerColor);
     absorptionBox_->setChecked(settings.AbsorptionView);
 }
@@ -317,10 +317,7 @@ void OptionsDialog::showEvent(QShowEvent* event) {
 }
 
 void OptionsDialog::takeSnapshot() {
-    const Settings settings = current();
-    snapshot_ = {settings.DarkerBorderColors, settings.LogScale, settings.LogType, settings.ScaleUnits != 0,
-                 settings.RulerColor,         settings.ShowClock, settings.InterfaceLanguage,
-                 settings.AbsorptionView};
+    snapshot_ = current();
     logTypeGroup_->setEnabled(logScaleBox_->isChecked());
 }
 
@@ -336,15 +333,8 @@ void OptionsDialog::pickRulerColour() {
 // The store has saved the values as they are in the dialog before this runs.
 void OptionsDialog::finishClosing(bool cancelled) {
     if (cancelled) {
-        darkerBordersBox_->setChecked(snapshot_.DarkerBorderColors);
-        unitsGroup_->setCheckedIndex(snapshot_.Angstroms ? 1 : 0);
         colourDialogPreset_ = snapshot_.RulerColor;
-        rulerColourField_->setColour(snapshot_.RulerColor);
-        logScaleBox_->setChecked(snapshot_.LogScale);
-        logTypeGroup_->setCheckedIndex(snapshot_.LogType);
-        clockBox_->setChecked(snapshot_.ShowClock);
-        languageGroup_->setCheckedIndex(static_cast<int>(snapshot_.InterfaceLanguage));
-        absorptionBox_->setChecked(snapshot_.AbsorptionView);
+        apply(snapshot_);
         saveRecord(current());
     }
     // The edited copy goes back to the session; the language goes through the main window's switch.

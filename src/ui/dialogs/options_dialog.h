@@ -58,18 +58,6 @@ private:
     std::int32_t colour_ = Yellow;
 };
 
-// The settings as they were when the dialog was activated.
-struct OptionsSnapshot {
-    bool DarkerBorderColors = true;
-    bool LogScale = false;
-    int LogType = 0;
-    bool Angstroms = false;
-    std::int32_t RulerColor = Yellow;
-    bool ShowClock = true;
-    Language InterfaceLanguage = Language::Polish;
-    bool AbsorptionView = false;
-};
-
 // The options dialog edits a copy of the session's settings record: each
 // showing restores the copy from the store and takes the snapshot; each
 // closing saves the copy, puts the snapshot back on Cancel (the close box
@@ -98,7 +86,8 @@ public:
     // Enabled while the band is coloured.
     bool darkerBordersEnabled() const;
 
-    const OptionsSnapshot& snapshot() const { return snapshot_; }
+    // The settings as they were when the dialog was activated.
+    const Settings& snapshot() const { return snapshot_; }
     std::int32_t colourDialogPreset() const { return colourDialogPreset_; }
 
     // Handlers, named after what they do.
@@ -158,7 +147,7 @@ private:
     MainWindow* main_ = nullptr;
     ColourPicker colourPicker_;
     HelpOpener helpOpener_;
-    OptionsSnapshot snapshot_;
+    Settings snapshot_;
     std::int32_t colourDialogPreset_ = Yellow;
     bool designTexts_;  // until the first language switch
 };

@@ -171,7 +171,7 @@ void MainWindow::retranslate() {
     toolBar_->exposureSlider()->setAccessibleName(tr("Exposure"));
     toolBar_->retranslate();
     lowerPanel_->retranslate();
-    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
+    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
     lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
     std::vector<std::pair<QWidget*, StatusLine::Hint>> hints = toolBar_->hints();
     for (const auto& hint : lowerPanel_->hints()) hints.push_back(hint);
@@ -230,7 +230,7 @@ void MainWindow::showInitialView() {
 
 void MainWindow::updateScaleCaptions(const Settings& settings) {
     lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(settings.ScaleUnits));
-    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
+    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
 }
 
 void MainWindow::redraw() { session_.Redraw(); }
@@ -357,7 +357,7 @@ void MainWindow::scrollRight() {
 
 void MainWindow::cycleScaleType() {
     session_.CycleScaleType();
-    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType()));
+    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
     if (windows_) windows_->saveSettings();
 }
 

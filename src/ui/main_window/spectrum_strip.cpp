@@ -51,15 +51,15 @@ drawing::Geometry SpectrumStrip::layout(int rulerHeight) const {
     return geometry;
 }
 
-void SpectrumStrip::showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler, int scaleUnits) {
+void SpectrumStrip::showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler, view::Units units) {
     shown_ = &columns;
     ruler_ = ruler;
-    followLine(ruler, scaleUnits);
+    followLine(ruler, units);
 }
 
-void SpectrumStrip::followLine(const drawing::RulerInput& ruler, int scaleUnits) {
-    scaleUnits_ = scaleUnits;
-    cursor_.Follow(*shown_, ruler, scaleUnits);
+void SpectrumStrip::followLine(const drawing::RulerInput& ruler, view::Units units) {
+    units_ = units;
+    cursor_.Follow(*shown_, ruler, units);
     update();
 }
 
@@ -122,7 +122,7 @@ void SpectrumStrip::paintEvent(QPaintEvent*) {
 
 void SpectrumStrip::moveCursor(std::optional<int> column) {
     if (!column) return;
-    cursor_.PlaceAt(*shown_, column, scaleUnits_);
+    cursor_.PlaceAt(*shown_, column, units_);
     update();
     emit hovered(*column);
 }

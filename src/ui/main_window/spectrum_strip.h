@@ -40,7 +40,7 @@ public:
     drawing::SpectrumOutcome drawAbsorption(const drawing::SpectrumInput& spectrum,
                                             const drawing::RainbowInput& rainbow);
     // A pass the session drew into this strip's canvas: its columns and ruler are the session's.
-    void showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler, int scaleUnits);
+    void showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler, view::Units units);
     drawing::Canvas& canvas() const { return *canvas_; }
     // A rainbow leaves no line for the cursor.
     void forgetLines();
@@ -77,7 +77,7 @@ private:
     int selectionRow() const;
     void moveCursor(std::optional<int> column);
     // Every pass: the cursor onto its line's new column, or cleared.
-    void followLine(const drawing::RulerInput& ruler, int scaleUnits);
+    void followLine(const drawing::RulerInput& ruler, view::Units units);
 
     view::ViewState* selection_;
     QImage image_;
@@ -86,7 +86,7 @@ private:
     const drawing::Columns* shown_;               // those of the last pass shown: its own or the session's
     drawing::RulerInput ruler_;  // of the last pass, to wipe a selection mark with
     inspection::LineCursor cursor_;  // the keyboard's
-    int scaleUnits_ = 0;             // of the last pass
+    view::Units units_ = view::Units::Nanometres;  // of the last pass
 };
 
 }  // namespace shell

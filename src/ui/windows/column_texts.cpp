@@ -11,8 +11,9 @@ ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStri
     const view::Axis axis(state, strip.width());
     const char separator = ::session::LocaleDecimalSeparator();
     const drawing::SpectrumColumn& column = strip.columns()[static_cast<std::size_t>(x)];
-    return {QString::fromStdString(inspection::WavelengthStatusText(axis.ColumnToWavelength(x), separator, state.UnitSuffix)),
-            DescriptionText(inspection::DescribeColumn(column, separator, state.UnitSuffix))};
+    const std::string suffix = view::UnitSuffix(state.WavelengthUnits);
+    return {QString::fromStdString(inspection::WavelengthStatusText(axis.ColumnToWavelength(x), separator, suffix)),
+            DescriptionText(inspection::DescribeColumn(column, separator, suffix))};
 }
 
 }  // namespace shell

@@ -102,7 +102,7 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
 }
 
 QStringList LinesModel::headerTexts() const {
-    const QString unit = scaleUnits_ == 0 ? QStringLiteral("nm") : QStringLiteral("Å");
+    const QString unit = scaleUnits_ == view::Units::Nanometres ? QStringLiteral("nm") : QStringLiteral("Å");
     //: %1: the unit, nm or Å.
     return {tr("Stage"), tr("Wavelength (%1)").arg(unit), tr("Medium"), tr("Intensity"), tr("Remarks")};
 }

@@ -41,7 +41,7 @@ public:
     void setLines(const LinesInView& view);
     // The header and the medium words again, in the interface language.
     void retranslate();
-    int scaleUnits() const { return scaleUnits_; }
+    view::Units scaleUnits() const { return scaleUnits_; }
     // The line of a row, in the model's own order.
     const catalogue::SpectralLine& line(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
@@ -56,7 +56,7 @@ public:
 
 private:
     std::vector<catalogue::SpectralLine> rows_;
-    int scaleUnits_ = 0;
+    view::Units scaleUnits_ = view::Units::Nanometres;
 };
 
 // Tab-separated text of the given rows of a model (its header first), as the clipboard gets it.

@@ -127,9 +127,9 @@ QTableWidgetItem* Cell(const QString& text) {
 }
 
 // The wavelength in nm of a column of the main window's axis.
-double ColumnNm(const view::Axis& axis, int column, int units) {
+double ColumnNm(const view::Axis& axis, int column, view::Units units) {
     const double w = axis.ColumnToWavelength(column);
-    return units == view::UnitsAngstroms ? w * view::AngstromToNm : w;
+    return units == view::Units::Angstroms ? w * view::AngstromToNm : w;
 }
 
 }  // namespace
@@ -870,7 +870,7 @@ QImage MeasurementWindow::drawPicture(std::vector<double>& columnSamples) const 
     columnSamples.clear();
     const measured::Measurement* m = measurement();
     const ::session::Session& s = session();
-    const int units = s.Units();
+    const view::Units units = s.Units();
     const view::Axis axis(s.View(), Width);
     const bool onPixels = m != nullptr && m->InPixels() && (!m->HasScale() || pixelAxis_->isChecked());
     const int graphTop = MeasuredView::BandRows;
@@ -909,8 +909,8 @@ QImage MeasurementWindow::drawPicture(std::vector<double>& columnSamples) const 
 
     // The band: each column's intensity through the colour model at the exposure.
     const drawing::SpectrumInput input = s.SpectrumInputFor(layout);
-    const double leftNm = units == view::UnitsAngstroms ? s.View().ViewLeft * view::AngstromToNm : s.View().ViewLeft;
-    const double rightNm = units == view::UnitsAngstroms ? s.View().ViewRight * view::AngstromToNm : s.View().ViewRight;
+    const double leftNm = units == view::Units::Angstroms ? s.View().ViewLeft * view::AngstromToNm : s.View().ViewLeft;
+    const double rightNm = units == view::Units::Angstroms ? s.View().ViewRight * view::AngstromToNm : s.View().ViewRight;
     for (int x = 0; x < Width; ++x) {
         const double r = relative[static_cast<std::size_t>(x)];
         if (!std::isfinite(r)) continue;
@@ -985,7 +985,7 @@ QImage MeasurementWindow::drawPicture(std::vector<double>& columnSamples) const 
                          PictureRows - 3, QStringLiteral("px"));
     } else {
         for (const measured::MeasuredPeak& peak : m->PlacedPeaks()) {
-            const double w = units == view::UnitsAngstroms ? peak.Nm * view::NmToAngstrom : peak.Nm;
+            const double w = units == view::Units::Angstroms ? peak.Nm * view::NmToAngstrom : peak.Nm;
             if (w > s.View().ViewLeft && w < s.View().ViewRight) mark(axis.WavelengthToColumn(w));
         }
     }

@@ -75,11 +75,11 @@ TEST(ElementRange, ReadsOnlyTheElementsRecordsAndAZeroMinimumCountsAsUnset) {
     fixture::RecordingReporter reporter;
     const ElementIndex index = catalogue::ScanCatalog(path, reporter, [] {});
     const ElementLines lines = catalogue::LoadElementLines(path, index, 2, reporter);
-    const auto r = catalogue::RangeOfLines(lines, 0);
+    const auto r = catalogue::RangeOfLines(lines, view::Units::Nanometres);
     EXPECT_TRUE(reporter.Failures.empty());
     EXPECT_NEAR(r.FullLeft, 599.875, 1e-9);
     EXPECT_NEAR(r.FullRight, 600.125, 1e-9);
-    const auto angstroms = catalogue::RangeOfLines(lines, 1);
+    const auto angstroms = catalogue::RangeOfLines(lines, view::Units::Angstroms);
     EXPECT_NEAR(angstroms.FullLeft, 5999.875, 1e-9);
     EXPECT_NEAR(angstroms.FullRight, 6000.125, 1e-9);
 }

@@ -91,19 +91,21 @@ TEST(ElementSlice, AnEndBelowTheStartReadsOnToTheEndOfTheFile) {
 }
 
 TEST(ElementRange, MarginMinimumSpanAndLowerLimit) {
+    constexpr view::Units Nm = view::Units::Nanometres, A = view::Units::Angstroms;
     const struct {
         double Min, Max;
-        int Units;
+        view::Units Units;
         double Left, Right;
     } cases[] = {
-        {5000, 5000, 0, 499.875, 500.125}, {5000, 5000, 1, 4999.875, 5000.125},
-        {2000, 9000, 0, 182.5, 917.5},     {2000, 9000, 1, 1825.0, 9175.0},
-        {10, 100, 0, 2.0, 10.225},         {10, 100, 1, 20.0, 102.25},
+        {5000, 5000, Nm, 499.875, 500.125}, {5000, 5000, A, 4999.875, 5000.125},
+        {2000, 9000, Nm, 182.5, 917.5},     {2000, 9000, A, 1825.0, 9175.0},
+        {10, 100, Nm, 2.0, 10.225},         {10, 100, A, 20.0, 102.25},
     };
     for (const auto& c : cases) {
         const auto r = catalogue::RangeFromExtremes(c.Min, c.Max, c.Units);
-        EXPECT_NEAR(r.FullLeft, c.Left, 1e-9) << c.Min << ".." << c.Max << " units " << c.Units;
-        EXPECT_NEAR(r.FullRight, c.Right, 1e-9) << c.Min << ".." << c.Max << " units " << c.Units;
+        const char* units = c.Units == Nm ? "nm" : "A";
+        EXPECT_NEAR(r.FullLeft, c.Left, 1e-9) << c.Min << ".." << c.Max << " " << units;
+        EXPECT_NEAR(r.FullRight, c.Right, 1e-9) << c.Min << ".." << c.Max << " " << units;
     }
 }
 

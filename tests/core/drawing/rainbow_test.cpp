@@ -72,7 +72,7 @@ TEST(DrawRainbow, ColouringOffIsAWhiteStrip) {
 TEST(DrawRainbow, AngstromsMatchNanometres) {
     const PixelCanvas nm = Draw(Input(true, true));
     RainbowInput angstroms = Input(true, true, 3800.0, 7800.0);
-    angstroms.ScaleUnits = view::UnitsAngstroms;
+    angstroms.ScaleUnits = view::Units::Angstroms;
     angstroms.Ruler.UnitSuffix = view::SuffixAngstrom;
     const PixelCanvas a = Draw(angstroms);
     for (int x = 0; x < Layout.ClientWidth; ++x) EXPECT_EQ(Column(a, x), Column(nm, x)) << x;
@@ -80,7 +80,7 @@ TEST(DrawRainbow, AngstromsMatchNanometres) {
 
 TEST(DrawRainbow, LogScaleStretchesTheBlueEnd) {
     RainbowInput input = Input(true, false);
-    input.Ruler.ScaleType = view::ScaleLog10;
+    input.Ruler.ScaleType = view::Scale::Log10;
     const PixelCanvas canvas = Draw(input);
     // Column 316 shows 472.665 nm under log10: blue-cyan, no red.
     const Rgb c = Column(canvas, 316);

@@ -21,12 +21,12 @@ const Geometry Layout;
 const int BaseRow = Layout.BaseRow();
 const int TextTop = Layout.StripBottom - 15;
 
-RulerInput Input(double left, double right, int scaleType = view::ScaleLinear, std::string suffix = view::SuffixNm,
+RulerInput Input(double left, double right, view::Scale scale = view::Scale::Linear, std::string suffix = view::SuffixNm,
                  char separator = '.') {
     RulerInput input;
     input.ViewLeft = left;
     input.ViewRight = right;
-    input.ScaleType = scaleType;
+    input.ScaleType = scale;
     input.UnitSuffix = std::move(suffix);
     input.RulerColor = RulerGreen;
     input.DecimalSeparator = separator;
@@ -113,7 +113,7 @@ TEST(DrawRuler, VisibleRangeLinearInNanometresAndAngstroms) {
     const Case cases[] = {{380.0, 780.0, view::SuffixNm, 1.0}, {3800.0, 7800.0, view::SuffixAngstrom, 10.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Suffix);
-        const PixelCanvas canvas = Draw(Input(c.Left, c.Right, view::ScaleLinear, c.Suffix));
+        const PixelCanvas canvas = Draw(Input(c.Left, c.Right, view::Scale::Linear, c.Suffix));
         const auto ticks = TickLengths(canvas);
         const std::vector<int> longColumns{31, 110, 189, 268, 347, 426, 505, 584};
         EXPECT_EQ(ColumnsOfLength(ticks, 16), longColumns);
@@ -137,15 +137,15 @@ TEST(DrawRuler, VisibleRangeLinearInNanometresAndAngstroms) {
 
 TEST(DrawRuler, LogarithmicScalesMoveTheSameRoundValues) {
     struct Case {
-        int ScaleType;
+        view::Scale ScaleType;
         std::vector<int> LongColumns;
     };
     const Case cases[] = {
-        {view::ScaleLog10, {106, 266, 365, 437, 493, 539, 579, 613}},
-        {view::ScaleLn, {61, 187, 286, 369, 440, 501, 555, 604}},
+        {view::Scale::Log10, {106, 266, 365, 437, 493, 539, 579, 613}},
+        {view::Scale::Ln, {61, 187, 286, 369, 440, 501, 555, 604}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.ScaleType);
+        SCOPED_TRACE(c.ScaleType == view::Scale::Log10 ? "log10" : "ln");
         const PixelCanvas canvas = Draw(Input(380.0, 780.0, c.ScaleType));
         const auto ticks = TickLengths(canvas);
         EXPECT_EQ(ColumnsOfLength(ticks, 16), c.LongColumns);
@@ -188,7 +188,7 @@ TEST(DrawRuler, DecadeFollowsTheSpan) {
 }
 
 TEST(DrawRuler, FineViewWithDecimalComma) {
-    const PixelCanvas canvas = Draw(Input(589.02, 589.62, view::ScaleLinear, view::SuffixNm, ','));
+    const PixelCanvas canvas = Draw(Input(589.02, 589.62, view::Scale::Linear, view::SuffixNm, ','));
     const auto ticks = TickLengths(canvas);
     const std::vector<int> longColumns = ColumnsOfLength(ticks, 16);
     ASSERT_EQ(longColumns.size(), 12u);

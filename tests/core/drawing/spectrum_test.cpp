@@ -93,7 +93,7 @@ TEST_F(SpectrumPass, SingleLineIsDrawnInItsColumnAtItsLevel) {
 
 TEST_F(SpectrumPass, AngstromViewGivesTheSameColumnAndColour) {
     Write({{.Wavelength = "5890.0"}});
-    input_.ScaleUnits = view::UnitsAngstroms;
+    input_.ScaleUnits = view::Units::Angstroms;
     input_.Ruler.ViewLeft = 3800.0;
     input_.Ruler.ViewRight = 7800.0;
     input_.Ruler.UnitSuffix = view::SuffixAngstrom;

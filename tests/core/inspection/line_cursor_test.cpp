@@ -102,11 +102,13 @@ std::unique_ptr<Columns> WithLineAt(double wavelength, const drawing::RulerInput
     return columns;
 }
 
-drawing::RulerInput View(double left, double right, int scaleType = 0) {
+constexpr view::Units Nm = view::Units::Nanometres;
+
+drawing::RulerInput View(double left, double right, view::Scale scale = view::Scale::Linear) {
     drawing::RulerInput view;
     view.ViewLeft = left;
     view.ViewRight = right;
-    view.ScaleType = scaleType;
+    view.ScaleType = scale;
     view.Layout.ClientWidth = drawing::ColumnCount;
     return view;
 }
@@ -118,21 +120,21 @@ TEST(LineCursorFollows, TheLineThroughEveryPass) {
     const drawing::RulerInput first = View(380, 780);
     const auto placed = WithLineAt(Line, first);
     inspection::LineCursor cursor;
-    cursor.PlaceAt(*placed, 4, 0);
+    cursor.PlaceAt(*placed, 4, Nm);
     ASSERT_EQ(cursor.Column(), 4);
 
     const struct {
         const char* pass;
         drawing::RulerInput view;
-        int units;
+        view::Units units;
         double wavelength;  // the line in the pass's units
         bool kept;
     } cases[] = {
-        {"a zoom about the line", View(282.588, 482.588), 0, Line, true},
-        {"a scroll right", View(381, 781), 0, Line, true},
-        {"a log scale", View(380, 780, 1), 0, Line, true},
-        {"Angstroms", View(3800, 7800), 1, Line * 10, true},
-        {"a scroll past the line", View(390, 790), 0, Line, false},
+        {"a zoom about the line", View(282.588, 482.588), Nm, Line, true},
+        {"a scroll right", View(381, 781), Nm, Line, true},
+        {"a log scale", View(380, 780, view::Scale::Log10), Nm, Line, true},
+        {"Angstroms", View(3800, 7800), view::Units::Angstroms, Line * 10, true},
+        {"a scroll past the line", View(390, 790), Nm, Line, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pass);
@@ -145,7 +147,7 @@ TEST(LineCursorFollows, TheLineThroughEveryPass) {
         else
             EXPECT_FALSE(moved.Column());
         // And from there on: a pass back over the first view puts it back at column 4, unless it was cleared.
-        moved.Follow(*placed, first, 0);
+        moved.Follow(*placed, first, Nm);
         EXPECT_EQ(moved.Column(), c.kept ? std::optional<int>(4) : std::nullopt);
     }
 }
@@ -154,12 +156,12 @@ TEST(LineCursorFollows, NoPlaceWithoutLinesAndNothingToFollowOnceCleared) {
     const drawing::RulerInput view = View(380, 780);
     const auto columns = WithLineAt(500.0, view);
     inspection::LineCursor cursor;
-    cursor.PlaceAt(*columns, 3, 0);
+    cursor.PlaceAt(*columns, 3, Nm);
     EXPECT_FALSE(cursor.Column()) << "column 3 has no line";
-    cursor.PlaceAt(*columns, NextLineColumnRight(*columns, -1), 0);
+    cursor.PlaceAt(*columns, NextLineColumnRight(*columns, -1), Nm);
     ASSERT_TRUE(cursor.Column());
     cursor.Clear();
-    cursor.Follow(*columns, view, 0);
+    cursor.Follow(*columns, view, Nm);
     EXPECT_FALSE(cursor.Column());
 }
 

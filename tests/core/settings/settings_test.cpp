@@ -78,9 +78,9 @@ Settings NonDefault() {
     settings.DarkerBorderColors = false;
     settings.LogScale = true;
     settings.ShowClock = false;
-    settings.LogType = 1;
+    settings.LogBase = view::LogBase::Ln;
     settings.InterfaceLanguage = Language::English;
-    settings.ScaleUnits = 1;
+    settings.ScaleUnits = view::Units::Angstroms;
     settings.RulerColor = 255;
     settings.AbsorptionView = true;
     return settings;
@@ -122,18 +122,25 @@ TEST_F(SettingsStoreTest, RestoreReadsTheStoredTexts) {
         {"a boolean neither true nor false is left", "[Settings]\nCheckBox2_Checked=yes\nCheckBox4_Checked=1\n",
          Settings{}, Settings{}},
         {"blanks around a value do not count", "[Settings]\nCheckBox2_Checked=\" True \"\nRadioGroup3_ItemIndex=\" 1\"\n",
-         Settings{}, with([](Settings& s) { s.LogScale = true; s.ScaleUnits = 1; })},
-        {"an index above the last item is the last", "[Settings]\nRadioGroup3_ItemIndex=7\n", Settings{},
-         with([](Settings& s) { s.ScaleUnits = 1; })},
+         Settings{}, with([](Settings& s) { s.LogScale = true; s.ScaleUnits = view::Units::Angstroms; })},
+        {"an index above the last item is the last", "[Settings]\nRadioGroup1_ItemIndex=2\nRadioGroup3_ItemIndex=7\n",
+         Settings{}, with([](Settings& s) {
+             s.LogBase = view::LogBase::Ln;
+             s.ScaleUnits = view::Units::Angstroms;
+         })},
         {"a negative index is the default", "[Settings]\nRadioGroup1_ItemIndex=-1\nRadioGroup2_ItemIndex=-5\nRadioGroup3_ItemIndex=-1\n",
          NonDefault(), with([](Settings& s) {
              s = NonDefault();
-             s.LogType = 0;
+             s.LogBase = view::LogBase::Log10;
              s.InterfaceLanguage = Language::Polish;
-             s.ScaleUnits = 0;
+             s.ScaleUnits = view::Units::Nanometres;
          })},
-        {"an index that is no number is 0", "[Settings]\nRadioGroup3_ItemIndex=one\n", NonDefault(),
-         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = 0; })},
+        {"an index that is no number is 0", "[Settings]\nRadioGroup1_ItemIndex=ln\nRadioGroup3_ItemIndex=one\n",
+         NonDefault(), with([](Settings& s) {
+             s = NonDefault();
+             s.LogBase = view::LogBase::Log10;
+             s.ScaleUnits = view::Units::Nanometres;
+         })},
         {"a junk colour is black", "[Settings]\nPanel1_Color=yellow\n", Settings{},
          with([](Settings& s) { s.RulerColor = 0; })},
         {"a colour beyond 32 bits is black", "[Settings]\nPanel1_Color=4294967296\n", Settings{},
@@ -142,7 +149,7 @@ TEST_F(SettingsStoreTest, RestoreReadsTheStoredTexts) {
         {"a system colour is negative", "[Settings]\nPanel1_Color=-16777201\n", Settings{},
          with([](Settings& s) { s.RulerColor = -16777201; })},
         {"a missing value keeps the field", "[Settings]\nRadioGroup3_ItemIndex=0\n", NonDefault(),
-         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = 0; })},
+         with([](Settings& s) { s = NonDefault(); s.ScaleUnits = view::Units::Nanometres; })},
         {"a negative form version loads nothing", "[Settings]\nFormVersion=-1\nCheckBox2_Checked=True\nRadioGroup3_ItemIndex=1\n",
          Settings{}, Settings{}},
         {"a form version that is no number counts as 0", "[Settings]\nFormVersion=x\nCheckBox2_Checked=True\n",
@@ -178,6 +185,37 @@ TEST_F(SettingsStoreTest, SaveWritesTheTextsInOrderTheAddedOnesLast) {
     Settings restored = NonDefault();
     shell::RestoreSettings(restored, store_);
     EXPECT_EQ(restored, Settings{});
+}
+
+// The two groups each keep their own choice: a mix of log base and units
+// comes back as it went, under the stored indices older builds read.
+TEST_F(SettingsStoreTest, LogBaseAndUnitsGoThroughTheStoreUnderTheirOwnIndex) {
+    const struct {
+        view::LogBase Base;
+        view::Units Units;
+        const char* LogIndex;
+        const char* UnitsIndex;
+    } cases[] = {
+        {view::LogBase::Log10, view::Units::Nanometres, "0", "0"},
+        {view::LogBase::Ln, view::Units::Nanometres, "1", "0"},
+        {view::LogBase::Log10, view::Units::Angstroms, "0", "1"},
+        {view::LogBase::Ln, view::Units::Angstroms, "1", "1"},
+    };
+    ScriptedDialogs dialogs;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("log ") + c.LogIndex + ", units " + c.UnitsIndex);
+        platform::IniStore store = FreshStore();
+        Settings settings;
+        settings.LogBase = c.Base;
+        settings.ScaleUnits = c.Units;
+        ASSERT_TRUE(shell::SaveSettings(settings, store, dialogs));
+        EXPECT_EQ(store.Value("RadioGroup1_ItemIndex"), c.LogIndex);
+        EXPECT_EQ(store.Value("RadioGroup3_ItemIndex"), c.UnitsIndex);
+        Settings restored = NonDefault();
+        shell::RestoreSettings(restored, store);
+        EXPECT_EQ(restored.LogBase, c.Base);
+        EXPECT_EQ(restored.ScaleUnits, c.Units);
+    }
 }
 
 TEST_F(SettingsStoreTest, SaveKeepsValuesAlreadyInTheStore) {

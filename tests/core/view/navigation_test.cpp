@@ -39,11 +39,11 @@ TEST(ModeButtons, SetTheViewAndTheModeWithoutTouchingTheSelection) {
     EXPECT_TRUE(state.FullMode);
     ExpectView(state, 200, 900);
 
-    ShowVisibleSpectrum(state, UnitsAngstroms);
+    ShowVisibleSpectrum(state, Units::Angstroms);
     EXPECT_TRUE(state.SpectrumShown);
     EXPECT_FALSE(state.FullMode);
     ExpectView(state, 3800, 7800);
-    ShowVisibleSpectrum(state, UnitsNanometres);
+    ShowVisibleSpectrum(state, Units::Nanometres);
     ExpectView(state, 380, 780);
 
     EXPECT_TRUE(state.SelectionMade);
@@ -54,23 +54,23 @@ TEST(ModeButtons, SetTheViewAndTheModeWithoutTouchingTheSelection) {
 struct ZoomOutCase {
     const char* name;
     ViewState state;
-    int units;
+    Units units;
     double left, right;
 };
 
 TEST(ZoomOut, WidensByHalfTheSpanAndClamps) {
     const std::vector<ZoomOutCase> cases = {
-        {"spectrum, free", StateWith(400, 500, 100, 1000, true), UnitsNanometres, 350, 550},
-        {"at the full range already", StateWith(100, 1000, 100, 1000, true), UnitsNanometres, 100, 1000},
-        {"edges clamped independently", StateWith(120, 520, 100, 1000, true), UnitsNanometres, 100, 720},
-        {"spectrum may leave the visible range", StateWith(400, 700, 100, 1000, true), UnitsNanometres, 250,
+        {"spectrum, free", StateWith(400, 500, 100, 1000, true), Units::Nanometres, 350, 550},
+        {"at the full range already", StateWith(100, 1000, 100, 1000, true), Units::Nanometres, 100, 1000},
+        {"edges clamped independently", StateWith(120, 520, 100, 1000, true), Units::Nanometres, 100, 720},
+        {"spectrum may leave the visible range", StateWith(400, 700, 100, 1000, true), Units::Nanometres, 250,
          850},
-        {"rainbow clamps to 380-780 nm", StateWith(400, 700, 100, 1000, false), UnitsNanometres, 380, 780},
-        {"rainbow clamps to 3800-7800 A", StateWith(4000, 7000, 1000, 10000, false), UnitsAngstroms, 3800, 7800},
+        {"rainbow clamps to 380-780 nm", StateWith(400, 700, 100, 1000, false), Units::Nanometres, 380, 780},
+        {"rainbow clamps to 3800-7800 A", StateWith(4000, 7000, 1000, 10000, false), Units::Angstroms, 3800, 7800},
         {"visible mode narrows to a full range inside the visible range", StateWith(380, 780, 450, 650, true),
-         UnitsNanometres, 450, 650},
+         Units::Nanometres, 450, 650},
         {"rainbow narrows to a full range inside the visible range", StateWith(380, 780, 450, 650, false),
-         UnitsNanometres, 450, 650},
+         Units::Nanometres, 450, 650},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -82,7 +82,7 @@ TEST(ZoomOut, WidensByHalfTheSpanAndClamps) {
 
 TEST(ZoomIn, WithoutSelectionNarrowsAboutTheCentre) {
     ViewState state = StateWith(380, 780, 100, 1000, true);
-    const ZoomInResult result = ZoomIn(state, UnitsNanometres, CW);
+    const ZoomInResult result = ZoomIn(state, Units::Nanometres, CW);
     EXPECT_EQ(result.Refusal, ZoomRefusal::None);
     EXPECT_TRUE(result.Redraw);
     ExpectView(state, 480, 680);
@@ -90,13 +90,13 @@ TEST(ZoomIn, WithoutSelectionNarrowsAboutTheCentre) {
 
 TEST(ZoomIn, WithoutSelectionClampsToTheFullRangeOnly) {
     ViewState state = StateWith(380, 780, 500, 1000, false);
-    ZoomIn(state, UnitsNanometres, CW);
+    ZoomIn(state, Units::Nanometres, CW);
     ExpectView(state, 500, 680);
 }
 
 struct ClickCase {
     const char* name;
-    int scaleType;
+    Scale scale;
     double column;
 };
 
@@ -104,20 +104,19 @@ struct ClickCase {
 // same amount under every scale type.
 TEST(ZoomIn, AboutAClickedPointShiftsLinearlyUnderEveryScale) {
     const std::vector<ClickCase> cases = {
-        {"linear, right of centre", ScaleLinear, 400},
-        {"linear, left of centre", ScaleLinear, 100},
-        {"linear, at the centre column", ScaleLinear, 320},
-        {"log10", ScaleLog10, 400},
-        {"ln", ScaleLn, 500},
+        {"linear, right of centre", Scale::Linear, 400},
+        {"linear, left of centre", Scale::Linear, 100},
+        {"linear, at the centre column", Scale::Linear, 320},
+        {"log10", Scale::Log10, 400},
+        {"ln", Scale::Ln, 500},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ViewState state = StateWith(380, 780, 100, 1000, true);
-        state.LogScale = c.scaleType != ScaleLinear;
-        state.LogType = c.scaleType == ScaleLn ? 2 : 1;
+        state.ScaleType = c.scale;
         Select(state, c.column, c.column);
         const double shift = (c.column - 320) * 400.0 / CW;
-        const ZoomInResult result = ZoomIn(state, UnitsNanometres, CW);
+        const ZoomInResult result = ZoomIn(state, Units::Nanometres, CW);
         EXPECT_EQ(result.Refusal, ZoomRefusal::None);
         ExpectView(state, 480 + shift, 680 + shift);
         EXPECT_FALSE(state.SelectionMade);
@@ -127,28 +126,28 @@ TEST(ZoomIn, AboutAClickedPointShiftsLinearlyUnderEveryScale) {
 TEST(ZoomIn, AboutAClickClampsToFullAndVisibleRanges) {
     ViewState spectrum = StateWith(380, 780, 100, 650, true);
     Select(spectrum, 500, 500);
-    ZoomIn(spectrum, UnitsNanometres, CW);
+    ZoomIn(spectrum, Units::Nanometres, CW);
     EXPECT_NEAR(spectrum.ViewLeft, 480 + 180 * 400.0 / CW, Eps);
     EXPECT_NEAR(spectrum.ViewRight, 650, Eps);
 
     ViewState rainbow = StateWith(380, 780, 100, 1000, false);
     Select(rainbow, 0, 0);
-    ZoomIn(rainbow, UnitsNanometres, CW);
+    ZoomIn(rainbow, Units::Nanometres, CW);
     ExpectView(rainbow, 380, 680 - 320 * 400.0 / CW);
 }
 
 TEST(ZoomIn, ToADraggedRangeUsesTheColumnsOfTheCurrentView) {
     ViewState linear = StateWith(380, 780, 100, 1000, true);
     Select(linear, 316, 158);
-    ZoomIn(linear, UnitsNanometres, CW);
+    ZoomIn(linear, Units::Nanometres, CW);
     ExpectView(linear, 480, 580);
     EXPECT_FALSE(linear.SelectionMade);
 
     ViewState log10 = StateWith(380, 780, 100, 1000, true);
-    log10.LogScale = true;
+    log10.ScaleType = Scale::Log10;
     Select(log10, 100, 316);
-    ZoomIn(log10, UnitsNanometres, CW);
-    const Axis before(380, 780, ScaleLog10, CW);
+    ZoomIn(log10, Units::Nanometres, CW);
+    const Axis before(380, 780, Scale::Log10, CW);
     ExpectView(log10, before.ColumnToWavelength(100), before.ColumnToWavelength(316));
     EXPECT_NEAR(log10.ViewRight, 472.665, 1e-3);
 }
@@ -156,13 +155,13 @@ TEST(ZoomIn, ToADraggedRangeUsesTheColumnsOfTheCurrentView) {
 TEST(ZoomIn, ToADraggedRangeClamps) {
     ViewState spectrum = StateWith(380, 780, 420, 700, true);
     Select(spectrum, 0, 700);
-    ZoomIn(spectrum, UnitsNanometres, CW);
+    ZoomIn(spectrum, Units::Nanometres, CW);
     ExpectView(spectrum, 420, 700);
 
     // A release right of the window reaches past the view; the rainbow's bound stops it.
     ViewState rainbow = StateWith(380, 780, 100, 1000, false);
     Select(rainbow, 316, 900);
-    ZoomIn(rainbow, UnitsNanometres, CW);
+    ZoomIn(rainbow, Units::Nanometres, CW);
     ExpectView(rainbow, 580, 780);
 }
 
@@ -207,7 +206,7 @@ TEST(Selection, StatesAndTheWipeOfAPreviousMark) {
 TEST(ZoomIn, BelowTheMinimumSpanIsRefusedAndKeepsTheSelection) {
     ViewState state = StateWith(500.0, 500.0009, 100, 1000, true);
     Select(state, 100, 300);
-    const ZoomInResult refused = ZoomIn(state, UnitsNanometres, CW);
+    const ZoomInResult refused = ZoomIn(state, Units::Nanometres, CW);
     EXPECT_EQ(refused.Refusal, ZoomRefusal::SpanTooSmall);
     EXPECT_FALSE(refused.Redraw);
     ExpectView(state, 500.0, 500.0009);
@@ -217,7 +216,7 @@ TEST(ZoomIn, BelowTheMinimumSpanIsRefusedAndKeepsTheSelection) {
 
     // Once the view is wide enough again the kept selection is used.
     state.ViewRight = 500.0 + CW * 0.01;
-    const ZoomInResult used = ZoomIn(state, UnitsNanometres, CW);
+    const ZoomInResult used = ZoomIn(state, Units::Nanometres, CW);
     EXPECT_EQ(used.Refusal, ZoomRefusal::None);
     ExpectView(state, 501.0, 503.0);
 }
@@ -226,13 +225,13 @@ TEST(ZoomIn, ASelectionNarrowerThanTheMinimumRangeIsRefused) {
     // 0.0003 nm over three columns at 0.0001 nm per column.
     ViewState state = StateWith(500.0, 500.0 + CW * 0.0001, 100, 1000, true);
     Select(state, 100, 103);
-    const ZoomInResult refused = ZoomIn(state, UnitsNanometres, CW);
+    const ZoomInResult refused = ZoomIn(state, Units::Nanometres, CW);
     EXPECT_EQ(refused.Refusal, ZoomRefusal::RangeTooSmall);
     EXPECT_TRUE(refused.Redraw);
     ExpectView(state, 500.0, 500.0 + CW * 0.0001);
     EXPECT_FALSE(state.SelectionMade);
 
-    const ZoomInResult next = ZoomIn(state, UnitsNanometres, CW);
+    const ZoomInResult next = ZoomIn(state, Units::Nanometres, CW);
     EXPECT_EQ(next.Refusal, ZoomRefusal::None);
     ExpectView(state, 500.0 + CW * 0.0001 / 4, 500.0 + CW * 0.0001 * 3 / 4);
 }
@@ -240,7 +239,7 @@ TEST(ZoomIn, ASelectionNarrowerThanTheMinimumRangeIsRefused) {
 struct ScrollCase {
     const char* name;
     ViewState state;
-    int units;
+    Units units;
     bool left;
     double viewLeft, viewRight;
     bool beep;
@@ -248,18 +247,18 @@ struct ScrollCase {
 
 TEST(Scroll, MovesATenthOfTheSpanAndStopsAtTheBoundWithABeep) {
     const std::vector<ScrollCase> cases = {
-        {"left, free", StateWith(500, 600, 100, 1000, true), UnitsNanometres, true, 490, 590, false},
-        {"right, free", StateWith(500, 600, 100, 1000, true), UnitsNanometres, false, 510, 610, false},
-        {"left to the full range", StateWith(105, 205, 100, 1000, true), UnitsNanometres, true, 100, 200, true},
-        {"right to the full range", StateWith(895, 995, 100, 1000, true), UnitsNanometres, false, 900, 1000,
+        {"left, free", StateWith(500, 600, 100, 1000, true), Units::Nanometres, true, 490, 590, false},
+        {"right, free", StateWith(500, 600, 100, 1000, true), Units::Nanometres, false, 510, 610, false},
+        {"left to the full range", StateWith(105, 205, 100, 1000, true), Units::Nanometres, true, 100, 200, true},
+        {"right to the full range", StateWith(895, 995, 100, 1000, true), Units::Nanometres, false, 900, 1000,
          true},
-        {"left, landing on the bound exactly", StateWith(110, 210, 100, 1000, true), UnitsNanometres, true, 100,
+        {"left, landing on the bound exactly", StateWith(110, 210, 100, 1000, true), Units::Nanometres, true, 100,
          200, true},
-        {"rainbow left past 380 nm", StateWith(390, 590, 100, 1000, false), UnitsNanometres, true, 380, 580,
+        {"rainbow left past 380 nm", StateWith(390, 590, 100, 1000, false), Units::Nanometres, true, 380, 580,
          true},
-        {"rainbow right past 7800 A", StateWith(5000, 7700, 100, 10000, false), UnitsAngstroms, false, 5100,
+        {"rainbow right past 7800 A", StateWith(5000, 7700, 100, 10000, false), Units::Angstroms, false, 5100,
          7800, true},
-        {"spectrum may scroll out of the visible range", StateWith(390, 590, 100, 1000, true), UnitsNanometres,
+        {"spectrum may scroll out of the visible range", StateWith(390, 590, 100, 1000, true), Units::Nanometres,
          true, 370, 570, false},
     };
     for (const auto& c : cases) {
@@ -275,18 +274,18 @@ TEST(Scroll, MovesATenthOfTheSpanAndStopsAtTheBoundWithABeep) {
 
 TEST(Scroll, ReachingTheBoundDisablesThatScrollButton) {
     ViewState state = StateWith(390, 590, 100, 1000, false);
-    EXPECT_TRUE(EnableScrollButtons(state, UnitsNanometres).LeftEnabled);
-    EXPECT_TRUE(ScrollLeft(state, UnitsNanometres));
-    const ScrollButtonStates buttons = EnableScrollButtons(state, UnitsNanometres);
+    EXPECT_TRUE(EnableScrollButtons(state, Units::Nanometres).LeftEnabled);
+    EXPECT_TRUE(ScrollLeft(state, Units::Nanometres));
+    const ScrollButtonStates buttons = EnableScrollButtons(state, Units::Nanometres);
     EXPECT_FALSE(buttons.LeftEnabled);
     EXPECT_TRUE(buttons.RightEnabled);
 }
 
 TEST(Scroll, ManyStepsKeepTheSpan) {
     ViewState state = StateWith(300, 340, 100, 1000, true);
-    for (int i = 0; i < 500; ++i) ScrollRight(state, UnitsNanometres);
+    for (int i = 0; i < 500; ++i) ScrollRight(state, Units::Nanometres);
     EXPECT_NEAR(state.ViewRight, 1000, Eps);
-    for (int i = 0; i < 500; ++i) ScrollLeft(state, UnitsNanometres);
+    for (int i = 0; i < 500; ++i) ScrollLeft(state, Units::Nanometres);
     EXPECT_NEAR(state.ViewLeft, 100, Eps);
     EXPECT_NEAR(state.ViewRight - state.ViewLeft, 40, 1e-6);
 }
@@ -311,9 +310,9 @@ TEST(ViewApartFromFullRange, ClampsNeverInvertTheView) {
         SCOPED_TRACE(c.name);
         ViewState state = StateWith(380, 780, c.fullLeft, c.fullRight, c.spectrumShown);
         if (c.zoomIn) {
-            EXPECT_EQ(ZoomIn(state, UnitsNanometres, CW).Refusal, ZoomRefusal::None);
+            EXPECT_EQ(ZoomIn(state, Units::Nanometres, CW).Refusal, ZoomRefusal::None);
         } else {
-            ZoomOut(state, UnitsNanometres);
+            ZoomOut(state, Units::Nanometres);
         }
         ExpectView(state, 380, 780);
     }
@@ -322,16 +321,16 @@ TEST(ViewApartFromFullRange, ClampsNeverInvertTheView) {
 TEST(ViewApartFromFullRange, ClickZoomAndLaterOperationsKeepAPositiveSpan) {
     ViewState state = StateWith(380, 780, 100, 200, true);
     Select(state, 320, 320);
-    ZoomIn(state, UnitsNanometres, CW);
+    ZoomIn(state, Units::Nanometres, CW);
     ExpectView(state, 380, 780);
     EXPECT_FALSE(state.SelectionMade);
 
     Select(state, 100, 500);
-    ZoomIn(state, UnitsNanometres, CW);
+    ZoomIn(state, Units::Nanometres, CW);
     EXPECT_LT(state.ViewLeft, state.ViewRight);
 
     // Zoom out of a spectrum still moves toward the lines where the clamp leaves a span.
-    ZoomOut(state, UnitsNanometres);
+    ZoomOut(state, Units::Nanometres);
     ExpectView(state, 180, 200);
     EXPECT_TRUE(Axis(state, CW).Valid());
 }
