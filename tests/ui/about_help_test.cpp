@@ -16,6 +16,7 @@
 
 #include <memory>
 
+#include "core/version.h"
 #include "platform/data_paths.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/dialogs/help.h"
@@ -56,20 +57,29 @@ bool ShadowedDownRight(const QImage& image, bool (*stroke)(QColor), bool (*text)
     return textPixels > 0 && shadowed == textPixels;
 }
 
-TEST(AboutBox, LayoutAndDesignTimeTexts) {
-    AboutBox about;
+// Every control lies whole inside the frameless box, the address and the
+// build clear of the OK button, each text shown whole.
+TEST(AboutBox, ControlsLieInsideTheBoxAndApartWithTheDesignTimeTexts) {
+    AboutBox about(nullptr, QStringLiteral("someone@example.net"));
     EXPECT_TRUE(about.windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_EQ(about.size(), QSize(320, 200));
-    EXPECT_EQ(about.buildLabel()->text(), "Build 1.0.5.141");
-    EXPECT_EQ(about.buildLabel()->geometry().right() + 1, 300);
-    EXPECT_EQ(about.picture()->geometry(), QRect(0, 0, 320, 200));
-    EXPECT_EQ(about.invitationLabel()->geometry(), QRect(88, 132, 161, 33));
+    EXPECT_EQ(about.picture()->geometry(), about.rect()) << "the picture fills the box";
+    const QRect invitation = about.invitationLabel()->geometry();
     const QRect link = about.mailLink()->geometry();
-    EXPECT_EQ(link.topLeft(), QPoint(88, 160));
-    EXPECT_EQ(link.height(), 13);
-    EXPECT_GE(link.width(), 95);
-    EXPECT_GE(link.width(), about.mailLink()->fontMetrics().horizontalAdvance(AuthorEmail()));
-    EXPECT_EQ(about.okButton()->geometry(), QRect(248, 144, 57, 33));
+    const QRect ok = about.okButton()->geometry();
+    const QRect build = about.buildLabel()->geometry();
+    for (const QWidget* control : std::initializer_list<const QWidget*>{about.invitationLabel(), about.mailLink(),
+                                                                         about.okButton(), about.buildLabel()})
+        EXPECT_TRUE(about.rect().contains(control->geometry())) << control->metaObject()->className();
+    const QRect invitationText = about.invitationLabel()->fontMetrics().boundingRect(
+        invitation, Qt::TextWordWrap | about.invitationLabel()->alignment(), about.invitationLabel()->text());
+    EXPECT_TRUE(invitation.contains(invitationText)) << "the invitation shows whole";
+    EXPECT_FALSE(ok.intersects(link));
+    EXPECT_FALSE(build.intersects(ok));
+    EXPECT_GE(link.top(), invitation.top() + about.invitationLabel()->fontMetrics().height())
+        << "the address below the invitation's first line";
+    EXPECT_GE(link.width(), about.mailLink()->fontMetrics().horizontalAdvance(about.mailLink()->text()))
+        << "the whole address";
+    EXPECT_EQ(about.buildLabel()->text(), QStringLiteral("Build ") + QString::fromLatin1(version::Full));
     EXPECT_EQ(about.okButton()->text(), "OK");
     EXPECT_EQ(about.invitationLabel()->text(), QString::fromUtf8("Pytania? Sugestie? Uwagi?  Wyślij pocztę autorowi na adres:"));
     EXPECT_EQ(about.windowTitle(), "O programie...");
