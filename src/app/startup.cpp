@@ -30,7 +30,7 @@
 
 namespace shell {
 
-Program::Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
+Program::Program(shell::KeyValueStore& store, shell::Dialogs& dialogs, const StartupEnvironment& environment,
                  const std::string& spectrum)
     : store_(store), dialogs_(dialogs) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
@@ -81,19 +81,23 @@ void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialog
 
 void Program::runStartup(const StartupEnvironment& environment) {
     Settings settings = session_->Settings();
-    const Language language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
+    const std::optional<Language> language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
+    if (!language) {
+        environment.Exit(ExitFailure);
+        return;
+    }
     session_->SetSettings(settings);
-    if (language != InterfaceLanguage()) SetInterfaceLanguage(language);
+    if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
-        const platform::Answer answer = dialogs_.MessageBox(
+        const shell::Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
                 "shell::SplashScreen",
                 "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
                 "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
                 "Try changing color setting in Control Panel instead.) ")
                 .toStdString(),
-            WarningCaption().toStdString(), platform::Icon::Warning, platform::Buttons::YesNo);
-        if (answer != platform::Answer::Yes) {
+            WarningCaption().toStdString(), shell::Icon::Warning, shell::Buttons::YesNo);
+        if (answer != shell::Answer::Yes) {
             environment.Exit(1);
             return;
         }
@@ -169,7 +173,7 @@ void ReportNoPlatformPlugin(QtMsgType type, const QMessageLogContext& context, c
 }
 
 // A run without windows speaks the stored language, else the locale's.
-Language CommandLineLanguage(const platform::KeyValueStore& store) {
+Language CommandLineLanguage(const shell::KeyValueStore& store) {
     return StoredLanguage(store).value_or(LanguageOfLocale(QLocale::system().name().toStdString()));
 }
 

@@ -40,7 +40,7 @@ struct StartupEnvironment {
 class Program : public ProgramWindows {
 public:
     // spectrum: a measured spectrum to open once the main window is shown (empty: none).
-    Program(platform::KeyValueStore& store, platform::Dialogs& dialogs, const StartupEnvironment& environment,
+    Program(shell::KeyValueStore& store, shell::Dialogs& dialogs, const StartupEnvironment& environment,
             const std::string& spectrum = {});
     ~Program();
 
@@ -58,8 +58,8 @@ private:
     // No language switch since the run began: windows made now show their design-time texts.
     bool designTexts() const;
 
-    platform::KeyValueStore& store_;
-    platform::Dialogs& dialogs_;
+    shell::KeyValueStore& store_;
+    shell::Dialogs& dialogs_;
     int languageSwitchesAtStart_ = 0;
 
     std::unique_ptr<::session::Session> session_;  // every window views it, so it goes last

@@ -6,6 +6,11 @@
 
 namespace platform {
 
+using shell::Answer;
+using shell::Buttons;
+using shell::Dialogs;
+using shell::Icon;
+
 namespace {
 
 QMessageBox::Icon BoxIcon(Icon icon) {

@@ -5,22 +5,14 @@
 #include <utility>
 #include <vector>
 
+#include "core/settings/store.h"
+
 namespace platform {
 
 // The per-user settings store: the "Settings" section of
-// $XDG_CONFIG_HOME/Iridane/Iridane.ini, values as plain texts.
-class KeyValueStore {
-public:
-    virtual ~KeyValueStore() = default;
-    virtual bool SectionExists() const = 0;
-    virtual std::optional<std::string> Value(const std::string& name) const = 0;
-    // Writes the values in order, keeping the others already stored; all or
-    // nothing on disk. Returns an error text on failure, empty on success.
-    virtual std::string Write(const std::vector<std::pair<std::string, std::string>>& values) = 0;
-};
-
-// The INI file in QSettings' syntax, read as plain texts, with atomic saves.
-class IniStore : public KeyValueStore {
+// $XDG_CONFIG_HOME/Iridane/Iridane.ini in QSettings' syntax, read as plain
+// texts, with atomic saves.
+class IniStore : public shell::KeyValueStore {
 public:
     IniStore();  // the file at StorePath()
     explicit IniStore(std::string path);

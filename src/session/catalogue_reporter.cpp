@@ -82,7 +82,7 @@ QString FileNamedText(const std::string& path) {
 
 }  // namespace
 
-CatalogueReporter::CatalogueReporter(platform::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler)
+CatalogueReporter::CatalogueReporter(shell::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler)
     : dialogs_(dialogs),
       statusLine_(std::move(statusLine)),
       exit_(exitHandler ? std::move(exitHandler) : ExitHandler([](int code) { platform::ExitProcess(code); })) {}
@@ -103,10 +103,10 @@ void CatalogueReporter::Report(const catalogue::Failure& failure) {
     const catalogue::FailureMessage message = catalogue::DescribeFailure(failure);
     const QString text = FailureTextOf(message);
     const QString boxText = CatalogueFailureText(failure, path_, placesLooked_);
-    const platform::Icon icon = message.Icon == catalogue::BoxIcon::Warning ? platform::Icon::Warning
-                                                                             : platform::Icon::Information;
+    const shell::Icon icon = message.Icon == catalogue::BoxIcon::Warning ? shell::Icon::Warning
+                                                                             : shell::Icon::Information;
     dialogs_.MessageBox(boxText.toStdString(), FailureCaptionOf(message.Caption).toStdString(), icon,
-                        message.OkCancel ? platform::Buttons::OkCancel : platform::Buttons::Ok);
+                        message.OkCancel ? shell::Buttons::OkCancel : shell::Buttons::Ok);
     if (message.ToStatusLine) statusLine_(text.toStdString());
     if (message.Fatal) exit_(1);
 }

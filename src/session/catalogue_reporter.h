@@ -29,7 +29,7 @@ public:
     using ExitHandler = std::function<void(int)>;
 
     // exitHandler defaults to platform::ExitProcess; tests pass one that records.
-    CatalogueReporter(platform::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler = {});
+    CatalogueReporter(shell::Dialogs& dialogs, StatusSink statusLine, ExitHandler exitHandler = {});
 
     // The catalogue every box names, and where start-up looked when it found
     // none: the box of a failed open names those places instead.
@@ -41,7 +41,7 @@ public:
     void Report(const catalogue::Failure& failure) override;
 
 private:
-    platform::Dialogs& dialogs_;
+    shell::Dialogs& dialogs_;
     StatusSink statusLine_;
     ExitHandler exit_;
     std::string path_ = catalogue::CatalogFileName;

@@ -188,7 +188,7 @@ protected:
     }
 
     shell::MainWindow& StartWindow() {
-        dialogs_.Answers.push_back(platform::Answer::Ok);
+        dialogs_.Answers.push_back(shell::Answer::Ok);
         shell::MainWindow& main = Start().mainWindow();
         main.lowerPanel().startButton()->click();
         return main;

@@ -62,7 +62,7 @@ protected:
 
     // The main window showing hydrogen's spectrum, and the comparison window opened from its menu command.
     ComparisonWindow& Open(int language = 1) {
-        dialogs_.Answers.push_back(language == 0 ? platform::Answer::Ok : platform::Answer::Cancel);
+        dialogs_.Answers.push_back(language == 0 ? shell::Answer::Ok : shell::Answer::Cancel);
         shell::Program& program = Start();
         program.mainWindow().lowerPanel().startButton()->click();
         program.mainWindow().compareAction()->trigger();
@@ -217,7 +217,7 @@ TEST_F(ComparisonWindowTest, ClosingTheMainWindowClosesEveryOtherWindow) {
         ASSERT_TRUE(window.isVisible());
         ASSERT_TRUE(Main().linesWindow().isVisible());
         if (confirmed) {
-            dialogs_.Answers.push_back(platform::Answer::Ok);
+            dialogs_.Answers.push_back(shell::Answer::Ok);
             Main().confirmExit();
         } else {
             Main().close();

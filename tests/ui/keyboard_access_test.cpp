@@ -39,7 +39,7 @@ void Press(QWidget& widget, int key) {
 class KeyboardAccessTest : public shell_test::ProgramTest {
 protected:
     MainWindow& StartShowing(int language) {
-        dialogs_.Answers.push_back(language == 0 ? platform::Answer::Ok : platform::Answer::Cancel);
+        dialogs_.Answers.push_back(language == 0 ? shell::Answer::Ok : shell::Answer::Cancel);
         MainWindow& main = Start().mainWindow();
         main.lowerPanel().startButton()->click();
         dialogs_.Boxes.clear();
@@ -178,7 +178,7 @@ TEST_F(KeyboardAccessTest, TheStripTellsScreenReadersItsNameAndTheDescription) {
 // A keyboard-only user reaches every command button with Tab, sees where the
 // keyboard is, and presses the button with Space; Return in the element fields starts.
 TEST_F(KeyboardAccessTest, TabReachesEveryButtonWithAVisibleFocusAndSpacePressesIt) {
-    dialogs_.Answers.push_back(platform::Answer::Cancel);
+    dialogs_.Answers.push_back(shell::Answer::Cancel);
     MainWindow& main = Start().mainWindow();
     QApplication::setActiveWindow(&main);
     main.lowerPanel().nameBox()->setFocus();
@@ -250,7 +250,7 @@ TEST_F(KeyboardAccessTest, TheStripsFocusCoversNoColumn) {
 }
 
 TEST_F(KeyboardAccessTest, ReturnInAnElementFieldStarts) {
-    dialogs_.Answers.push_back(platform::Answer::Cancel);
+    dialogs_.Answers.push_back(shell::Answer::Cancel);
     MainWindow& main = Start().mainWindow();
     QApplication::setActiveWindow(&main);
     const shell::LowerPanel& panel = main.lowerPanel();

@@ -39,7 +39,7 @@ constexpr int H_Beta = 167;   // 486.133 nm
 class LinesWindowTest : public ProgramTest {
 protected:
     MainWindow& StartSpectrum(int language = 0) {
-        dialogs_.Answers.push_back(language == 0 ? platform::Answer::Ok : platform::Answer::Cancel);
+        dialogs_.Answers.push_back(language == 0 ? shell::Answer::Ok : shell::Answer::Cancel);
         MainWindow& main = Start().mainWindow();
         dialogs_.Boxes.clear();
         main.lowerPanel().startButton()->click();
@@ -178,7 +178,7 @@ TEST_F(LinesWindowTest, EscClosesAndF1OpensTheHelpTopicOfEitherWindow) {
 
 // An empty table says why it is empty, in the table's place, in the interface language.
 TEST_F(LinesWindowTest, AnEmptyTableSaysWhyInItsPlace) {
-    dialogs_.Answers.push_back(platform::Answer::Cancel);
+    dialogs_.Answers.push_back(shell::Answer::Cancel);
     MainWindow& main = Start().mainWindow();
     main.commands().LinesInView->trigger();
     shell::LinesWindow& window = main.linesWindow();
@@ -353,7 +353,7 @@ TEST_F(LinesWindowTest, SavedAndCopiedPicturesAreTheBackingImageWithTheirTexts) 
 // Before Start the band is the white-light rainbow: its texts say so and name
 // no element, stages, exposure or catalogue.
 TEST_F(LinesWindowTest, APictureOfTheRainbowDescribesTheRainbow) {
-    dialogs_.Answers.push_back(platform::Answer::Ok);
+    dialogs_.Answers.push_back(shell::Answer::Ok);
     MainWindow& main = Start().mainWindow();
     main.setFileChooser([&](QWidget*, const QString&, const QString&, const QString&) {
         return dir_.path() + "/rainbow.png";

@@ -81,7 +81,7 @@ void Wait(int milliseconds) {
 class MainWindowTest : public ProgramTest {
 protected:
     MainWindow& StartMain(int language = 0) {
-        dialogs_.Answers.push_back(language == 0 ? platform::Answer::Ok : platform::Answer::Cancel);
+        dialogs_.Answers.push_back(language == 0 ? shell::Answer::Ok : shell::Answer::Cancel);
         MainWindow& main = Start().mainWindow();
         dialogs_.Boxes.clear();
         return main;
@@ -117,7 +117,7 @@ TEST_F(MainWindowTest, StartWithoutLineTypeBeepsWarnsAndKeepsTheRainbow) {
     EXPECT_EQ(dialogs_.Beeps, 1);
     ASSERT_EQ(dialogs_.Boxes.size(), 1u);
     EXPECT_EQ(dialogs_.Boxes[0].Caption, "Uwaga!");
-    EXPECT_EQ(dialogs_.Boxes[0].Icon, platform::Icon::Warning);
+    EXPECT_EQ(dialogs_.Boxes[0].Icon, shell::Icon::Warning);
     EXPECT_EQ(dialogs_.Boxes[0].Text.rfind("Należy wybrać co najmniej jeden", 0), 0u);
     EXPECT_TRUE(main.lowerPanel().startButton()->isVisible());
     EXPECT_FALSE(main.state().SpectrumShown);
@@ -289,7 +289,7 @@ TEST_P(MonoRainbowNotice, ShownOncePerRun) {
         main.lowerPanel().rainbowIcon()->clicked();
     }
     EXPECT_EQ(dialogs_.Boxes[0].Caption, "Warning!");
-    EXPECT_EQ(dialogs_.Boxes[0].Icon, platform::Icon::Information);
+    EXPECT_EQ(dialogs_.Boxes[0].Icon, shell::Icon::Information);
     main.toolBar().colouringSwitch()->click();
     main.toolBar().colouringSwitch()->click();
     main.lowerPanel().rainbowIcon()->clicked();
@@ -349,13 +349,13 @@ TEST_F(MainWindowTest, TheIconAnimatesUnderTheMouseAndStopsOnThePanel) {
 
 TEST_F(MainWindowTest, ExitAsksAndQuitsOnlyOnOk) {
     MainWindow& main = StartMain();
-    dialogs_.Answers = {platform::Answer::Cancel, platform::Answer::Ok};
+    dialogs_.Answers = {shell::Answer::Cancel, shell::Answer::Ok};
     main.toolBar().exitButton()->click();
     ASSERT_EQ(dialogs_.Boxes.size(), 1u);
     EXPECT_EQ(dialogs_.Boxes[0].Text, "Czy naprawdę zakończyć program?");
     EXPECT_EQ(dialogs_.Boxes[0].Caption, "Nie uciekaj, drogi użytkowniku...");
-    EXPECT_EQ(dialogs_.Boxes[0].Icon, platform::Icon::Question);
-    EXPECT_EQ(dialogs_.Boxes[0].Buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(dialogs_.Boxes[0].Icon, shell::Icon::Question);
+    EXPECT_EQ(dialogs_.Boxes[0].Buttons, shell::Buttons::OkCancel);
     EXPECT_TRUE(main.isVisible());
     main.toolBar().exitButton()->click();
     EXPECT_FALSE(main.isVisible());
@@ -365,7 +365,7 @@ TEST_F(MainWindowTest, EscapePressesExitAndF1OpensHelpOfTheLanguage) {
     MainWindow& main = StartMain(1);
     std::vector<QString> helpPages;
     main.setHelpOpener([&](QWidget*) { helpPages.push_back(shell::HelpFileName()); });
-    dialogs_.Answers = {platform::Answer::Cancel};
+    dialogs_.Answers = {shell::Answer::Cancel};
     PressKey(main, Qt::Key_Escape);
     ASSERT_EQ(dialogs_.Boxes.size(), 1u);
     EXPECT_EQ(dialogs_.Boxes[0].Text, "Really quit the program?");
@@ -382,7 +382,7 @@ TEST_F(MainWindowTest, EscapePressesExitAndF1OpensHelpOfTheLanguage) {
 TEST_F(MainWindowTest, EscapeAsksOnceAndOnlyAfterItsKeyIsDelivered) {
     MainWindow& main = StartMain();
     main.lowerPanel().nameBox()->setFocus();
-    dialogs_.Answers = {platform::Answer::Cancel};
+    dialogs_.Answers = {shell::Answer::Cancel};
     EXPECT_TRUE(SendKey(main, Qt::Key_Escape)) << "the window takes its key";
     EXPECT_TRUE(dialogs_.Boxes.empty()) << "no box while the key is delivered";
     QCoreApplication::processEvents();

@@ -56,7 +56,7 @@ inline std::map<std::string, std::string> StoredTexts(std::map<std::string, std:
 class OptionsProgramTest : public ProgramTest {
 protected:
     shell::MainWindow& StartMain(int language = 0) {
-        dialogs_.Answers.push_back(language == 0 ? platform::Answer::Ok : platform::Answer::Cancel);
+        dialogs_.Answers.push_back(language == 0 ? shell::Answer::Ok : shell::Answer::Cancel);
         shell::Program& program = Start();
         dialogs_.Boxes.clear();
         return program.mainWindow();

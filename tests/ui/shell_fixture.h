@@ -19,29 +19,29 @@ namespace shell_test {
 
 // Message boxes answered from a queue (OK, or Yes for a Yes/No box, once it is
 // empty), every box and beep recorded.
-class ScriptedDialogs : public platform::Dialogs {
+class ScriptedDialogs : public shell::Dialogs {
 public:
     struct Box {
         std::string Text;
         std::string Caption;
-        platform::Icon Icon;
-        platform::Buttons Buttons;
+        shell::Icon Icon;
+        shell::Buttons Buttons;
     };
 
     void Beep() override { ++Beeps; }
-    platform::Answer MessageBox(const std::string& text, const std::string& caption, platform::Icon icon,
-                                platform::Buttons buttons) override {
+    shell::Answer MessageBox(const std::string& text, const std::string& caption, shell::Icon icon,
+                                shell::Buttons buttons) override {
         Boxes.push_back({text, caption, icon, buttons});
         if (!Answers.empty()) {
-            const platform::Answer answer = Answers.front();
+            const shell::Answer answer = Answers.front();
             Answers.pop_front();
             return answer;
         }
-        return buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
+        return buttons == shell::Buttons::YesNo ? shell::Answer::Yes : shell::Answer::Ok;
     }
 
     std::vector<Box> Boxes;
-    std::deque<platform::Answer> Answers;
+    std::deque<shell::Answer> Answers;
     int Beeps = 0;
 };
 

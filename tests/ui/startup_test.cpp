@@ -33,7 +33,7 @@ TEST_F(StartupTest, FirstRunAsksTheLanguageThenScansBehindTheSplash) {
     shell::Program& program = Start();
     ASSERT_EQ(dialogs_.Boxes.size(), 1u);
     EXPECT_EQ(dialogs_.Boxes[0].Caption, "") << "the system's default caption";
-    EXPECT_EQ(dialogs_.Boxes[0].Buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(dialogs_.Boxes[0].Buttons, shell::Buttons::OkCancel);
     EXPECT_TRUE(exitCodes_.empty());
 
     const std::uint64_t size = shell_test::FixtureCatalogue().size();
@@ -55,7 +55,7 @@ TEST_F(StartupTest, FirstRunAsksTheLanguageThenScansBehindTheSplash) {
 }
 
 TEST_F(StartupTest, CancelOnTheFirstRunBringsTheWindowUpInEnglish) {
-    dialogs_.Answers = {platform::Answer::Cancel};
+    dialogs_.Answers = {shell::Answer::Cancel};
     shell::Program& program = Start();
     shell::MainWindow& main = program.mainWindow();
     EXPECT_EQ(program.options().current().InterfaceLanguage, shell::Language::English);
@@ -86,10 +86,10 @@ TEST_F(StartupTest, StoredSettingsShapeTheFirstView) {
 }
 
 TEST_F(StartupTest, APaletteDisplayAsksAfterTheLanguageAndNoEndsTheRun) {
-    dialogs_.Answers = {platform::Answer::Ok, platform::Answer::No};
+    dialogs_.Answers = {shell::Answer::Ok, shell::Answer::No};
     shell::Program& program = Start(8);
     ASSERT_EQ(dialogs_.Boxes.size(), 2u);
-    EXPECT_EQ(dialogs_.Boxes[1].Buttons, platform::Buttons::YesNo);
+    EXPECT_EQ(dialogs_.Boxes[1].Buttons, shell::Buttons::YesNo);
     EXPECT_EQ(dialogs_.Boxes[1].Caption, "Uwaga!");
     EXPECT_EQ(dialogs_.Boxes[1].Text.rfind("Twój komputer pracuje w trybie 256 lub 16 kolorów.", 0), 0u);
     EXPECT_EQ(exitCodes_, std::vector<int>{1});
@@ -97,8 +97,19 @@ TEST_F(StartupTest, APaletteDisplayAsksAfterTheLanguageAndNoEndsTheRun) {
     EXPECT_FALSE(program.splash().isVisible());
 }
 
+// The first start cannot keep the language: its message, then the run ends, the window never shown.
+TEST_F(StartupTest, AStoreThatCannotBeWrittenEndsTheFirstStartWithOne) {
+    store_ = std::make_unique<platform::IniStore>(dir_.filePath("not-a-folder/Iridane/Iridane.ini").toStdString());
+    std::ofstream(dir_.filePath("not-a-folder").toStdString()) << "a file where the settings' folder would be";
+    shell::Program& program = Start();
+    ASSERT_EQ(dialogs_.Boxes.size(), 2u) << "the question, then the message";
+    EXPECT_EQ(dialogs_.Boxes[1].Caption, "Error writing to HKEY_CURRENT_USER/Software/Iridane/");
+    EXPECT_EQ(exitCodes_, std::vector<int>{1});
+    EXPECT_FALSE(program.mainWindow().isVisible());
+}
+
 TEST_F(StartupTest, APaletteDisplayAnsweredYesStartsAsUsual) {
-    dialogs_.Answers = {platform::Answer::Ok, platform::Answer::Yes};
+    dialogs_.Answers = {shell::Answer::Ok, shell::Answer::Yes};
     shell::Program& program = Start(8);
     EXPECT_TRUE(exitCodes_.empty());
     EXPECT_TRUE(program.mainWindow().isVisible());
@@ -120,13 +131,13 @@ TEST_F(StartupTest, EveryWindowCarriesTheProgramsIcon) {
 
 TEST_F(StartupTest, AMissingCatalogueReportsTheSystemTextAndExitsWithOne) {
     std::remove("catalog.dat");
-    dialogs_.Answers = {platform::Answer::Cancel};
+    dialogs_.Answers = {shell::Answer::Cancel};
     Start();
     ASSERT_GE(dialogs_.Boxes.size(), 2u);
     EXPECT_EQ(dialogs_.Boxes[1].Caption, "Error reading file 'catalog.dat'");
     const std::string path = QDir::current().absoluteFilePath("catalog.dat").toStdString();
     EXPECT_EQ(dialogs_.Boxes[1].Text, catalogue::SystemErrorText(ENOENT) + "\n\nFile: " + path);
-    EXPECT_EQ(dialogs_.Boxes[1].Icon, platform::Icon::Warning);
+    EXPECT_EQ(dialogs_.Boxes[1].Icon, shell::Icon::Warning);
     ASSERT_FALSE(exitCodes_.empty());
     EXPECT_EQ(exitCodes_.front(), 1);
 }
@@ -135,7 +146,7 @@ TEST_F(StartupTest, AShiftedRecordReportsABadRecordAndExitsWithOne) {
     std::string catalogue = shell_test::FixtureCatalogue();
     catalogue.erase(70, 1);  // the second record is one byte short
     WriteCatalogue(catalogue);
-    dialogs_.Answers = {platform::Answer::Cancel};
+    dialogs_.Answers = {shell::Answer::Cancel};
     Start();
     ASSERT_GE(dialogs_.Boxes.size(), 2u);
     EXPECT_EQ(dialogs_.Boxes[1].Text, "Error reading data from file 'catalog.dat'\n\nFile: " +
@@ -146,7 +157,7 @@ TEST_F(StartupTest, AShiftedRecordReportsABadRecordAndExitsWithOne) {
 }
 
 TEST_F(StartupTest, TheOptionsDialogSavesTheSettingsWhenTheRunEnds) {
-    dialogs_.Answers = {platform::Answer::Ok};
+    dialogs_.Answers = {shell::Answer::Ok};
     shell::Settings settings = Start().session().Settings();
     settings.ScaleUnits = view::Units::Angstroms;
     program_->session().SetSettings(settings);
@@ -178,12 +189,12 @@ TEST(CatalogueReporter, ShowsTheMessageThenTheStatusTextThenEndsFatalOnes) {
     reporter.Report(other);
     ASSERT_EQ(dialogs.Boxes.size(), 2u);
     EXPECT_EQ(dialogs.Boxes[1].Caption, "File Error");
-    EXPECT_EQ(dialogs.Boxes[1].Icon, platform::Icon::Information);
+    EXPECT_EQ(dialogs.Boxes[1].Icon, shell::Icon::Information);
     EXPECT_EQ(exits.size(), 1u) << "the range computation goes on after its message";
 
     other.Reader = catalogue::ReaderKind::Draw;
     reporter.Report(other);
-    EXPECT_EQ(dialogs.Boxes[2].Buttons, platform::Buttons::OkCancel);
+    EXPECT_EQ(dialogs.Boxes[2].Buttons, shell::Buttons::OkCancel);
     EXPECT_EQ(exits.size(), 2u);
 }
 

@@ -7,15 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/system.h"
-
 namespace shell {
 
 namespace {
-
-using platform::Answer;
-using platform::Buttons;
-using platform::Icon;
 
 const std::string FormVersionName = "FormVersion";
 // The language as an older build reads it, 0 Polish and 1 English; the code
@@ -115,7 +109,7 @@ std::int32_t WholeNumber(const std::string& text) {
 // (below) or the last (above).
 int RadioIndex(std::int32_t stored) { return stored < 0 ? 0 : std::min(stored, 1); }
 
-std::string StoredText(const platform::KeyValueStore& store, const std::string& name,
+std::string StoredText(const shell::KeyValueStore& store, const std::string& name,
                        const std::string& current) {
     return Trimmed(store.Value(name).value_or(current));
 }
@@ -126,7 +120,7 @@ std::string ChoiceIndexText(const ChoiceField<Choice>& stored, Choice choice) {
 }
 
 template <typename Choice>
-void RestoreChoice(Settings& settings, const platform::KeyValueStore& store, const ChoiceField<Choice>& stored) {
+void RestoreChoice(Settings& settings, const shell::KeyValueStore& store, const ChoiceField<Choice>& stored) {
     const std::string text = StoredText(store, stored.name, ChoiceIndexText(stored, settings.*stored.field));
     settings.*stored.field = stored.items[static_cast<std::size_t>(RadioIndex(WholeNumber(text)))];
 }
@@ -140,7 +134,7 @@ std::vector<std::pair<std::string, std::string>> LanguageValues(Language languag
 
 // The code counts where the index agrees with it: an older build that switched
 // to Polish or English rewrote the index alone, and its choice is the later one.
-std::optional<Language> StoredLanguageCode(const platform::KeyValueStore& store) {
+std::optional<Language> StoredLanguageCode(const shell::KeyValueStore& store) {
     const std::optional<std::string> code = store.Value(LanguageCodeName);
     const std::optional<Language> language = code ? LanguageOfCode(Trimmed(*code)) : std::nullopt;
     if (!language) return std::nullopt;
@@ -149,11 +143,11 @@ std::optional<Language> StoredLanguageCode(const platform::KeyValueStore& store)
     return language;
 }
 
-Language WriteLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
-                       Language language) {
+// Nothing when the store cannot be written, which is said.
+std::optional<Language> WriteLanguage(Settings& settings, KeyValueStore& store, Dialogs& dialogs, Language language) {
     if (!store.Write(LanguageValues(language)).empty()) {
         dialogs.MessageBox(UnwritableStoreText, UnwritableStoreCaption, Icon::Warning, Buttons::Ok);
-        platform::ExitProcess(1);
+        return std::nullopt;
     }
     settings.InterfaceLanguage = language;
     return language;
@@ -161,8 +155,8 @@ Language WriteLanguage(Settings& settings, platform::KeyValueStore& store, platf
 
 Language AnsweredLanguage(Answer answer) { return answer == Answer::Ok ? Language::Polish : Language::English; }
 
-bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values, platform::KeyValueStore& store,
-                 platform::Dialogs& dialogs) {
+bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values, shell::KeyValueStore& store,
+                 shell::Dialogs& dialogs) {
     const std::string error = store.Write(values);
     if (error.empty())
         return true;
@@ -172,7 +166,7 @@ bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values,
 
 }  // namespace
 
-void RestoreSettings(Settings& settings, const platform::KeyValueStore& store) {
+void RestoreSettings(Settings& settings, const shell::KeyValueStore& store) {
     if (WholeNumber(StoredText(store, FormVersionName, "0")) < 0)
         return;
     const auto restoreBool = [&](const BoolField& stored) {
@@ -190,7 +184,7 @@ void RestoreSettings(Settings& settings, const platform::KeyValueStore& store) {
     for (const BoolField& stored : AddedBoolFields) restoreBool(stored);
 }
 
-bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs) {
+bool SaveSettings(const Settings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs) {
     std::vector<std::pair<std::string, std::string>> values{{FormVersionName, "0"}};
     for (const auto& [name, field] : BoolFields)
         values.emplace_back(name, BoolText(settings.*field));
@@ -204,7 +198,7 @@ bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, plat
     return WriteOrWarn(values, store, dialogs);
 }
 
-ComparisonSettings RestoreComparison(const platform::KeyValueStore& store) {
+ComparisonSettings RestoreComparison(const shell::KeyValueStore& store) {
     ComparisonSettings settings;
     const std::int32_t rows = WholeNumber(StoredText(store, CompareRowsName, ""));
     if (rows >= ComparisonSettings::MinRows && rows <= ComparisonSettings::MaxRows) settings.RowCount = rows;
@@ -219,7 +213,7 @@ ComparisonSettings RestoreComparison(const platform::KeyValueStore& store) {
     return settings;
 }
 
-bool SaveComparison(const ComparisonSettings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs) {
+bool SaveComparison(const ComparisonSettings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs) {
     std::vector<std::pair<std::string, std::string>> values{{CompareRowsName, std::to_string(settings.RowCount)}};
     for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
         const ComparisonSettings::Row& row = settings.Rows[static_cast<std::size_t>(i)];
@@ -229,23 +223,21 @@ bool SaveComparison(const ComparisonSettings& settings, platform::KeyValueStore&
     return WriteOrWarn(values, store, dialogs);
 }
 
-std::optional<Language> StoredLanguage(const platform::KeyValueStore& store) {
+std::optional<Language> StoredLanguage(const shell::KeyValueStore& store) {
     if (const std::optional<Language> language = StoredLanguageCode(store)) return language;
     const std::optional<std::string> index = store.Value(LanguageName);
     if (!index) return std::nullopt;
     return RadioIndex(WholeNumber(Trimmed(*index))) == 0 ? Language::Polish : Language::English;
 }
 
-Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
-                            Language systemLanguage) {
+std::optional<Language> ReadStoredLanguage(Settings& settings, KeyValueStore& store, Dialogs& dialogs,
+                                           Language systemLanguage) {
     if (!store.SectionExists()) {
         // The question is in Polish and English: a pupil whose system speaks another of the program's languages is not asked.
-        if (systemLanguage == Language::German || systemLanguage == Language::Ukrainian) {
-            WriteLanguage(settings, store, dialogs, systemLanguage);
-        } else {
-            const Answer answer = dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel);
-            WriteLanguage(settings, store, dialogs, AnsweredLanguage(answer));
-        }
+        Language chosen = systemLanguage;
+        if (systemLanguage != Language::German && systemLanguage != Language::Ukrainian)
+            chosen = AnsweredLanguage(dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel));
+        if (!WriteLanguage(settings, store, dialogs, chosen)) return std::nullopt;
     }
     if (const std::optional<Language> language = StoredLanguageCode(store)) return *language;
     const std::string index = store.Value(LanguageName).value_or("");

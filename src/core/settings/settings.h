@@ -7,8 +7,8 @@
 
 #include "core/settings/language.h"
 #include "core/view/scale.h"
-#include "platform/dialogs.h"
-#include "platform/store.h"
+#include "core/settings/dialogs.h"
+#include "core/settings/store.h"
 
 namespace shell {
 
@@ -44,20 +44,20 @@ struct ComparisonSettings {
 };
 
 // Missing or unreadable values keep the defaults.
-ComparisonSettings RestoreComparison(const platform::KeyValueStore& store);
+ComparisonSettings RestoreComparison(const shell::KeyValueStore& store);
 // On a failed write shows the error under the caption "Iridane" and returns false.
-bool SaveComparison(const ComparisonSettings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
+bool SaveComparison(const ComparisonSettings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs);
 
-void RestoreSettings(Settings& settings, const platform::KeyValueStore& store);
+void RestoreSettings(Settings& settings, const shell::KeyValueStore& store);
 // On a failed write shows the error under the caption "Iridane" and returns false; the program goes on.
-bool SaveSettings(const Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs);
+bool SaveSettings(const Settings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs);
 // Validates (asking if need be) the stored language and returns it. On the
 // first start a German or Ukrainian system language is taken without asking;
-// any other gets the question, which offers Polish and English. An unwritable
-// store shows its message and ends the process with exit code 1.
-Language ReadStoredLanguage(Settings& settings, platform::KeyValueStore& store, platform::Dialogs& dialogs,
-                            Language systemLanguage);
+// any other gets the question, which offers Polish and English. A store that
+// cannot be written shows its message and gives nothing: the program ends.
+std::optional<Language> ReadStoredLanguage(Settings& settings, KeyValueStore& store, Dialogs& dialogs,
+                                           Language systemLanguage);
 // The stored language as it is, without asking; nothing when the store holds none.
-std::optional<Language> StoredLanguage(const platform::KeyValueStore& store);
+std::optional<Language> StoredLanguage(const shell::KeyValueStore& store);
 
 }  // namespace shell

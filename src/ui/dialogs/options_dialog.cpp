@@ -149,7 +149,7 @@ void ColourField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-OptionsDialog::OptionsDialog(::session::Session& session, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+OptionsDialog::OptionsDialog(::session::Session& session, shell::KeyValueStore& store, shell::Dialogs& dialogs,
                              bool designTexts, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session),

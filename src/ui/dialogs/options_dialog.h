@@ -72,7 +72,7 @@ public:
 
     // designTexts: no language switch has happened in the run yet, so the
     // items show the texts the dialog was designed with.
-    OptionsDialog(::session::Session& session, platform::KeyValueStore& store, platform::Dialogs& dialogs,
+    OptionsDialog(::session::Session& session, shell::KeyValueStore& store, shell::Dialogs& dialogs,
                   bool designTexts = true, QWidget* parent = nullptr);
     ~OptionsDialog() override;
 
@@ -142,8 +142,8 @@ private:
     QPushButton* cancelButton_;
 
     ::session::Session& session_;
-    platform::KeyValueStore& store_;
-    platform::Dialogs& dialogs_;
+    shell::KeyValueStore& store_;
+    shell::Dialogs& dialogs_;
     MainWindow* main_ = nullptr;
     ColourPicker colourPicker_;
     HelpOpener helpOpener_;

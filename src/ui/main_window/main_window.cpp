@@ -49,7 +49,7 @@ QString FromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-MainWindow::MainWindow(::session::Session& session, platform::Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(::session::Session& session, shell::Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(session),
@@ -269,8 +269,8 @@ catalogue::ElementLines MainWindow::loadLines(int z) {
 
 void MainWindow::loadElement() { reportFailure(session_.SetElement(state().CurrentZ)); }
 
-void MainWindow::warn(const QString& text, platform::Icon icon) {
-    dialogs_.MessageBox(text.toStdString(), WarningCaption().toStdString(), icon, platform::Buttons::Ok);
+void MainWindow::warn(const QString& text, shell::Icon icon) {
+    dialogs_.MessageBox(text.toStdString(), WarningCaption().toStdString(), icon, shell::Buttons::Ok);
 }
 
 void MainWindow::start() {
@@ -279,7 +279,7 @@ void MainWindow::start() {
         dialogs_.Beep();
         warn(tr("You need to choose at least one of the available spectral line types in order for the program to "
                 "function properly. Action cancelled."),
-             platform::Icon::Warning);
+             shell::Icon::Warning);
         lowerPanel_->startButton()->show();
         return;
     }
@@ -340,8 +340,8 @@ void MainWindow::zoomIn() { showZoomRefusal(session_.ZoomIn()); }
 void MainWindow::showZoomRefusal(const view::ZoomInResult& result) {
     if (result.Refusal != view::ZoomRefusal::None) {
         const WarningTexts warning = ZoomWarning(result.Refusal);
-        dialogs_.MessageBox(warning.Text.toStdString(), warning.Caption.toStdString(), platform::Icon::Warning,
-                            platform::Buttons::Ok);
+        dialogs_.MessageBox(warning.Text.toStdString(), warning.Caption.toStdString(), shell::Icon::Warning,
+                            shell::Buttons::Ok);
     }
 }
 
@@ -374,7 +374,7 @@ void MainWindow::showRainbow() {
     session_.ShowRainbow();
     strip_->forgetLines();
     if (!toolBar_->colouringSwitch()->isChecked() && !monoRainbowWarned_) {
-        warn(tr("Watching the rainbow in a black-and-white mode is slightly pointless..."), platform::Icon::Information);
+        warn(tr("Watching the rainbow in a black-and-white mode is slightly pointless..."), shell::Icon::Information);
         monoRainbowWarned_ = true;
     }
     setDescription(prompt());
@@ -386,7 +386,7 @@ void MainWindow::setColouring(bool on) {
     session_.SetColouring(on);
     redraw();
     if (!on && !state().SpectrumShown && !monoRainbowWarned_) {
-        warn(tr("Watching a rainbow in a black-and-white mode is slightly pointless..."), platform::Icon::Information);
+        warn(tr("Watching a rainbow in a black-and-white mode is slightly pointless..."), shell::Icon::Information);
         monoRainbowWarned_ = true;
     }
 }
@@ -401,10 +401,10 @@ void MainWindow::describeColumn(int x) {
 }
 
 void MainWindow::confirmExit() {
-    const platform::Answer answer =
+    const shell::Answer answer =
         dialogs_.MessageBox(tr("Really quit the program?").toStdString(), tr("Don't run away, dear user...").toStdString(),
-                            platform::Icon::Question, platform::Buttons::OkCancel);
-    if (answer == platform::Answer::Ok) close();
+                            shell::Icon::Question, shell::Buttons::OkCancel);
+    if (answer == shell::Answer::Ok) close();
 }
 
 void MainWindow::showHelp() { helpOpener_(this); }

@@ -49,7 +49,7 @@ class MainWindow : public QWidget {
 public:
     using HelpOpener = std::function<void(QWidget* parent)>;
 
-    MainWindow(::session::Session& session, platform::Dialogs& dialogs, QWidget* parent = nullptr);
+    MainWindow(::session::Session& session, shell::Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The run's other windows (the options, the about box, the comparison and
@@ -182,14 +182,14 @@ private:
     void updateScrollButtons();
     void updateScaleCaptions(const Settings& settings);
     QString prompt() const;
-    void warn(const QString& text, platform::Icon icon);
+    void warn(const QString& text, shell::Icon icon);
     void showSpectrumIn(bool fullMode);
     void showZoomRefusal(const view::ZoomInResult& result);
     const Settings& currentSettings() const { return session_.Settings(); }
 
     ::session::Session& session_;
     ::session::SessionSignals* signals_;
-    platform::Dialogs& dialogs_;
+    shell::Dialogs& dialogs_;
     ProgramWindows* windows_ = nullptr;
     HelpOpener helpOpener_;
     CatalogueReporter::ExitHandler exitHandler_;

@@ -219,7 +219,7 @@ void MainWindow::choosePictureFile() {
     if (path.isEmpty()) return;
     const QString error = savePicture(path, strip_->devicePixelRatioF());
     if (!error.isEmpty())
-        dialogs_.MessageBox(error.toStdString(), caption.toStdString(), platform::Icon::Warning, platform::Buttons::Ok);
+        dialogs_.MessageBox(error.toStdString(), caption.toStdString(), shell::Icon::Warning, shell::Buttons::Ok);
 }
 
 void MainWindow::copyPicture() { QApplication::clipboard()->setImage(picture(strip_->devicePixelRatioF())); }

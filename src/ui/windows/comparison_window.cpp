@@ -96,7 +96,7 @@ void CoincidenceBar::paintEvent(QPaintEvent*) {
     }
 }
 
-ComparisonWindow::ComparisonWindow(MainWindow& main, platform::KeyValueStore& store, platform::Dialogs& dialogs)
+ComparisonWindow::ComparisonWindow(MainWindow& main, shell::KeyValueStore& store, shell::Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window),
       main_(main),
       store_(store),

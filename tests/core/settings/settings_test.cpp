@@ -1,4 +1,5 @@
 #include "core/settings/settings.h"
+#include "platform/store.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <optional>
@@ -17,9 +17,9 @@
 
 namespace {
 
-using platform::Answer;
-using platform::Buttons;
-using platform::Icon;
+using shell::Answer;
+using shell::Buttons;
+using shell::Icon;
 using shell::Language;
 using shell::Settings;
 
@@ -30,16 +30,14 @@ struct Shown {
     Buttons buttons;
 };
 
-// Answers message boxes from a script and remembers what they said. Also
-// prints them, so that a death test can see the last box before the end.
-class ScriptedDialogs : public platform::Dialogs {
+// Answers message boxes from a script and remembers what they said.
+class ScriptedDialogs : public shell::Dialogs {
 public:
     explicit ScriptedDialogs(std::deque<Answer> answers = {}) : answers_(std::move(answers)) {}
     void Beep() override {}
     Answer MessageBox(const std::string& text, const std::string& caption, Icon icon,
                       Buttons buttons) override {
         shown.push_back({text, caption, icon, buttons});
-        std::fprintf(stderr, "[%s] %s\n", caption.c_str(), text.c_str());
         if (answers_.empty())
             return Answer::Ok;
         const Answer answer = answers_.front();
@@ -316,7 +314,9 @@ TEST_F(SettingsStoreTest, AFirstStartInAGermanOrUkrainianLocaleTakesItWithoutAsk
         platform::IniStore store = FreshStore();
         ScriptedDialogs dialogs({Answer::Ok});
         Settings settings;
-        const Language language = shell::ReadStoredLanguage(settings, store, dialogs, c.system);
+        const std::optional<Language> read = shell::ReadStoredLanguage(settings, store, dialogs, c.system);
+        ASSERT_TRUE(read.has_value());
+        const Language language = *read;
         EXPECT_EQ(dialogs.shown.size(), c.asked ? 1u : 0u);
         EXPECT_EQ(std::string(shell::LanguageCode(language)), c.code);
         EXPECT_EQ(settings.InterfaceLanguage, language);
@@ -410,18 +410,16 @@ protected:
     std::optional<std::string> old_;
 };
 
-void ReadLanguageFromTheDefaultStore() {
+TEST_F(UnwritableStoreTest, ReadingTheLanguageShowsTheMessageAndGivesNothing) {
     platform::IniStore store;
     ScriptedDialogs dialogs;
     Settings settings;
-    shell::ReadStoredLanguage(settings, store, dialogs, Language::English);
-}
-
-TEST_F(UnwritableStoreTest, ReadingTheLanguageShowsTheMessageAndEndsWithCode1) {
-    EXPECT_EXIT(ReadLanguageFromTheDefaultStore(), ::testing::ExitedWithCode(1),
-                "\\[Error writing to HKEY_CURRENT_USER/Software/Iridane/\\] Unable to write to the "
-                "registry. Program terminated. Constact your system administrator. \r\nBłąd przy "
-                "zapisie do rejestru. Program zakończony. Skontaktuj się z administratorem systemu. ");
+    EXPECT_EQ(shell::ReadStoredLanguage(settings, store, dialogs, Language::English), std::nullopt);
+    ASSERT_EQ(dialogs.shown.size(), 2u) << "the first-run question, then the message";
+    EXPECT_EQ(dialogs.shown[1].caption, "Error writing to HKEY_CURRENT_USER/Software/Iridane/");
+    EXPECT_EQ(dialogs.shown[1].text,
+              "Unable to write to the registry. Program terminated. Constact your system administrator. \r\nBłąd przy "
+              "zapisie do rejestru. Program zakończony. Skontaktuj się z administratorem systemu. ");
 }
 
 TEST_F(UnwritableStoreTest, AFailedSaveShowsTheErrorUnderTheProgramsTitleAndGoesOn) {
