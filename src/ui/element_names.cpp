@@ -1,11 +1,10 @@
 #include "ui/element_names.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
+#include "ui/collated_order.h"
 #include "ui/element_orders.h"
 
 namespace shell {
@@ -17,17 +16,15 @@ QString ElementName(int z) {
 
 namespace {
 
-using NamesByZ = std::array<QString, elements::ElementCount>;
-
 // The order the build sorted these names in for the locale's language; none
 // when the installed translation's names are not those the build saw.
-std::optional<std::array<int, elements::ElementCount>> BuiltOrder(const QLocale& locale, const NamesByZ& byZ) {
+std::optional<NameListOrder> BuiltOrder(const QLocale& locale, const NamesByZ& byZ) {
     const QString code = QLocale::languageToCode(locale.language());
     for (const BuiltElementOrder& built : BuiltElementOrders) {
         if (code != QLatin1String(built.Code)) continue;
         for (std::size_t z = 0; z < byZ.size(); ++z)
             if (byZ[z] != QString::fromUtf8(built.NamesByZ[z])) return std::nullopt;
-        std::array<int, elements::ElementCount> order{};
+        NameListOrder order{};
         std::copy(built.PositionToZ.begin(), built.PositionToZ.end(), order.begin());
         return order;
     }
@@ -39,16 +36,9 @@ std::optional<std::array<int, elements::ElementCount>> BuiltOrder(const QLocale&
 ElementNameList SortedElementNames(const QLocale& locale) {
     NamesByZ byZ;
     for (int z = 1; z <= elements::ElementCount; ++z) byZ[static_cast<std::size_t>(z - 1)] = ElementName(z);
-    std::array<int, elements::ElementCount> order{};
-    if (const auto built = BuiltOrder(locale, byZ)) {
-        order = *built;
-    } else {
-        std::iota(order.begin(), order.end(), 0);
-        const QCollator collator(locale);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return collator.compare(byZ[static_cast<std::size_t>(a)], byZ[static_cast<std::size_t>(b)]) < 0;
-        });
-    }
+    // Not value_or: the collator is made only where the build's order does not serve.
+    const std::optional<NameListOrder> built = BuiltOrder(locale, byZ);
+    const NameListOrder order = built ? *built : CollatedOrder(byZ, locale);
     ElementNameList list;
     for (int position = 0; position < elements::ElementCount; ++position) {
         const int z = order[static_cast<std::size_t>(position)];

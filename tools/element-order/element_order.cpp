@@ -4,7 +4,6 @@
 // (ICU) costs about 2 MB of resident memory once loaded.
 //
 // Usage: element-order OUTPUT.cpp CODE[=FILE.qm]...   (no file: the source texts, English)
-#include <QCollator>
 #include <QFile>
 #include <QLocale>
 #include <QSaveFile>
@@ -13,9 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <numeric>
 
 #include "core/elements/elements.h"
+#include "ui/collated_order.h"
 
 namespace {
 
@@ -53,18 +52,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "element-order: cannot load %s\n", qPrintable(file));
             return 1;
         }
-        std::array<QString, elements::ElementCount> byZ;
+        shell::NamesByZ byZ;
         for (std::size_t z = 0; z < byZ.size(); ++z) {
             const std::string source(elements::ElementTable[z].Name);
             const QString translated = translator.translate("Element", source.c_str());
             byZ[z] = translated.isEmpty() ? QString::fromStdString(source) : translated;
         }
-        std::array<int, elements::ElementCount> order{};
-        std::iota(order.begin(), order.end(), 0);
-        const QCollator collator{QLocale(code)};
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return collator.compare(byZ[static_cast<std::size_t>(a)], byZ[static_cast<std::size_t>(b)]) < 0;
-        });
+        const shell::NameListOrder order = shell::CollatedOrder(byZ, QLocale(code));
         out += QStringLiteral("    {\"%1\",\n     {").arg(code);
         for (std::size_t z = 0; z < byZ.size(); ++z) out += (z ? QStringLiteral(", ") : QString()) + Quoted(byZ[z]);
         out += QStringLiteral("},\n     {");
