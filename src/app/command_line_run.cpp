@@ -86,7 +86,7 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
 }  // namespace
 
 int RunCommandLine(const CommandLine& line, const StartupEnvironment& environment,
-                   const shell::KeyValueStore& store) {
+                   const KeyValueStore& store) {
     Settings settings;
     RestoreSettings(settings, store);
     if (line.ScaleUnits) settings.ScaleUnits = *line.ScaleUnits;

@@ -10,6 +10,6 @@ namespace shell {
 // settings read and never written, nothing asked. Prints to standard output
 // and error; returns the exit code. Needs the application object (offscreen).
 int RunCommandLine(const CommandLine& line, const StartupEnvironment& environment,
-                   const shell::KeyValueStore& store);
+                   const KeyValueStore& store);
 
 }  // namespace shell

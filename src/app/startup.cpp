@@ -12,7 +12,9 @@
 
 #include "platform/artwork.h"
 #include "platform/data_paths.h"
+#include "platform/dialogs.h"
 #include "platform/qt_canvas.h"
+#include "platform/store.h"
 #include "platform/system.h"
 #include "session/qt_environment.h"
 #include "session/session.h"
@@ -30,7 +32,7 @@
 
 namespace shell {
 
-Program::Program(shell::KeyValueStore& store, shell::Dialogs& dialogs, const StartupEnvironment& environment,
+Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironment& environment,
                  const std::string& spectrum)
     : store_(store), dialogs_(dialogs) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
@@ -89,15 +91,15 @@ void Program::runStartup(const StartupEnvironment& environment) {
     session_->SetSettings(settings);
     if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
-        const shell::Answer answer = dialogs_.MessageBox(
+        const Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
                 "shell::SplashScreen",
                 "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
                 "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
                 "Try changing color setting in Control Panel instead.) ")
                 .toStdString(),
-            WarningCaption().toStdString(), shell::Icon::Warning, shell::Buttons::YesNo);
-        if (answer != shell::Answer::Yes) {
+            WarningCaption().toStdString(), Icon::Warning, Buttons::YesNo);
+        if (answer != Answer::Yes) {
             environment.Exit(1);
             return;
         }
@@ -173,7 +175,7 @@ void ReportNoPlatformPlugin(QtMsgType type, const QMessageLogContext& context, c
 }
 
 // A run without windows speaks the stored language, else the locale's.
-Language CommandLineLanguage(const shell::KeyValueStore& store) {
+Language CommandLineLanguage(const KeyValueStore& store) {
     return StoredLanguage(store).value_or(LanguageOfLocale(QLocale::system().name().toStdString()));
 }
 

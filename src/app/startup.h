@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/settings/language.h"
-#include "platform/dialogs.h"
-#include "platform/store.h"
+#include "core/settings/dialogs.h"
+#include "core/settings/store.h"
 #include "ui/main_window/program_windows.h"
 
 namespace session {
@@ -40,7 +40,7 @@ struct StartupEnvironment {
 class Program : public ProgramWindows {
 public:
     // spectrum: a measured spectrum to open once the main window is shown (empty: none).
-    Program(shell::KeyValueStore& store, shell::Dialogs& dialogs, const StartupEnvironment& environment,
+    Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironment& environment,
             const std::string& spectrum = {});
     ~Program();
 
@@ -58,8 +58,8 @@ private:
     // No language switch since the run began: windows made now show their design-time texts.
     bool designTexts() const;
 
-    shell::KeyValueStore& store_;
-    shell::Dialogs& dialogs_;
+    KeyValueStore& store_;
+    Dialogs& dialogs_;
     int languageSwitchesAtStart_ = 0;
 
     std::unique_ptr<::session::Session> session_;  // every window views it, so it goes last

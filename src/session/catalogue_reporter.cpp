@@ -103,8 +103,8 @@ void CatalogueReporter::Report(const catalogue::Failure& failure) {
     const catalogue::FailureMessage message = catalogue::DescribeFailure(failure);
     const QString text = FailureTextOf(message);
     const QString boxText = CatalogueFailureText(failure, path_, placesLooked_);
-    const shell::Icon icon = message.Icon == catalogue::BoxIcon::Warning ? shell::Icon::Warning
-                                                                             : shell::Icon::Information;
+    const shell::Icon icon =
+        message.Icon == catalogue::BoxIcon::Warning ? shell::Icon::Warning : shell::Icon::Information;
     dialogs_.MessageBox(boxText.toStdString(), FailureCaptionOf(message.Caption).toStdString(), icon,
                         message.OkCancel ? shell::Buttons::OkCancel : shell::Buttons::Ok);
     if (message.ToStatusLine) statusLine_(text.toStdString());

@@ -109,7 +109,7 @@ std::int32_t WholeNumber(const std::string& text) {
 // (below) or the last (above).
 int RadioIndex(std::int32_t stored) { return stored < 0 ? 0 : std::min(stored, 1); }
 
-std::string StoredText(const shell::KeyValueStore& store, const std::string& name,
+std::string StoredText(const KeyValueStore& store, const std::string& name,
                        const std::string& current) {
     return Trimmed(store.Value(name).value_or(current));
 }
@@ -120,7 +120,7 @@ std::string ChoiceIndexText(const ChoiceField<Choice>& stored, Choice choice) {
 }
 
 template <typename Choice>
-void RestoreChoice(Settings& settings, const shell::KeyValueStore& store, const ChoiceField<Choice>& stored) {
+void RestoreChoice(Settings& settings, const KeyValueStore& store, const ChoiceField<Choice>& stored) {
     const std::string text = StoredText(store, stored.name, ChoiceIndexText(stored, settings.*stored.field));
     settings.*stored.field = stored.items[static_cast<std::size_t>(RadioIndex(WholeNumber(text)))];
 }
@@ -134,7 +134,7 @@ std::vector<std::pair<std::string, std::string>> LanguageValues(Language languag
 
 // The code counts where the index agrees with it: an older build that switched
 // to Polish or English rewrote the index alone, and its choice is the later one.
-std::optional<Language> StoredLanguageCode(const shell::KeyValueStore& store) {
+std::optional<Language> StoredLanguageCode(const KeyValueStore& store) {
     const std::optional<std::string> code = store.Value(LanguageCodeName);
     const std::optional<Language> language = code ? LanguageOfCode(Trimmed(*code)) : std::nullopt;
     if (!language) return std::nullopt;
@@ -155,8 +155,8 @@ std::optional<Language> WriteLanguage(Settings& settings, KeyValueStore& store, 
 
 Language AnsweredLanguage(Answer answer) { return answer == Answer::Ok ? Language::Polish : Language::English; }
 
-bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values, shell::KeyValueStore& store,
-                 shell::Dialogs& dialogs) {
+bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values, KeyValueStore& store,
+                 Dialogs& dialogs) {
     const std::string error = store.Write(values);
     if (error.empty())
         return true;
@@ -166,7 +166,7 @@ bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values,
 
 }  // namespace
 
-void RestoreSettings(Settings& settings, const shell::KeyValueStore& store) {
+void RestoreSettings(Settings& settings, const KeyValueStore& store) {
     if (WholeNumber(StoredText(store, FormVersionName, "0")) < 0)
         return;
     const auto restoreBool = [&](const BoolField& stored) {
@@ -184,7 +184,7 @@ void RestoreSettings(Settings& settings, const shell::KeyValueStore& store) {
     for (const BoolField& stored : AddedBoolFields) restoreBool(stored);
 }
 
-bool SaveSettings(const Settings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs) {
+bool SaveSettings(const Settings& settings, KeyValueStore& store, Dialogs& dialogs) {
     std::vector<std::pair<std::string, std::string>> values{{FormVersionName, "0"}};
     for (const auto& [name, field] : BoolFields)
         values.emplace_back(name, BoolText(settings.*field));
@@ -198,7 +198,7 @@ bool SaveSettings(const Settings& settings, shell::KeyValueStore& store, shell::
     return WriteOrWarn(values, store, dialogs);
 }
 
-ComparisonSettings RestoreComparison(const shell::KeyValueStore& store) {
+ComparisonSettings RestoreComparison(const KeyValueStore& store) {
     ComparisonSettings settings;
     const std::int32_t rows = WholeNumber(StoredText(store, CompareRowsName, ""));
     if (rows >= ComparisonSettings::MinRows && rows <= ComparisonSettings::MaxRows) settings.RowCount = rows;
@@ -213,7 +213,7 @@ ComparisonSettings RestoreComparison(const shell::KeyValueStore& store) {
     return settings;
 }
 
-bool SaveComparison(const ComparisonSettings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs) {
+bool SaveComparison(const ComparisonSettings& settings, KeyValueStore& store, Dialogs& dialogs) {
     std::vector<std::pair<std::string, std::string>> values{{CompareRowsName, std::to_string(settings.RowCount)}};
     for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
         const ComparisonSettings::Row& row = settings.Rows[static_cast<std::size_t>(i)];
@@ -223,7 +223,7 @@ bool SaveComparison(const ComparisonSettings& settings, shell::KeyValueStore& st
     return WriteOrWarn(values, store, dialogs);
 }
 
-std::optional<Language> StoredLanguage(const shell::KeyValueStore& store) {
+std::optional<Language> StoredLanguage(const KeyValueStore& store) {
     if (const std::optional<Language> language = StoredLanguageCode(store)) return language;
     const std::optional<std::string> index = store.Value(LanguageName);
     if (!index) return std::nullopt;

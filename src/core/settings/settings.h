@@ -44,13 +44,13 @@ struct ComparisonSettings {
 };
 
 // Missing or unreadable values keep the defaults.
-ComparisonSettings RestoreComparison(const shell::KeyValueStore& store);
+ComparisonSettings RestoreComparison(const KeyValueStore& store);
 // On a failed write shows the error under the caption "Iridane" and returns false.
-bool SaveComparison(const ComparisonSettings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs);
+bool SaveComparison(const ComparisonSettings& settings, KeyValueStore& store, Dialogs& dialogs);
 
-void RestoreSettings(Settings& settings, const shell::KeyValueStore& store);
+void RestoreSettings(Settings& settings, const KeyValueStore& store);
 // On a failed write shows the error under the caption "Iridane" and returns false; the program goes on.
-bool SaveSettings(const Settings& settings, shell::KeyValueStore& store, shell::Dialogs& dialogs);
+bool SaveSettings(const Settings& settings, KeyValueStore& store, Dialogs& dialogs);
 // Validates (asking if need be) the stored language and returns it. On the
 // first start a German or Ukrainian system language is taken without asking;
 // any other gets the question, which offers Polish and English. A store that
@@ -58,6 +58,6 @@ bool SaveSettings(const Settings& settings, shell::KeyValueStore& store, shell::
 std::optional<Language> ReadStoredLanguage(Settings& settings, KeyValueStore& store, Dialogs& dialogs,
                                            Language systemLanguage);
 // The stored language as it is, without asking; nothing when the store holds none.
-std::optional<Language> StoredLanguage(const shell::KeyValueStore& store);
+std::optional<Language> StoredLanguage(const KeyValueStore& store);
 
 }  // namespace shell

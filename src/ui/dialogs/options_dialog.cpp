@@ -149,7 +149,7 @@ void ColourField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-OptionsDialog::OptionsDialog(::session::Session& session, shell::KeyValueStore& store, shell::Dialogs& dialogs,
+OptionsDialog::OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs,
                              bool designTexts, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session),
@@ -174,8 +174,6 @@ OptionsDialog::OptionsDialog(::session::Session& session, shell::KeyValueStore& 
     });
     pages_->setCurrentIndex(0);
 }
-
-OptionsDialog::~OptionsDialog() = default;
 
 void OptionsDialog::createControls() {
     pages_ = new OptionPages(this);

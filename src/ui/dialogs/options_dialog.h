@@ -72,9 +72,8 @@ public:
 
     // designTexts: no language switch has happened in the run yet, so the
     // items show the texts the dialog was designed with.
-    OptionsDialog(::session::Session& session, shell::KeyValueStore& store, shell::Dialogs& dialogs,
+    OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs,
                   bool designTexts = true, QWidget* parent = nullptr);
-    ~OptionsDialog() override;
 
     // The window whose language switch and clock the closing dialog drives.
     void setMainWindow(MainWindow& main);
@@ -142,8 +141,8 @@ private:
     QPushButton* cancelButton_;
 
     ::session::Session& session_;
-    shell::KeyValueStore& store_;
-    shell::Dialogs& dialogs_;
+    KeyValueStore& store_;
+    Dialogs& dialogs_;
     MainWindow* main_ = nullptr;
     ColourPicker colourPicker_;
     HelpOpener helpOpener_;

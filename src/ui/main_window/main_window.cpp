@@ -49,7 +49,7 @@ QString FromStd(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-MainWindow::MainWindow(::session::Session& session, shell::Dialogs& dialogs, QWidget* parent)
+MainWindow::MainWindow(::session::Session& session, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       session_(session),
@@ -134,7 +134,11 @@ void MainWindow::connectControls() {
 
 void MainWindow::attach(ProgramWindows& windows) {
     windows_ = &windows;
-    AcceptMeasuredFileDrops(*this, [this](const QString& path) { openMeasuredFile(path); });
+    acceptMeasuredFileDrops(*this);
+}
+
+void MainWindow::acceptMeasuredFileDrops(QWidget& window) {
+    AcceptMeasuredFileDrops(window, [this](const QString& path) { openMeasuredFile(path); });
 }
 
 void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
@@ -269,8 +273,8 @@ catalogue::ElementLines MainWindow::loadLines(int z) {
 
 void MainWindow::loadElement() { reportFailure(session_.SetElement(state().CurrentZ)); }
 
-void MainWindow::warn(const QString& text, shell::Icon icon) {
-    dialogs_.MessageBox(text.toStdString(), WarningCaption().toStdString(), icon, shell::Buttons::Ok);
+void MainWindow::warn(const QString& text, Icon icon) {
+    dialogs_.MessageBox(text.toStdString(), WarningCaption().toStdString(), icon, Buttons::Ok);
 }
 
 void MainWindow::start() {
@@ -279,7 +283,7 @@ void MainWindow::start() {
         dialogs_.Beep();
         warn(tr("You need to choose at least one of the available spectral line types in order for the program to "
                 "function properly. Action cancelled."),
-             shell::Icon::Warning);
+             Icon::Warning);
         lowerPanel_->startButton()->show();
         return;
     }
@@ -340,8 +344,8 @@ void MainWindow::zoomIn() { showZoomRefusal(session_.ZoomIn()); }
 void MainWindow::showZoomRefusal(const view::ZoomInResult& result) {
     if (result.Refusal != view::ZoomRefusal::None) {
         const WarningTexts warning = ZoomWarning(result.Refusal);
-        dialogs_.MessageBox(warning.Text.toStdString(), warning.Caption.toStdString(), shell::Icon::Warning,
-                            shell::Buttons::Ok);
+        dialogs_.MessageBox(warning.Text.toStdString(), warning.Caption.toStdString(), Icon::Warning,
+                            Buttons::Ok);
     }
 }
 
@@ -374,7 +378,7 @@ void MainWindow::showRainbow() {
     session_.ShowRainbow();
     strip_->forgetLines();
     if (!toolBar_->colouringSwitch()->isChecked() && !monoRainbowWarned_) {
-        warn(tr("Watching the rainbow in a black-and-white mode is slightly pointless..."), shell::Icon::Information);
+        warn(tr("Watching the rainbow in a black-and-white mode is slightly pointless..."), Icon::Information);
         monoRainbowWarned_ = true;
     }
     setDescription(prompt());
@@ -386,7 +390,7 @@ void MainWindow::setColouring(bool on) {
     session_.SetColouring(on);
     redraw();
     if (!on && !state().SpectrumShown && !monoRainbowWarned_) {
-        warn(tr("Watching a rainbow in a black-and-white mode is slightly pointless..."), shell::Icon::Information);
+        warn(tr("Watching a rainbow in a black-and-white mode is slightly pointless..."), Icon::Information);
         monoRainbowWarned_ = true;
     }
 }
@@ -401,10 +405,10 @@ void MainWindow::describeColumn(int x) {
 }
 
 void MainWindow::confirmExit() {
-    const shell::Answer answer =
+    const Answer answer =
         dialogs_.MessageBox(tr("Really quit the program?").toStdString(), tr("Don't run away, dear user...").toStdString(),
-                            shell::Icon::Question, shell::Buttons::OkCancel);
-    if (answer == shell::Answer::Ok) close();
+                            Icon::Question, Buttons::OkCancel);
+    if (answer == Answer::Ok) close();
 }
 
 void MainWindow::showHelp() { helpOpener_(this); }

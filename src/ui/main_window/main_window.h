@@ -49,7 +49,7 @@ class MainWindow : public QWidget {
 public:
     using HelpOpener = std::function<void(QWidget* parent)>;
 
-    MainWindow(::session::Session& session, shell::Dialogs& dialogs, QWidget* parent = nullptr);
+    MainWindow(::session::Session& session, Dialogs& dialogs, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // The run's other windows (the options, the about box, the comparison and
@@ -84,8 +84,8 @@ public:
     StatusLine& statusLine() const { return *statusLine_; }
     // Made the first time it is asked for.
     LinesWindow& linesWindow();
-    // Opens a measured spectrum in the measurement window (a file dropped on a window).
-    void openMeasuredFile(const QString& path);
+    // A measured spectrum dropped on that window (this one, or another of the run's) opens here.
+    void acceptMeasuredFileDrops(QWidget& window);
     FocusRing& focusRing() const { return *focusRing_; }
 
     // The commands beyond the tool bar, each with a shortcut on this window.
@@ -182,14 +182,15 @@ private:
     void updateScrollButtons();
     void updateScaleCaptions(const Settings& settings);
     QString prompt() const;
-    void warn(const QString& text, shell::Icon icon);
+    void warn(const QString& text, Icon icon);
+    void openMeasuredFile(const QString& path);
     void showSpectrumIn(bool fullMode);
     void showZoomRefusal(const view::ZoomInResult& result);
     const Settings& currentSettings() const { return session_.Settings(); }
 
     ::session::Session& session_;
     ::session::SessionSignals* signals_;
-    shell::Dialogs& dialogs_;
+    Dialogs& dialogs_;
     ProgramWindows* windows_ = nullptr;
     HelpOpener helpOpener_;
     CatalogueReporter::ExitHandler exitHandler_;

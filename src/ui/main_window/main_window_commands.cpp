@@ -172,7 +172,7 @@ LinesWindow& MainWindow::linesWindow() {
         linesWindow_ = new LinesWindow(this);
         linesWindow_->setFileChooser(fileChooser_);
         connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
-        if (windows_) AcceptMeasuredFileDrops(*linesWindow_, [this](const QString& path) { openMeasuredFile(path); });
+        if (windows_) acceptMeasuredFileDrops(*linesWindow_);
     }
     return *linesWindow_;
 }
@@ -219,7 +219,7 @@ void MainWindow::choosePictureFile() {
     if (path.isEmpty()) return;
     const QString error = savePicture(path, strip_->devicePixelRatioF());
     if (!error.isEmpty())
-        dialogs_.MessageBox(error.toStdString(), caption.toStdString(), shell::Icon::Warning, shell::Buttons::Ok);
+        dialogs_.MessageBox(error.toStdString(), caption.toStdString(), Icon::Warning, Buttons::Ok);
 }
 
 void MainWindow::copyPicture() { QApplication::clipboard()->setImage(picture(strip_->devicePixelRatioF())); }

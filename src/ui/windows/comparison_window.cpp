@@ -1,7 +1,5 @@
 #include "ui/windows/comparison_window.h"
 
-#include "ui/windows/measurement_window.h"
-
 #include "ui/dialogs/help.h"
 #include "core/drawing/geometry.h"
 
@@ -96,14 +94,14 @@ void CoincidenceBar::paintEvent(QPaintEvent*) {
     }
 }
 
-ComparisonWindow::ComparisonWindow(MainWindow& main, shell::KeyValueStore& store, shell::Dialogs& dialogs)
+ComparisonWindow::ComparisonWindow(MainWindow& main, KeyValueStore& store, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window),
       main_(main),
       store_(store),
       dialogs_(dialogs),
       settings_(RestoreComparison(store)) {
     setFont(main.font());
-    AcceptMeasuredFileDrops(*this, [&main](const QString& path) { main.openMeasuredFile(path); });
+    main.acceptMeasuredFileDrops(*this);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);

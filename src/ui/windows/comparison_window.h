@@ -56,7 +56,7 @@ struct ComparisonRow {
 class ComparisonWindow : public QWidget {
     Q_OBJECT
 public:
-    ComparisonWindow(MainWindow& main, shell::KeyValueStore& store, shell::Dialogs& dialogs);
+    ComparisonWindow(MainWindow& main, KeyValueStore& store, Dialogs& dialogs);
     ~ComparisonWindow() override;
 
     int rowCount() const { return settings_.RowCount; }
@@ -94,8 +94,8 @@ private:
     void showStatusHint();
 
     MainWindow& main_;
-    shell::KeyValueStore& store_;
-    shell::Dialogs& dialogs_;
+    KeyValueStore& store_;
+    Dialogs& dialogs_;
     ComparisonSettings settings_;
     std::array<ComparisonRow, ComparisonSettings::MaxRows> rows_;
     CoincidenceBar* coincidenceBar_;

@@ -273,7 +273,7 @@ void PhotoEdges::mouseReleaseEvent(QMouseEvent*) {
     emit edgesDragged(std::min(top_, bottom_), std::max(top_, bottom_));
 }
 
-MeasurementWindow::MeasurementWindow(MainWindow& main, shell::Dialogs& dialogs)
+MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window),
       main_(main),
       dialogs_(dialogs),
@@ -525,8 +525,8 @@ bool MeasurementWindow::openFile(const QString& path) {
 }
 
 void MeasurementWindow::warn(const QString& text) const {
-    dialogs_.MessageBox(text.toStdString(), tr("Measured spectrum").toStdString(), shell::Icon::Warning,
-                        shell::Buttons::Ok);
+    dialogs_.MessageBox(text.toStdString(), tr("Measured spectrum").toStdString(), Icon::Warning,
+                        Buttons::Ok);
 }
 
 void MeasurementWindow::refresh() {

@@ -89,7 +89,7 @@ class MeasurementWindow : public QWidget {
 public:
     using FileOpener = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
 
-    MeasurementWindow(MainWindow& main, shell::Dialogs& dialogs);
+    MeasurementWindow(MainWindow& main, Dialogs& dialogs);
     ~MeasurementWindow() override;
 
     void setFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
@@ -147,7 +147,7 @@ private:
     QString peaksCsv() const;
 
     MainWindow& main_;
-    shell::Dialogs& dialogs_;
+    Dialogs& dialogs_;
     QLabel* fileLabel_;
     QPushButton* openButton_;
     MeasuredView* view_;
