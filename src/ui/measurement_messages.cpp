@@ -38,6 +38,8 @@ QString TextReason(const measured::TextFailure& failure) {
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the wavelength repeats or turns back"));
     case R::NotPositive:
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the wavelength is not positive"));
+    case R::PixelGap:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the pixel number is not a whole number one after the last"));
     }
     return {};
 }
