@@ -1,75 +1,140 @@
 #include "platform/measured_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/measured/exif.h"
 #include "platform/jpeg_image.h"
 
 namespace platform {
 namespace {
 
-const QByteArray JpegMagic("\xFF\xD8\xFF", 3);
-const QByteArray PngMagic("\x89PNG\r\n\x1A\n", 8);
-
-bool NamedAsPicture(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png");
-}
-
-std::variant<measured::Measurement, MeasuredFileFailure> OfPhoto(std::variant<measured::Photo, JpegFailure> decoded) {
+measured::PhotoFormat::Decoded OfDecoder(std::variant<measured::Photo, JpegFailure> decoded) {
     if (auto* failure = std::get_if<JpegFailure>(&decoded)) {
-        if (failure->Size) return MeasuredFileFailure{*failure->Size};
-        return MeasuredFileFailure{FileFailure{FileFailure::Reason::CorruptPicture, failure->Reason}};
+        if (failure->Size) return *failure->Size;
+        return measured::PictureFailure{measured::PictureFailure::Reason::Damaged, failure->Reason.toStdString(), 0};
     }
-    auto measurement = measured::Measurement::OfPhoto(std::move(std::get<measured::Photo>(decoded)));
-    if (auto* failure = std::get_if<measured::PhotoFailure>(&measurement)) return MeasuredFileFailure{*failure};
-    return std::move(std::get<measured::Measurement>(measurement));
+    return std::move(std::get<measured::Photo>(decoded));
 }
 
-// Qt reads the size from the header first, so an oversized picture is refused undecoded.
-std::variant<measured::Photo, JpegFailure> DecodePng(const QString& path) {
-    QImageReader reader(path, "png");
-    const QSize size = reader.size();
-    if (!size.isValid()) return JpegFailure{std::nullopt, reader.errorString()};
-    if (const auto tooLarge = measured::CheckPhotoSize(static_cast<std::uint64_t>(size.width()),
-                                                       static_cast<std::uint64_t>(size.height())))
-        return JpegFailure{tooLarge, {}};
-    QImage image;
-    if (!reader.read(&image)) return JpegFailure{std::nullopt, reader.errorString()};
-    image.convertTo(QImage::Format_RGB888);
-    measured::Photo photo;
-    photo.Width = image.width();
-    photo.Height = image.height();
-    photo.Stride = static_cast<std::size_t>(image.bytesPerLine());
-    photo.Format = measured::PixelFormat::Rgb888;
-    photo.Pixels.assign(image.constBits(), image.constBits() + image.sizeInBytes());
-    return photo;
+class JpegFormat final : public measured::PhotoFormat {
+public:
+    std::string_view Name() const override { return "JPEG"; }
+    std::vector<std::string_view> Suffixes() const override { return {"jpg", "jpeg"}; }
+    bool Recognises(std::span<const std::uint8_t> head) const override { return measured::IsJpeg(head); }
+
+protected:
+    Decoded Decode(std::span<const std::uint8_t> bytes) const override { return OfDecoder(DecodeJpeg(bytes)); }
+    std::optional<int> Orientation(std::span<const std::uint8_t> bytes) const override {
+        return measured::JpegOrientation(bytes);
+    }
+};
+
+class PngFormat final : public measured::PhotoFormat {
+public:
+    std::string_view Name() const override { return "PNG"; }
+    std::vector<std::string_view> Suffixes() const override { return {"png"}; }
+    bool Recognises(std::span<const std::uint8_t> head) const override { return measured::IsPng(head); }
+
+protected:
+    Decoded Decode(std::span<const std::uint8_t> bytes) const override { return OfDecoder(DecodePng(bytes)); }
+    std::optional<int> Orientation(std::span<const std::uint8_t> bytes) const override {
+        return measured::PngOrientation(bytes);
+    }
+};
+
+FileFailure SystemFailure(int error) {
+    return {FileFailure::Reason::CannotOpen, QString::fromLocal8Bit(std::strerror(error)), 0, 0};
+}
+
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int Fd = -1;
+    ~Descriptor() {
+        if (Fd >= 0) ::close(Fd);
+    }
+};
+
+// Up to limit bytes from the start, or the system's error.
+std::variant<std::vector<std::uint8_t>, int> ReadUpTo(int fd, std::uint64_t limit) {
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[1 << 16];
+    while (bytes.size() < limit) {
+        const ssize_t got = ::read(fd, chunk, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, limit - bytes.size())));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    return bytes;
+}
+
+// The whole file read by its format; or the system's error.
+std::variant<measured::ReadResult, int> ReadWhole(int fd, const measured::MeasuredFormat& format, const std::string& fileName) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+    // No more than the bound even if the file grows meanwhile: the reader then refuses it as too large.
+    auto bytes = ReadUpTo(fd, format.MaxBytes() + 1);
+    if (const int* error = std::get_if<int>(&bytes)) return *error;
+    return format.Read(std::get<std::vector<std::uint8_t>>(bytes), fileName);
 }
 
 }  // namespace
 
-std::variant<measured::Measurement, MeasuredFileFailure> OpenMeasurement(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::CannotOpen, file.errorString()}};
-    const QByteArray start = file.peek(PngMagic.size());
-    if (start.startsWith(JpegMagic)) return OfPhoto(DecodeJpeg(path));
-    if (start.startsWith(PngMagic)) return OfPhoto(DecodePng(path));
-    if (NamedAsPicture(path)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotAPicture, {}}};
+const measured::FormatRegistry& MeasuredFormats() {
+    static const measured::FormatRegistry registry = [] {
+        measured::FormatRegistry formats;
+        formats.Add(std::make_unique<JpegFormat>());
+        formats.Add(std::make_unique<PngFormat>());
+        return formats;
+    }();
+    return registry;
+}
 
-    const std::string name = QFile::encodeName(path).toStdString();
-    const qint64 size = file.size();
-    if (size > static_cast<qint64>(measured::MaxTextBytes))
-        return MeasuredFileFailure{measured::TextFailure{measured::TextFailureReason::TooLarge, name, 0,
-                                                         {static_cast<std::uint64_t>(size), measured::MaxTextBytes}}};
-    // Read no more than the limit even if the file grows meanwhile; the reader then refuses it as too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(measured::MaxTextBytes) + 1);
-    if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-        return MeasuredFileFailure{FileFailure{FileFailure::Reason::CannotOpen, file.errorString()}};
-    auto text = measured::ReadTextSpectrum(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
-    if (auto* failure = std::get_if<measured::TextFailure>(&text)) return MeasuredFileFailure{std::move(*failure)};
-    return measured::Measurement::OfText(std::move(std::get<measured::TextSpectrum>(text)));
+std::variant<measured::Measurement, MeasuredFileFailure> OpenMeasurement(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    // The type first: opening a FIFO would wait for a writer, and a device never ends.
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) return MeasuredFileFailure{SystemFailure(errno)};
+    if (!S_ISREG(status.st_mode)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0}};
+    Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (file.Fd < 0) return MeasuredFileFailure{SystemFailure(errno)};
+    // Replaced between the two looks: the descriptor's own type decides.
+    if (::fstat(file.Fd, &status) != 0) return MeasuredFileFailure{SystemFailure(errno)};
+    if (!S_ISREG(status.st_mode)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0}};
+
+    auto head = ReadUpTo(file.Fd, measured::SniffBytes);
+    if (const int* error = std::get_if<int>(&head)) return MeasuredFileFailure{SystemFailure(*error)};
+    const std::string fileName = name.toStdString();
+    const measured::MeasuredFormat* format = MeasuredFormats().Sniff(std::get<std::vector<std::uint8_t>>(head), fileName);
+    if (format == nullptr) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotAPicture, {}, 0, 0}};
+    const auto size = static_cast<std::uint64_t>(status.st_size);
+    std::variant<measured::ReadResult, int> read = measured::ReadResult{format->Oversized(size, fileName)};
+    if (size <= format->MaxBytes()) read = ReadWhole(file.Fd, *format, fileName);
+    if (const int* error = std::get_if<int>(&read)) return MeasuredFileFailure{SystemFailure(*error)};
+    auto& result = std::get<measured::ReadResult>(read);
+    if (auto* measurement = std::get_if<measured::Measurement>(&result)) return std::move(*measurement);
+    return std::visit(
+        [](auto&& failure) -> MeasuredFileFailure {
+            using T = std::decay_t<decltype(failure)>;
+            if constexpr (std::is_same_v<T, measured::PictureFailure>) {
+                using R = measured::PictureFailure::Reason;
+                if (failure.Why == R::NotAPicture) return FileFailure{FileFailure::Reason::NotAPicture, {}, 0, 0};
+                if (failure.Why == R::FileTooLarge)
+                    return FileFailure{FileFailure::Reason::TooLarge, {}, failure.Bytes, measured::MaxPhotoFileBytes};
+                return FileFailure{FileFailure::Reason::CorruptPicture, QString::fromStdString(failure.Detail), 0, 0};
+            } else {
+                return std::move(failure);
+            }
+        },
+        std::move(std::get<measured::ReadFailure>(result)));
 }
 
 }  // namespace platform

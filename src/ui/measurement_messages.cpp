@@ -69,6 +69,10 @@ QString FileReason(const platform::FileFailure& failure) {
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the name says JPEG or PNG photo, but the file is none"));
     case R::CorruptPicture:
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "a damaged photo (%1)")).arg(failure.Detail);
+    case R::NotRegular:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "not a regular file (a folder, a pipe or a device)"));
+    case R::TooLarge:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the file holds %1 bytes, more than %2")).arg(failure.Size).arg(failure.Limit);
     }
     return {};
 }
