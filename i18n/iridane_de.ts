@@ -939,6 +939,14 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: ein Foto oder ein Spektrum in Pixeln braucht eine Kalibrierung (--calibrate-with oder --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>die Pixelnummer ist keine ganze Zahl, die auf die vorige folgt</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>

@@ -940,6 +940,14 @@ bez opcji kalibracji).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: zdjęcie lub widmo w pikselach potrzebuje kalibracji (--calibrate-with lub --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>numer piksela nie jest liczbą całkowitą następną po poprzedniej</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>to nie jest zwykły plik (folder, potok lub urządzenie)</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>

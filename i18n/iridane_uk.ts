@@ -940,6 +940,14 @@ column without a calibration option).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: фото або спектр у пікселях потребує калібрування (--calibrate-with або --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>номер пікселя не є цілим числом, наступним за попереднім</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>це не звичайний файл (тека, канал або пристрій)</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
