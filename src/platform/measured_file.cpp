@@ -9,45 +9,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/measured/exif.h"
-#include "platform/jpeg_image.h"
+#include "platform/photo_decoders.h"
 
 namespace platform {
 namespace {
-
-measured::PhotoFormat::Decoded OfDecoder(std::variant<measured::Photo, JpegFailure> decoded) {
-    if (auto* failure = std::get_if<JpegFailure>(&decoded)) {
-        if (failure->Size) return *failure->Size;
-        return measured::PictureFailure{measured::PictureFailure::Reason::Damaged, failure->Reason.toStdString(), 0};
-    }
-    return std::move(std::get<measured::Photo>(decoded));
-}
-
-class JpegFormat final : public measured::PhotoFormat {
-public:
-    std::string_view Name() const override { return "JPEG"; }
-    std::vector<std::string_view> Suffixes() const override { return {"jpg", "jpeg"}; }
-    bool Recognises(std::span<const std::uint8_t> head) const override { return measured::IsJpeg(head); }
-
-protected:
-    Decoded Decode(std::span<const std::uint8_t> bytes) const override { return OfDecoder(DecodeJpeg(bytes)); }
-    std::optional<int> Orientation(std::span<const std::uint8_t> bytes) const override {
-        return measured::JpegOrientation(bytes);
-    }
-};
-
-class PngFormat final : public measured::PhotoFormat {
-public:
-    std::string_view Name() const override { return "PNG"; }
-    std::vector<std::string_view> Suffixes() const override { return {"png"}; }
-    bool Recognises(std::span<const std::uint8_t> head) const override { return measured::IsPng(head); }
-
-protected:
-    Decoded Decode(std::span<const std::uint8_t> bytes) const override { return OfDecoder(DecodePng(bytes)); }
-    std::optional<int> Orientation(std::span<const std::uint8_t> bytes) const override {
-        return measured::PngOrientation(bytes);
-    }
-};
 
 FileFailure SystemFailure(int error) {
     return {FileFailure::Reason::CannotOpen, QString::fromLocal8Bit(std::strerror(error)), 0, 0};
@@ -91,8 +56,7 @@ std::variant<measured::ReadResult, int> ReadWhole(int fd, const measured::Measur
 const measured::FormatRegistry& MeasuredFormats() {
     static const measured::FormatRegistry registry = [] {
         measured::FormatRegistry formats;
-        formats.Add(std::make_unique<JpegFormat>());
-        formats.Add(std::make_unique<PngFormat>());
+        AddPhotoFormats(formats);
         return formats;
     }();
     return registry;

@@ -14,7 +14,7 @@
 #include <jpeglib.h>
 #include <zlib.h>
 
-#include "platform/jpeg_image.h"
+#include "platform/photo_decoders.h"
 #include "qt_app.h"
 
 namespace {
