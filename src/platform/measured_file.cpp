@@ -62,24 +62,49 @@ const measured::FormatRegistry& MeasuredFormats() {
     return registry;
 }
 
+namespace {
+
+// An open regular file, its size, or why not: the type is looked at first,
+// since opening a FIFO waits for a writer and a device never ends.
+std::variant<std::pair<int, std::uint64_t>, FileFailure> OpenRegular(const QByteArray& name) {
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) return SystemFailure(errno);
+    if (!S_ISREG(status.st_mode)) return FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return SystemFailure(errno);
+    // Replaced between the two looks: the descriptor's own type decides.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        if (S_ISREG(status.st_mode)) return SystemFailure(error);
+        return FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0};
+    }
+    return std::pair{fd, static_cast<std::uint64_t>(status.st_size)};
+}
+
+}  // namespace
+
+std::variant<std::vector<std::uint8_t>, FileFailure> ReadRegularFile(const QString& path, std::uint64_t limit) {
+    auto opened = OpenRegular(QFile::encodeName(path));
+    if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
+    const Descriptor file{std::get<0>(opened).first};
+    auto bytes = ReadUpTo(file.Fd, limit + 1);
+    if (const int* error = std::get_if<int>(&bytes)) return SystemFailure(*error);
+    return std::move(std::get<std::vector<std::uint8_t>>(bytes));
+}
+
 std::variant<measured::Measurement, MeasuredFileFailure> OpenMeasurement(const QString& path) {
     const QByteArray name = QFile::encodeName(path);
-    // The type first: opening a FIFO would wait for a writer, and a device never ends.
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) return MeasuredFileFailure{SystemFailure(errno)};
-    if (!S_ISREG(status.st_mode)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0}};
-    Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.Fd < 0) return MeasuredFileFailure{SystemFailure(errno)};
-    // Replaced between the two looks: the descriptor's own type decides.
-    if (::fstat(file.Fd, &status) != 0) return MeasuredFileFailure{SystemFailure(errno)};
-    if (!S_ISREG(status.st_mode)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0}};
+    auto opened = OpenRegular(name);
+    if (auto* failure = std::get_if<FileFailure>(&opened)) return MeasuredFileFailure{*failure};
+    const Descriptor file{std::get<0>(opened).first};
+    const std::uint64_t size = std::get<0>(opened).second;
 
     auto head = ReadUpTo(file.Fd, measured::SniffBytes);
     if (const int* error = std::get_if<int>(&head)) return MeasuredFileFailure{SystemFailure(*error)};
     const std::string fileName = name.toStdString();
     const measured::MeasuredFormat* format = MeasuredFormats().Sniff(std::get<std::vector<std::uint8_t>>(head), fileName);
     if (format == nullptr) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotAPicture, {}, 0, 0}};
-    const auto size = static_cast<std::uint64_t>(status.st_size);
     std::variant<measured::ReadResult, int> read = measured::ReadResult{format->Oversized(size, fileName)};
     if (size <= format->MaxBytes()) read = ReadWhole(file.Fd, *format, fileName);
     if (const int* error = std::get_if<int>(&read)) return MeasuredFileFailure{SystemFailure(*error)};

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <variant>
+#include <vector>
 
 #include "core/measured/measured_formats.h"
 #include "core/measured/measurement.h"
@@ -30,6 +32,10 @@ using MeasuredFileFailure = std::variant<FileFailure, measured::TextFailure, mea
 // The formats of measured files: the core's text format and the JPEG (libjpeg)
 // and PNG (libpng) decoders.
 const measured::FormatRegistry& MeasuredFormats();
+
+// The bytes of a regular file up to limit + 1 (more than limit: too large),
+// never waiting on a FIFO or reading a device; or why not.
+std::variant<std::vector<std::uint8_t>, FileFailure> ReadRegularFile(const QString& path, std::uint64_t limit);
 
 // Opens a measured spectrum: only a regular file (never waiting on a FIFO or
 // reading a device), its format sniffed from its first bytes, read whole only

@@ -106,6 +106,13 @@ bool Measurement::SetPolynomial(const Polynomial& polynomial) {
     return true;
 }
 
+bool Measurement::SetSavedCalibration(const measured::Calibration& calibration) {
+    if (!SetPolynomial(calibration.Polynomial)) return false;
+    calibration_ = calibration;
+    calibration_->Kind = CalibrationKind::Given;
+    return true;
+}
+
 AutoCalibration Measurement::CalibrateAgainst(std::span<const std::vector<ReferenceLine>> references) {
     AutoCalibration result = measured::CalibrateAgainst(peaks_, Samples(), references, Bounds());
     if (InPixels() && result.Status == AutoStatus::Ok) {
