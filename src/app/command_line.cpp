@@ -319,6 +319,8 @@ std::string CommandLineHelp() {
                "                           elements' lines (a fluorescent lamp: Hg)\n"
                "  --calibration C0,C1[,C2[,C3]]\n"
                "                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x\n"
+               "  --calibration-file FILE  apply a saved calibration (of a photo of that size)\n"
+               "  --save-calibration FILE  save the calibration made, for the next photo\n"
                "  --top N                  the candidates --identify prints (default 10)\n"
                "  -h, --help               this text\n"
                "  -V, --version            the version\n"
