@@ -1479,10 +1479,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>In der Mischung</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Spektren (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Kein Spektrum: Datei öffnen (Strg+O) oder auf ein Fenster ziehen</translation>
     </message>
@@ -1557,6 +1553,11 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Spektren (%1);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

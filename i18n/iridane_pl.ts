@@ -1480,10 +1480,6 @@ bez opcji kalibracji).
         <translation>W mieszaninie</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Widma (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Brak widma: otwórz plik (Ctrl+O) albo upuść go na okno</translation>
     </message>
@@ -1558,6 +1554,11 @@ bez opcji kalibracji).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Widma (%1);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

@@ -1480,10 +1480,6 @@ column without a calibration option).
         <translation>У суміші</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Спектри (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Усі файли (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Немає спектра: відкрийте файл (Ctrl+O) або перетягніть його на вікно</translation>
     </message>
@@ -1558,6 +1554,11 @@ column without a calibration option).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Спектри (%1);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
