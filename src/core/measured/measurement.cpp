@@ -46,6 +46,8 @@ std::optional<PhotoFailure> Measurement::SetBandEdges(int top, int bottom) {
 
 void Measurement::FindPeaksAgain() {
     peaks_ = FindPeaks(spectrum_.Intensity);
+    // A zero order or a second order is no line of the spectrum.
+    if (band_) std::erase_if(peaks_, [&](const Peak& peak) { return IsExcluded(*band_, peak.Centre); });
     identification_.reset();
 }
 

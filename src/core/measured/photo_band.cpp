@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace measured {
 namespace {
@@ -37,7 +38,7 @@ constexpr double MaxTilt = 0.25;
 constexpr double ZeroOrderWhiteShare = 0.5;
 // A second order begins where blue light at this share of the first order's
 // bluest returns past the first order's red end.
-constexpr double SecondOrderBlueShare = 0.25;
+constexpr double SecondOrderBlueShare = 0.1;
 // Samples kept out past a spot's glow, for the last of it under the noise.
 constexpr std::size_t GlowMargin = 3;
 
@@ -245,6 +246,54 @@ double FitTilt(const Survey& survey, int along, int across, const Run& run, doub
     return slope;
 }
 
+// Whether the light fills the whole short axis: across the stretch that
+// carries the most light (where the brightest lines are), even its dimmest
+// rows are lit. A band on a dark ground leaves rows there dark.
+bool FillsTheHeight(const Survey& survey, int along, int across) {
+    int best = 0;
+    double bestLight = -1.0;
+    for (int s = 0; s < survey.Stretches; ++s) {
+        const double* row = survey.Sums.data() + static_cast<std::size_t>(s) * across;
+        const double light = std::accumulate(row, row + across, 0.0) / survey.LengthOf(s, along);
+        if (light > bestLight) {
+            bestLight = light;
+            best = s;
+        }
+    }
+    std::vector<double> rows(static_cast<std::size_t>(across));
+    const double* row = survey.Sums.data() + static_cast<std::size_t>(best) * across;
+    for (int i = 0; i < across; ++i) rows[static_cast<std::size_t>(i)] = row[i] / (3.0 * survey.LengthOf(best, along));
+    const double brightest = *std::max_element(rows.begin(), rows.end());
+    return brightest >= MinBandContrast && Quantile(rows, BackgroundQuantile) >= FullHeightShare * brightest;
+}
+
+// How sharply the light stands out across: the sum of the squares above the
+// background, which lining a tilted band's rows up raises and smearing lowers.
+double Sharpness(const std::vector<double>& across, double background) {
+    double sum = 0.0;
+    for (const double v : across) sum += (v - background) * (v - background);
+    return sum;
+}
+
+// Around the tilt the centres give, the one that lines the band's rows up
+// most sharply (a soft or uneven band biases the centres); none when no tilt
+// is sharper than the straight band, as a straight band "straightened" smears.
+double SharpestTilt(const Survey& survey, int along, int across, double fitted, double background) {
+    constexpr int Steps = 20;
+    const double span = 0.5 * std::abs(fitted) + 1.0 / along;
+    double best = 0.0, sharpest = Sharpness(AcrossProfile(survey, along, across, 0.0), background);
+    for (int k = -Steps; k <= Steps; ++k) {
+        const double tilt = fitted + span * k / Steps;
+        if (std::abs(tilt) > MaxTilt || std::abs(tilt) * along < 1.0) continue;
+        const double sharpness = Sharpness(AcrossProfile(survey, along, across, tilt), background);
+        if (sharpness > sharpest) {
+            sharpest = sharpness;
+            best = tilt;
+        }
+    }
+    return best;
+}
+
 // The band's rows averaged at each position along its centre line, per channel,
 // across the line at right angles to it.
 struct Sampled {
@@ -405,6 +454,12 @@ int BytesPerPixel(PixelFormat format) {
     return 3;
 }
 
+bool IsExcluded(const Band& band, double position) {
+    return std::any_of(band.Excluded.begin(), band.Excluded.end(), [&](const ExcludedStretch& e) {
+        return position >= static_cast<double>(e.First) && position < static_cast<double>(e.End);
+    });
+}
+
 std::optional<PhotoFailure> CheckPhotoSize(std::uint64_t width, std::uint64_t height) {
     if (width == 0 || height == 0) return PhotoFailure{PhotoFailureReason::Empty, width, height};
     if (width > MaxPhotoPixels || height > MaxPhotoPixels || width * height > MaxPhotoPixels)
@@ -433,15 +488,19 @@ std::variant<Band, PhotoFailure> ExtractBand(const PixelBuffer& pixels, const Ba
             across[i] += 765.0 * static_cast<double>(survey.White[i]) / (3.0 * along);
         found = BrightestRun(across);
     }
-    const double brightest = *std::max_element(across.begin(), across.end());
-    band.FullHeight = Quantile(across, BackgroundQuantile) >= FullHeightShare * brightest && brightest >= MinBandContrast;
+    band.FullHeight = FillsTheHeight(survey, along, band.Across);
     if (band.FullHeight) {
         found = Run{0, band.Across};
     } else if (found) {
-        band.Tilt = FitTilt(survey, along, band.Across, *found, Quantile(across, BackgroundQuantile));
-        if (band.Tilt != 0.0)
-            if (const auto straightened = BrightestRun(AcrossProfile(survey, along, band.Across, band.Tilt)))
-                found = straightened;
+        const double background = Quantile(across, BackgroundQuantile);
+        const double fitted = FitTilt(survey, along, band.Across, *found, background);
+        if (fitted != 0.0) {
+            const double tilt = SharpestTilt(survey, along, band.Across, fitted, background);
+            if (const auto run = tilt != 0.0 ? BrightestRun(AcrossProfile(survey, along, band.Across, tilt)) : std::nullopt) {
+                band.Tilt = tilt;
+                found = run;
+            }
+        }
     }
     if (!found && (!options.Top || !options.Bottom)) return PhotoFailure{PhotoFailureReason::NoBand, width, height};
 
@@ -462,20 +521,8 @@ std::variant<Band, PhotoFailure> ExtractBand(const PixelBuffer& pixels, const Ba
         return PhotoFailure{PhotoFailureReason::NoBand, width, height};  // an even picture: light, but no spectrum
     if (axes.Bytes > 1) band.Excluded = FindOtherOrders(sampled, band.Profile);
 
-    // Excluded stretches read as the background, so that no peak is found in them.
     std::vector<bool> kept(n, true);
     for (const ExcludedStretch& e : band.Excluded) std::fill(kept.begin() + e.First, kept.begin() + e.End, false);
-    if (!band.Excluded.empty()) {
-        std::array<std::vector<double>*, 4> curves{&band.Profile, &sampled.Red, &sampled.Green, &sampled.Blue};
-        for (std::vector<double>* curve : curves) {
-            std::vector<double> keptValues;
-            for (std::size_t i = 0; i < n; ++i)
-                if (kept[i]) keptValues.push_back((*curve)[i]);
-            const double background = Quantile(keptValues, BackgroundQuantile);
-            for (std::size_t i = 0; i < n; ++i)
-                if (!kept[i]) (*curve)[i] = background;
-        }
-    }
     double pixelsKept = 0;
     std::array<double, 3> clipped{};
     for (std::size_t i = 0; i < n; ++i) {

@@ -52,8 +52,8 @@ struct BandOptions {
     bool Mirror = false;  // the profile runs from the right (or bottom) end instead
 };
 
-// A stretch of the profile kept out of the spectrum (set to the background, so
-// no peak is found there) because it is not the first order's light.
+// A stretch of the profile whose light is not the first order's: the profile
+// shows it as the camera saw it, but no peak there is one of the spectrum.
 struct ExcludedStretch {
     enum class Kind {
         ZeroOrder,    // the undispersed, white-saturated image of the light source
@@ -90,10 +90,13 @@ struct Band {
     std::vector<ExcludedStretch> Excluded;  // in the profile's order
 };
 
+// Whether a profile position lies in a stretch excluded.
+bool IsExcluded(const Band& band, double position);
+
 // Finds the band (the widest bright run of rows above the background, unless
 // the options give its edges; the whole height when the light fills it), the
 // tilt of its centre line, and averages it along that line into the profiles;
-// a zero-order spot and a second order are excluded from them.
+// a zero-order spot and a second order are marked excluded.
 std::variant<Band, PhotoFailure> ExtractBand(const PixelBuffer& pixels, const BandOptions& options = {});
 
 }  // namespace measured

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <random>
 
+#include "core/measured/measurement.h"
 #include "core/measured/peaks.h"
 
 namespace {
@@ -262,8 +263,10 @@ double LineHeightAt(const Band& band, double x) {
 }
 
 // Every drawn first-order line has a peak within a pixel and a half, and no peak is far from a drawn line.
+// The peaks are the profile's outside the stretches excluded.
 void ExpectTheLampsLines(const Band& band, double tolerance = 1.5) {
-    const std::vector<measured::Peak> peaks = measured::FindPeaks(band.Profile);
+    std::vector<measured::Peak> peaks = measured::FindPeaks(band.Profile);
+    std::erase_if(peaks, [&](const measured::Peak& p) { return measured::IsExcluded(band, p.Centre); });
     for (const auto& [nm, height] : LampLines) {
         if (nm == 577.0 || nm == 579.1) continue;  // a pair two pixels apart: one peak or two
         const double x = FirstOrderX(nm);
@@ -364,6 +367,20 @@ TEST(ExtractBand, KeepsTheZeroOrderAndTheSecondOrderOutOfTheProfile) {
         }
         EXPECT_EQ(band.Excluded.size(), static_cast<std::size_t>(c.Zero) + (c.Second > 0.0));
         ExpectTheLampsLines(band);
+        // A measurement of the photo finds no peak in them, and every first-order line.
+        measured::Photo photo;
+        photo.Pixels = p.Bytes;
+        photo.Width = scene.Width;
+        photo.Height = scene.Height;
+        photo.Stride = p.Buffer.Stride;
+        auto opened = measured::Measurement::OfPhoto(std::move(photo), options);
+        ASSERT_TRUE(std::holds_alternative<measured::Measurement>(opened));
+        const auto& peaks = std::get<measured::Measurement>(opened).Peaks();
+        for (const auto& peak : peaks) {
+            const double x = c.Mirror != c.Flipped ? static_cast<double>(n) - 1.0 - peak.Centre : peak.Centre;
+            EXPECT_TRUE(x > 400.0 && x < 700.0) << "a peak at " << x << " outside the first order";
+        }
+        EXPECT_GE(peaks.size(), LampLines.size() - 1);
         EXPECT_LT(band.ClippedShare[1], 0.01);  // the zero order's clipped pixels are not the band's
     }
 }
