@@ -363,7 +363,8 @@ std::optional<double> Strongest(const std::vector<double>& weights) {
         if (i >= 2 * Radius + 1) sum -= weights[i - 2 * Radius - 1];
         if (sum > best) {
             best = sum;
-            at = static_cast<double>(i) - static_cast<double>(Radius);
+            // The window's middle, kept within the samples at either end.
+            at = std::clamp(static_cast<double>(i) - static_cast<double>(Radius), 0.0, static_cast<double>(weights.size() - 1));
         }
     }
     return at;

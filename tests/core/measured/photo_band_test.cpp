@@ -405,4 +405,27 @@ TEST(ExtractBand, FindsTheSameBandAndLinesInEveryNoiseDrawAndUnderVignetting) {
     }
 }
 
+TEST(ExtractBand, ColouredLightAtThePhotosVeryEdgeStaysWithinIt) {
+    // Blue in the first column, red in the second, blue again further on, of a band in rows 4..7.
+    for (const int second : {2, 20, 39}) {
+        SCOPED_TRACE(second);
+        const int width = 40, height = 12;
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width * height * 3), 4);
+        for (int y = 4; y < 8; ++y) {
+            std::uint8_t* row = &bytes[static_cast<std::size_t>(y * width * 3)];
+            for (int x = 0; x < width; ++x) row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = 30;
+            row[2] = 250;
+            row[3] = 250;
+            row[3 * second + 2] = 200;
+        }
+        const auto result = measured::ExtractBand({bytes.data(), width, height, static_cast<std::size_t>(width * 3), PixelFormat::Rgb888});
+        const Band* band = std::get_if<Band>(&result);
+        ASSERT_NE(band, nullptr);
+        for (const auto& e : band->Excluded) {
+            EXPECT_LT(e.First, e.End);
+            EXPECT_LE(e.End, static_cast<std::size_t>(width));
+        }
+    }
+}
+
 }  // namespace
