@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -486,6 +488,18 @@ TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
     // A calibration that cannot be written is a failure.
     run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
     EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+}
+
+TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.path() + "/pipe.txt").constData(), 0600), 0);
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    for (const QStringList& arguments : {QStringList{"--peaks", "pipe.txt"}, QStringList{"--identify", "/dev/zero"},
+                                         QStringList{"--peaks", "lamp.jpg", "--calibration-file", "pipe.txt"}}) {
+        const Run run = RunProgram(arguments, english);  // a run that waited on the pipe would time out
+        EXPECT_EQ(run.Code, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+        EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
+    }
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {
