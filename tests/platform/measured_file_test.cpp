@@ -68,11 +68,16 @@ protected:
 };
 
 TEST_F(MeasuredFileTest, PhotosAreToldFromTheirBytesAndTextFromTheRest) {
-    const QString png = dir_.filePath("band.png");
-    ASSERT_TRUE(BandPicture().save(png));
+    QStringList photos;
+    // PNGs of every pixel layout libpng is handed: colour, grey, a palette, 16 bits with alpha.
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_Grayscale8, QImage::Format_Indexed8,
+                                        QImage::Format_RGBA64, QImage::Format_Grayscale16}) {
+        photos << dir_.filePath(QStringLiteral("band%1.png").arg(static_cast<int>(format)));
+        ASSERT_TRUE(BandPicture().convertToFormat(format).save(photos.back())) << photos.back().toStdString();
+    }
     // A JPEG named as text is still a photo: the first bytes decide.
-    const QString jpeg = Write("photo.dat", JpegBytes());
-    for (const QString& path : {png, jpeg}) {
+    photos << Write("photo.dat", JpegBytes());
+    for (const QString& path : photos) {
         auto opened = platform::OpenMeasurement(path);
         ASSERT_TRUE(std::holds_alternative<measured::Measurement>(opened)) << path.toStdString();
         const measured::Measurement& m = std::get<measured::Measurement>(opened);
