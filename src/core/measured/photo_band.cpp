@@ -339,12 +339,14 @@ Sampled SampleBand(const Axes& axes, int along, int across, int top, int bottom,
             count += w;
         }
         const auto k = static_cast<std::size_t>(a);
+        // The end rows' shares add up to count only within rounding: the means stay within the levels.
         const double c = count > 0.0 ? count : 1.0;
-        out.Mean[k] = (r + g + b) / (3.0 * c);
-        out.Red[k] = r / c;
-        out.Green[k] = g / c;
-        out.Blue[k] = b / c;
-        out.WhiteShare[k] = white / c;
+        const auto level = [&](double sum) { return std::clamp(sum / c, 0.0, 255.0); };
+        out.Mean[k] = std::clamp((r + g + b) / (3.0 * c), 0.0, 255.0);
+        out.Red[k] = level(r);
+        out.Green[k] = level(g);
+        out.Blue[k] = level(b);
+        out.WhiteShare[k] = std::clamp(white / c, 0.0, 1.0);
         for (std::size_t ch = 0; ch < 3; ++ch) out.Clipped[ch][k] = clipped[ch];
         out.Count[k] = count;
     }
@@ -532,7 +534,7 @@ std::variant<Band, PhotoFailure> ExtractBand(const PixelBuffer& pixels, const Ba
         for (std::size_t c = 0; c < 3; ++c) clipped[c] += sampled.Clipped[c][i];
     }
     for (std::size_t c = 0; c < 3; ++c)
-        band.ClippedShare[c] = pixelsKept > 0.0 ? clipped[c] / pixelsKept : 0.0;
+        band.ClippedShare[c] = pixelsKept > 0.0 ? std::clamp(clipped[c] / pixelsKept, 0.0, 1.0) : 0.0;
 
     band.Red = std::move(sampled.Red);
     band.Green = std::move(sampled.Green);
