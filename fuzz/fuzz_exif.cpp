@@ -6,12 +6,9 @@
 #include <span>
 
 #include "core/measured/exif.h"
+#include "require.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 void RequireOrientation(std::optional<int> orientation) { Require(!orientation || (*orientation >= 1 && *orientation <= 8)); }
 

@@ -14,12 +14,9 @@
 #include "core/measured/identification.h"
 #include "core/measured/peaks.h"
 #include "core/measured/photo_band.h"
+#include "require.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 int Word(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
 

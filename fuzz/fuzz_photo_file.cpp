@@ -8,12 +8,9 @@
 
 #include "core/measured/measured_formats.h"
 #include "platform/photo_decoders.h"
+#include "require.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 const measured::FormatRegistry& Formats() {
     static const measured::FormatRegistry formats = [] {

@@ -21,13 +21,13 @@ namespace {
 
 using platform::FileFailure;
 
-// A grey picture of 400 x 100 with a bright band in rows 40..59, its brightness rising to one peak.
-QImage BandPicture() {
+// A grey picture of 400 x 100 with a bright band in rows top..top+19, its brightness rising to one peak.
+QImage BandPicture(int top = 40, int peak = 200) {
     QImage image(400, 100, QImage::Format_RGB888);
     image.fill(QColor(4, 4, 4));
-    for (int y = 40; y < 60; ++y)
+    for (int y = top; y < top + 20; ++y)
         for (int x = 0; x < 400; ++x) {
-            const int value = 40 + static_cast<int>(200.0 / (1.0 + (x - 200) * (x - 200) / 9.0));
+            const int value = 40 + static_cast<int>(200.0 / (1.0 + (x - peak) * (x - peak) / 9.0));
             image.setPixelColor(x, y, QColor(value, value, value));
         }
     return image;
@@ -295,13 +295,7 @@ QByteArray WithOrientation(const QByteArray& file, int orientation) {
 
 TEST_F(MeasuredFileTest, PhotosAreTurnedAsTheirExifOrientationSays) {
     // As stored: 400 x 100, rows 10..29 lit, one peak at column 100.
-    QImage stored(400, 100, QImage::Format_RGB888);
-    stored.fill(QColor(4, 4, 4));
-    for (int y = 10; y < 30; ++y)
-        for (int x = 0; x < 400; ++x) {
-            const int value = 40 + static_cast<int>(200.0 / (1.0 + (x - 100) * (x - 100) / 9.0));
-            stored.setPixelColor(x, y, QColor(value, value, value));
-        }
+    const QImage stored = BandPicture(10, 100);
     QByteArray png, jpeg;
     for (auto [bytes, format] : {std::pair{&png, "PNG"}, std::pair{&jpeg, "JPG"}}) {
         QBuffer buffer(bytes);
