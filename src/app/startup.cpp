@@ -90,6 +90,9 @@ void Program::runStartup(const StartupEnvironment& environment) {
     }
     session_->SetSettings(settings);
     if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
+    // Said once, in the run's language; the run goes on with the defaults.
+    if (const std::string fault = store_.Fault(); !fault.empty())
+        dialogs_.MessageBox(fault, WarningCaption().toStdString(), Icon::Warning, Buttons::Ok);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
         const Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
@@ -187,6 +190,7 @@ int RunWithoutWindows(int argc, char** argv, const CommandLine& line) {
     QGuiApplication::setFont(platform::WindowFont());
     const platform::IniStore store;
     SetInterfaceLanguage(CommandLineLanguage(store));
+    if (const std::string fault = store.Fault(); !fault.empty()) std::fprintf(stderr, "iridane: %s\n", fault.c_str());
     const platform::CatalogueLocation location = platform::FindCatalogue();
     const StartupEnvironment environment{location.Path, 24, {}, location.PlacesLooked};
     return RunCommandLine(line, environment, store);

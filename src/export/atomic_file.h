@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QIODevice;
 
@@ -15,7 +16,16 @@ namespace exporting {
 // target, and an existing file keeps its permissions. Returns the error text,
 // empty on success; on failure the previous file is intact. write returns its
 // own error text, empty when it wrote everything; the device's error wins.
-QString WriteAtomically(const QString& path, const std::function<QString(QIODevice&)>& write);
-QString WriteAtomically(const QString& path, const QByteArray& bytes);
+// A target that is the same file (device and inode, whatever the name) as one
+// of `reads`, the files the run reads, is refused: an export never replaces its
+// own input.
+struct ReadFile {
+    QString Path;
+    QString Role;  // what it is to the user, "the catalogue"
+};
+using ReadFiles = std::vector<ReadFile>;
+QString WriteAtomically(const QString& path, const std::function<QString(QIODevice&)>& write,
+                        const ReadFiles& reads = {});
+QString WriteAtomically(const QString& path, const QByteArray& bytes, const ReadFiles& reads = {});
 
 }  // namespace exporting

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "export/atomic_file.h"
+
 namespace session {
 class Session;
 }
@@ -29,6 +31,7 @@ QString ProposedPictureName(const QString& symbol, double left, double right, bo
 PictureTexts PictureTextsOf(const session::Session& session, const QString& element, const QString& software);
 
 // Writes the picture as PNG with the texts, atomically; returns the error text, empty on success.
-QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts);
+QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts,
+                     const ReadFiles& reads = {});
 
 }  // namespace exporting
