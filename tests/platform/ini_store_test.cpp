@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 #include <cstdlib>
@@ -285,6 +286,28 @@ TEST(IniStoreUnreadable, IsReportedWithItsPathAndReasonAndNeverWritten) {
         EXPECT_EQ(after.isDir(), before.isDir());
         EXPECT_EQ(after.size(), before.size()) << "not written over";
     }
+}
+
+// Root reads any file, so the child gives up root first: for everyone else a
+// file of mode 000 is unreadable, which is not a missing file.
+[[noreturn]] void ReadAsNobody(const std::string& path) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(4);
+    platform::IniStore store(path);
+    const std::string write = store.Write({{"FormVersion", "0"}});
+    std::fprintf(stderr, "%s\n", store.Fault().c_str());
+    std::_Exit(write.empty() && !store.SectionExists() ? 0 : 3);
+}
+
+TEST_F(IniStoreTest, AFileWithoutReadPermissionIsUnreadableNotAbsent) {
+    WriteText(path_, "[Settings]\nFormVersion=0\n");
+    // The folders open to all, so that the file's own mode is what refuses.
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), open) && QFile::setPermissions(QFileInfo(path_).path(), open));
+    ASSERT_TRUE(QFile::setPermissions(path_, {}));
+    EXPECT_EXIT(ReadAsNobody(path_.toStdString()), ::testing::ExitedWithCode(0),
+                path_.toStdString() + ".*" + std::strerror(EACCES));
+    EXPECT_EQ(ReadText(path_).empty(), false) << "left as it was";
 }
 
 TEST_F(IniStoreTest, AReadableOrMissingFileHasNoFault) {

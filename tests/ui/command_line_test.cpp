@@ -198,6 +198,16 @@ protected:
         return main;
     }
 
+    // The settings file the runs read, holding this text; its path.
+    QString WriteSettings(const QByteArray& text) const {
+        QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+        const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+        QFile file(ini);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return ini;
+    }
+
     bool NoSettingsWritten() const { return !QFile::exists(dir_.path() + "/cli-config/Iridane/Iridane.ini"); }
 };
 
@@ -259,13 +269,7 @@ TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
 }
 
 TEST_F(ExportTest, StoredSettingsAreReadAndNeverWritten) {
-    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
-    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
-    {
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
-    }
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
     const Run run = RunProgram({"--export-csv", "lines.csv"});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     QFile csv(dir_.path() + "/lines.csv");
@@ -402,13 +406,7 @@ TEST_F(ExportTest, ACutShortExportSaysWhy) {
 
 // An export onto a file the run reads, under any name, is refused and leaves it whole.
 TEST_F(ExportTest, AnExportNeverReplacesAFileTheRunReads) {
-    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
-    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
-    {
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Settings]\nPanel1_Color=255\n");
-    }
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\n");
     ASSERT_TRUE(QFile::link(dir_.path() + "/catalog.dat", dir_.path() + "/link.csv"));
     const struct {
         QStringList arguments;
