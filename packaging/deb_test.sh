@@ -55,6 +55,7 @@ for program in "$WORK/unpacked/usr/bin/"*; do
         readelf -d "$program" | grep -q 'BIND_NOW' || fail "$name is not linked with -z now"
         readelf -l "$program" | grep -q 'GNU_RELRO' || fail "$name is not linked with -z relro"
         nm -D "$program" | grep -q '__[a-z]*_chk' || fail "$name calls no fortified function"
+        nm -D "$program" | grep -q '__stack_chk_fail' || fail "$name is not built with a stack protector"
     fi
 done
 # Debian's own checker: no error and no warning. Under CI it must be there.
