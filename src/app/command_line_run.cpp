@@ -16,7 +16,6 @@
 #include "export/picture.h"
 #include "platform/measured_file.h"
 #include "platform/qt_canvas.h"
-#include "platform/store.h"
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
 #include "session/session.h"
@@ -132,21 +131,17 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
 
     const QString path = QString::fromLocal8Bit(line.File.c_str());
     const QString element = exporting::EnglishElementText(line.Z);
-    const exporting::ReadFiles reads{
-        {QString::fromLocal8Bit(environment.CatalogPath.c_str()), QCoreApplication::translate("Export", "the catalogue")},
-        {QString::fromStdString(platform::IniStore::StorePath()), QCoreApplication::translate("Export", "the settings file")}};
     QString error;
     if (line.Job == CommandLine::Task::ExportPng) {
         error = exporting::WritePicture(
             path, exporting::SpectrumPicture(band, 1.0),
-            exporting::PictureTextsOf(session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short)),
-            reads);
+            exporting::PictureTextsOf(session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short)));
     } else {
         std::vector<catalogue::SpectralLine> rows = exporting::LinesDrawn(
             {session.Lines(), session.TickedStages(), session.View().ViewLeft, session.View().ViewRight,
              session.Units(), true});
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.Wavelength < b.Wavelength; });
-        error = exporting::WriteAtomically(path, exporting::LinesCsv(rows, session.Units(), element), reads);
+        error = exporting::WriteAtomically(path, exporting::LinesCsv(rows, session.Units(), element));
     }
     if (!error.isEmpty()) return Fail(line.File + ": " + error.toStdString());
     return ExitDone;

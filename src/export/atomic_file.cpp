@@ -7,31 +7,53 @@
 #include <cstring>
 #include <sys/stat.h>
 
+#include <mutex>
+#include <optional>
+#include <vector>
+
 namespace exporting {
 
 namespace {
 
-// The input the target is, by device and inode: a link, a second name or a
-// relative path to it is the same file.
-const ReadFile* InputAt(const QString& path, const ReadFiles& reads) {
+struct Input {
+    QString Path;
+    QString Role;
+};
+
+std::mutex inputsMutex;
+std::vector<Input>& Inputs() {
+    static std::vector<Input> inputs;
+    return inputs;
+}
+
+// The input the target is, by device and inode, looked at as the export
+// starts: a link, a second name or a relative path to it is the same file.
+std::optional<Input> InputAt(const QString& path) {
     struct stat target {};
-    if (::stat(QFile::encodeName(path).constData(), &target) != 0) return nullptr;
-    for (const ReadFile& read : reads) {
-        struct stat input {};
-        if (!read.Path.isEmpty() && ::stat(QFile::encodeName(read.Path).constData(), &input) == 0 &&
-            input.st_dev == target.st_dev && input.st_ino == target.st_ino)
-            return &read;
+    if (::stat(QFile::encodeName(path).constData(), &target) != 0) return std::nullopt;
+    const std::lock_guard<std::mutex> lock(inputsMutex);
+    for (const Input& input : Inputs()) {
+        struct stat read {};
+        if (::stat(QFile::encodeName(input.Path).constData(), &read) == 0 && read.st_dev == target.st_dev &&
+            read.st_ino == target.st_ino)
+            return input;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 }  // namespace
 
-QString WriteAtomically(const QString& path, const std::function<QString(QIODevice&)>& write, const ReadFiles& reads) {
+void ProtectInput(const QString& path, const QString& role) {
+    if (path.isEmpty()) return;
+    const std::lock_guard<std::mutex> lock(inputsMutex);
+    Inputs().push_back({path, role});
+}
+
+QString WriteAtomically(const QString& path, const std::function<QString(QIODevice&)>& write) {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
         return QCoreApplication::translate("Export", "Not a regular file; only a regular file is replaced");
-    if (const ReadFile* input = InputAt(path, reads))
+    if (const std::optional<Input> input = InputAt(path))
         return QCoreApplication::translate("Export", "This is %1 (%2), which the program reads; it is not written over")
             .arg(input->Role, input->Path);
     QSaveFile file(path);
@@ -68,8 +90,8 @@ QString WriteWhole(QIODevice& device, const QByteArray& bytes) {
     return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : device.errorString();
 }
 
-QString WriteAtomically(const QString& path, const QByteArray& bytes, const ReadFiles& reads) {
-    return WriteAtomically(path, [&bytes](QIODevice& device) { return WriteWhole(device, bytes); }, reads);
+QString WriteAtomically(const QString& path, const QByteArray& bytes) {
+    return WriteAtomically(path, [&bytes](QIODevice& device) { return WriteWhole(device, bytes); });
 }
 
 }  // namespace exporting

@@ -80,15 +80,12 @@ PictureTexts PictureTextsOf(const session::Session& session, const QString& elem
     return texts;
 }
 
-QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts, const ReadFiles& reads) {
-    return WriteAtomically(
-        path,
-        [&](QIODevice& device) {
-            QImageWriter writer(&device, "png");
-            for (const auto& [key, value] : texts) writer.setText(key, value);
-            return writer.write(picture) ? QString() : writer.errorString();
-        },
-        reads);
+QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts) {
+    return WriteAtomically(path, [&](QIODevice& device) {
+        QImageWriter writer(&device, "png");
+        for (const auto& [key, value] : texts) writer.setText(key, value);
+        return writer.write(picture) ? QString() : writer.errorString();
+    });
 }
 
 }  // namespace exporting

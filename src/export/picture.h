@@ -5,8 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "export/atomic_file.h"
-
 namespace session {
 class Session;
 }
@@ -31,7 +29,6 @@ QString ProposedPictureName(const QString& symbol, double left, double right, bo
 PictureTexts PictureTextsOf(const session::Session& session, const QString& element, const QString& software);
 
 // Writes the picture as PNG with the texts, atomically; returns the error text, empty on success.
-QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts,
-                     const ReadFiles& reads = {});
+QString WritePicture(const QString& path, const QImage& picture, const PictureTexts& texts);
 
 }  // namespace exporting

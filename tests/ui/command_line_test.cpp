@@ -12,10 +12,12 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <map>
 #include <sys/resource.h>
 
 #include "app/command_line.h"
+#include "export/atomic_file.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
@@ -402,6 +404,29 @@ TEST_F(ExportTest, ACutShortExportSaysWhy) {
             << option;
         EXPECT_FALSE(QFile::exists(dir_.path() + "/cut"));
     }
+}
+
+// Every export of the process, the windows' too, refuses a protected input
+// under any of its names, and writes beside it as before.
+TEST(AtomicFile, AProtectedInputIsNeverWrittenOverUnderAnyName) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("measured.csv");
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("400,1\n401,2\n");
+    }
+    ASSERT_TRUE(QFile::link(input, dir.filePath("link.csv")));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath("same")));
+    exporting::ProtectInput(input, "the measured spectrum");
+    for (const QString& name : {input, dir.filePath("link.csv"), dir.filePath("same/measured.csv")}) {
+        const QString error = exporting::WriteAtomically(name, QByteArray("replaced"));
+        EXPECT_TRUE(error.contains("the measured spectrum (" + input + ")")) << name.toStdString() << ": " << error.toStdString();
+    }
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "400,1\n401,2\n");
+    EXPECT_EQ(exporting::WriteAtomically(dir.filePath("peaks.csv"), QByteArray("x")), "") << "another file is written";
 }
 
 // An export onto a file the run reads, under any name, is refused and leaves it whole.
