@@ -1383,10 +1383,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Abweichung [nm]</translation>
     </message>
     <message>
-        <source>Rank</source>
-        <translation>Platz</translation>
-    </message>
-    <message>
         <source>Element</source>
         <translation>Element</translation>
     </message>

@@ -1384,10 +1384,6 @@ bez opcji kalibracji).
         <translation>Reszta [nm]</translation>
     </message>
     <message>
-        <source>Rank</source>
-        <translation>Nr</translation>
-    </message>
-    <message>
         <source>Element</source>
         <translation>Pierwiastek</translation>
     </message>

@@ -1384,10 +1384,6 @@ column without a calibration option).
         <translation>Відхилення [нм]</translation>
     </message>
     <message>
-        <source>Rank</source>
-        <translation>Місце</translation>
-    </message>
-    <message>
         <source>Element</source>
         <translation>Елемент</translation>
     </message>

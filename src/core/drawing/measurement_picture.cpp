@@ -131,21 +131,21 @@ MeasurementPicture DrawMeasurement(const MeasurementInput& input, Canvas& canvas
         }
     }
 
-    // The graph, broken where the spectrum does not reach.
+    // The graph, one column at a time joined to the last, broken where the spectrum does not reach.
     canvas.SetPenColor(CurveColour);
-    bool drawing = false;
+    constexpr int NoRow = -1;
+    int previous = NoRow;
     for (int x = 0; x < width; ++x) {
         const double r = relative[static_cast<std::size_t>(x)];
         if (!std::isfinite(r)) {
-            drawing = false;
+            previous = NoRow;
             continue;
         }
-        if (drawing)
-            canvas.LineTo(x, GraphRow(r));
-        else
-            canvas.MoveTo(x, GraphRow(r));
-        canvas.VerticalLine(x, GraphRow(r), GraphRow(r) + 1);
-        drawing = true;
+        const int row = GraphRow(r);
+        const int from = previous == NoRow ? row : std::min(previous, row);
+        const int to = previous == NoRow ? row : std::max(previous, row);
+        canvas.VerticalLine(x, from, to + 1);
+        previous = row;
     }
 
     // Where a sample position stands on this axis; nothing off the picture.

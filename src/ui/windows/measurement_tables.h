@@ -76,11 +76,11 @@ private:
     std::vector<double> residuals_;  // empty while the fit does not hold
 };
 
-// The ranking of the last identification.
+// The ranking of the last identification; the rank is the row's heading.
 class CandidatesModel : public MeasurementTable {
     Q_OBJECT
 public:
-    enum Column { RankColumn, ElementColumn, StagesColumn, ScoreColumn, ExplainedColumn, MixtureColumn, ColumnCount };
+    enum Column { ElementColumn, StagesColumn, ScoreColumn, ExplainedColumn, MixtureColumn, ColumnCount };
     using MeasurementTable::MeasurementTable;
 
     void setMeasurement(const measured::Measurement* measurement) override;
