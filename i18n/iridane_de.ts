@@ -143,12 +143,20 @@
         <translation>gib --calibrate-with oder --calibration an, nicht beide</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with und --calibration gelten für --peaks und --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top gilt für --identify</translation>
+    </message>
+    <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
+    </message>
+    <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement gilt für --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -157,6 +165,8 @@ Without options, the program opens its window; with a measured spectrum
 (a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -193,6 +203,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
 (Textdatei, JPEG- oder PNG-Foto) öffnet es darauf das Messfenster.
 
   --export-png DATEI       Spektrumband mit Skala als PNG schreiben, dann Ende
+  --measurement DATEI      mit --export-png: Band und Graph dieses Messspektrums
+                           mit den Linien des Elements zeichnen, wie im Fenster
   --export-csv DATEI       Linien im Ausschnitt als CSV schreiben, dann Ende
   --lamp-colour ELEMENT    Lampenfarbe ausgeben (#RRGGBB oder none), dann Ende
   --element SYMBOL|ZAHL    das Element (Vorgabe H)
@@ -223,10 +235,6 @@ Rückgabewerte: 0 erledigt, 1 Fehler (Katalog, Lesen des Spektrums, misslungene
 Kalibrierung oder Schreiben der Datei), 2 ungültige Befehlszeile (auch ein Foto
 oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
-    </message>
-    <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
     </message>
 </context>
 <context>

@@ -143,12 +143,20 @@
         <translation>podaj --calibrate-with albo --calibration, nie obie</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with i --calibration dotyczą --peaks i --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top dotyczy --identify</translation>
+    </message>
+    <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
+    </message>
+    <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement dotyczy --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -157,6 +165,8 @@ Without options, the program opens its window; with a measured spectrum
 (a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -193,6 +203,8 @@ Bez opcji program otwiera swoje okno; z widmem zmierzonym (plik tekstowy,
 zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
 
   --export-png PLIK        zapisz pasmo widma z podziałką jako PNG i zakończ
+  --measurement PLIK       z --export-png: narysuj pasmo i wykres tego zmierzonego
+                           widma z liniami pierwiastka, tak jak jego okno
   --export-csv PLIK        zapisz linie w widoku jako CSV i zakończ
   --lamp-colour PIERW.     wypisz kolor lampy (#RRGGBB lub none) i zakończ
   --element SYMBOL|LICZBA  pierwiastek (domyślnie H)
@@ -222,10 +234,6 @@ Kody wyjścia: 0 gotowe, 1 błąd (katalogu, odczytu widma, nieudanej kalibracji
 lub zapisu pliku), 2 błędny wiersz poleceń (także zdjęcie lub kolumna pikseli
 bez opcji kalibracji).
 </translation>
-    </message>
-    <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
     </message>
 </context>
 <context>

@@ -143,12 +143,20 @@
         <translation>вкажіть --calibrate-with або --calibration, не обидві</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with і --calibration стосуються --peaks і --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top стосується --identify</translation>
+    </message>
+    <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
+    </message>
+    <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement стосується --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -157,6 +165,8 @@ Without options, the program opens its window; with a measured spectrum
 (a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -193,6 +203,8 @@ column without a calibration option).
 фото JPEG чи PNG) вона відкриває на ньому вікно вимірювання.
 
   --export-png ФАЙЛ        записати смугу спектра зі шкалою як PNG і завершити
+  --measurement ФАЙЛ       з --export-png: намалювати смугу й графік цього
+                           виміряного спектра з лініями елемента, як у його вікні
   --export-csv ФАЙЛ        записати лінії на екрані як CSV і завершити
   --lamp-colour ЕЛЕМЕНТ    вивести колір лампи (#RRGGBB або none) і завершити
   --element СИМВОЛ|НОМЕР   елемент (типово H)
@@ -222,10 +234,6 @@ column without a calibration option).
 калібрування або запису файлу), 2 хибний командний рядок (також фото або
 стовпець пікселів без опції калібрування).
 </translation>
-    </message>
-    <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
     </message>
 </context>
 <context>
