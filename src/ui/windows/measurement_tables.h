@@ -32,6 +32,8 @@ public:
 protected:
     virtual QStringList headings() const = 0;
     virtual QString cell(int row, int column) const = 0;
+    // Numbers align right, words left.
+    virtual bool numeric(int) const { return true; }
 };
 
 // The peaks: wavelength, height, width at half height, pixel. Without a
@@ -89,6 +91,7 @@ public:
 protected:
     QStringList headings() const override;
     QString cell(int row, int column) const override;
+    bool numeric(int column) const override { return column == ScoreColumn || column == ExplainedColumn; }
 
 private:
     std::vector<measured::Candidate> ranking_;

@@ -51,6 +51,7 @@ constexpr int ThumbnailWidth = 240;
 constexpr int ThumbnailHeight = 120;
 constexpr int TabsMinimumWidth = 460;
 constexpr int TabsMinimumHeight = 240;
+constexpr int RowPadding = 6;  // a table row's height above its text's
 constexpr int BandTab = 3;  // after peaks, calibration and elements, for photos only
 constexpr int EdgeGrab = 4;  // pixels of the thumbnail within which a press takes an edge
 constexpr double ClickColumns = 4.0;  // a click takes a peak this many columns away
@@ -109,6 +110,7 @@ QTableView* Table(QAbstractItemModel* model, QWidget* parent) {
     table->setModel(model);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + RowPadding);
     return table;
 }
 
@@ -414,6 +416,8 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     layout->addLayout(bottom);
     status_ = new QLabel(QStringLiteral(" "), this);
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A long hint is cut at the window's edge rather than widening the window.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(status_);
 
     hints_.insert(openButton_, OpenHint);
