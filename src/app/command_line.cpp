@@ -109,11 +109,12 @@ struct Options {
     QCommandLineOption CalibrateWith{QStringLiteral("calibrate-with"), {}, QStringLiteral("SYMBOLS")};
     QCommandLineOption Calibration{QStringLiteral("calibration"), {}, QStringLiteral("C0,C1")};
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
+    QCommandLineOption Worksheet{QStringLiteral("worksheet")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
-                &CalibrateWith, &Calibration, &Top};
+                &CalibrateWith, &Calibration, &Top, &Worksheet};
     }
 };
 
@@ -246,6 +247,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--exposure needs a whole number from 0 to 100")));
     }
     line.Absorption = parser.isSet(options.Absorption);
+    line.Worksheet = parser.isSet(options.Worksheet);
     if (const auto text = valueOf(options.Colouring)) {
         if (*text != "off") return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--colouring takes only: off")));
         line.ColouringOff = true;
@@ -268,6 +270,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
     if (!measuring && (!line.CalibrateWith.empty() || line.Calibration))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks and --identify")));
+    if (line.Job != CommandLine::Task::ExportPng && line.Worksheet)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png")));
     if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top applies to --identify")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
@@ -300,6 +304,8 @@ std::string CommandLineHelp() {
                "  --exposure 0..100        the exposure (default 50)\n"
                "  --absorption             dark lines on white light\n"
                "  --colouring off          the spectrum in grey\n"
+               "  --worksheet              with --export-png: a picture for a worksheet, on light\n"
+               "                           paper with a caption, twice the size\n"
                "  --peaks FILE             print the peaks of a measured spectrum as CSV\n"
                "                           (wavelength_nm,height,fwhm_nm), and end\n"
                "  --identify FILE          print the elements that explain its peaks as CSV\n"

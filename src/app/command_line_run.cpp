@@ -19,6 +19,7 @@
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
 #include "session/session.h"
+#include "ui/element_names.h"
 #include "ui/measurement_messages.h"
 
 namespace shell {
@@ -133,8 +134,13 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     const QString element = exporting::EnglishElementText(line.Z);
     QString error;
     if (line.Job == CommandLine::Task::ExportPng) {
+        const QImage picture =
+            line.Worksheet
+                ? exporting::WorksheetPicture(band, session.Pass().Ruler,
+                                              exporting::WorksheetCaption(session, ElementName(line.Z).trimmed()))
+                : exporting::SpectrumPicture(band, 1.0);
         error = exporting::WritePicture(
-            path, exporting::SpectrumPicture(band, 1.0),
+            path, picture,
             exporting::PictureTextsOf(session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short)));
     } else {
         std::vector<catalogue::SpectralLine> rows = exporting::LinesDrawn(

@@ -252,9 +252,9 @@ TEST(Help, PagesExplainEveryControl) {
         const char* words[12];
     } cases[] = {
         {Language::Polish, {"Spektrum widzialne", "Pełne spektrum", "Kolorowanie spektrum", "Powiększ", "Pomniejsz",
-             "Natężenie widma", "typ skali", "jednostki", "powietrzu", "próżni", "Tęcza", "Język"}},
-        {Language::English, {"Visible spectrum", "Full spectrum", "Spectrum coloring", "Zoom in", "Zoom out",
-             "Spectrum intensity", "scale type", "units", "air", "vacuum", "rainbow", "Language"}},
+             "Naświetlenie", "typ skali", "jednostki", "powietrzu", "próżni", "Tęcza", "Język"}},
+        {Language::English, {"Visible spectrum", "Full spectrum", "Spectrum colouring", "Zoom in", "Zoom out",
+             "Exposure", "scale type", "units", "air", "vacuum", "rainbow", "Language"}},
     };
     for (const auto& c : cases) {
         SetInterfaceLanguage(c.language);

@@ -193,7 +193,7 @@ TEST_F(KeyboardAccessTest, TabReachesEveryButtonWithAVisibleFocusAndSpacePresses
             SCOPED_TRACE(focused->accessibleName().toStdString());
             const QWidget& ring = main.focusRing();
             EXPECT_TRUE(ring.isVisible());
-            EXPECT_TRUE(ring.geometry().contains(QRect(focused->mapTo(&main, QPoint()), focused->size())));
+            EXPECT_TRUE(ring.geometry().contains(QRect(focused->mapTo(ring.parentWidget(), QPoint()), focused->size())));
             EXPECT_FALSE(ring.geometry().intersects(main.strip().geometry())) << "the ring covers no band";
         }
         QTest::keyClick(focused, Qt::Key_Tab);
@@ -241,7 +241,7 @@ TEST_F(KeyboardAccessTest, TheStripsFocusCoversNoColumn) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(main.strip().hasFocus());
     const QImage window = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect strip = main.strip().geometry();
+    const QRect strip(main.strip().mapTo(&main, QPoint()), main.strip().size());
     EXPECT_EQ(window.copy(strip), main.strip().image());
     EXPECT_TRUE(main.focusRing().isVisible());
     const QColor highlight = main.palette().color(QPalette::Highlight);
@@ -311,7 +311,7 @@ TEST_F(KeyboardAccessTest, PictureButtonsHaveAccessibleNamesInBothLanguages) {
         } named[] = {
             {bar.visibleSpectrumButton(), "Spektrum widzialne", "Visible spectrum"},
             {bar.fullSpectrumButton(), "Pełne spektrum", "Full spectrum"},
-            {bar.colouringSwitch(), "Kolorowanie spektrum", "Spectrum coloring"},
+            {bar.colouringSwitch(), "Kolorowanie spektrum", "Spectrum colouring"},
             {bar.zoomInButton(), "Powiększ", "Zoom in"},
             {bar.zoomOutButton(), "Pomniejsz", "Zoom out"},
             {bar.optionsButton(), "Opcje", "Options"},
@@ -320,15 +320,17 @@ TEST_F(KeyboardAccessTest, PictureButtonsHaveAccessibleNamesInBothLanguages) {
             {bar.exitButton(), "Wyjście", "Exit"},
             {panel.scrollLeftButton(), "W lewo", "Left"},
             {panel.scrollRightButton(), "W prawo", "Right"},
-            {panel.startButton(), "Rysowanie widma wybranego pierwiastka", "Draw the spectrum of the chosen element"},
+            {panel.startButton(), "Start", "Start"},  // the word on its picture
             {panel.atomicNumberUp(), "Następny pierwiastek", "Next element"},
             {panel.atomicNumberDown(), "Poprzedni pierwiastek", "Previous element"},
         };
         for (const auto& n : named) {
             const QString expected = language == 0 ? n.Polish : n.English;
-            EXPECT_EQ(n.Button->accessibleName(), expected) << expected.toStdString();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(n.Button)->text(QAccessible::Name), expected)
+                << expected.toStdString();
         }
-        for (QToolButton* button : main.findChildren<QToolButton*>())
+        // The menu bar's own overflow button is Qt's, and named by it.
+        for (QToolButton* button : main.clientArea().findChildren<QToolButton*>())
             EXPECT_FALSE(button->text().isEmpty() && button->accessibleName().isEmpty())
                 << "an unnamed picture button at " << button->x() << "," << button->y();
     }

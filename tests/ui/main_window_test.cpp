@@ -18,6 +18,7 @@
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_menu.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
@@ -92,7 +93,11 @@ TEST_F(MainWindowTest, StartsOnHydrogenWithTheRainbowAndThePrompt) {
     MainWindow& main = StartMain();
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_EQ(main.size(), QSize(632, 446));
+    // The menu bar sits above the client area, which keeps its size; the window grows by the bar.
+    EXPECT_EQ(main.clientArea().size(), QSize(632, 446));
+    EXPECT_GT(main.menuBar().height(), 0);
+    EXPECT_EQ(main.clientArea().pos(), QPoint(0, main.menuBar().height()));
+    EXPECT_EQ(main.size(), QSize(632, 446 + main.menuBar().height()));
     EXPECT_EQ(main.windowTitle(), "Iridane 1.0");
     EXPECT_EQ(main.lowerPanel().atomicNumberEdit()->text(), "1");
     EXPECT_EQ(main.lowerPanel().nameBox()->currentText(), "Wodór");
@@ -304,7 +309,7 @@ TEST_F(MainWindowTest, HoverShowsTheWavelengthAndDescribesLines) {
     MoveMouse(main.strip(), H_Alpha, BandRow);
     EXPECT_EQ(main.statusText(), "655.949 nm") << "the wavelength at the column's left edge";
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(),
-              "1 spectral line of neutral element, with a relative intensity of 500\n"
+              "1 spectral line of the neutral atom, with a relative intensity of 500\n"
               "The wavelength of this line in air is 656.28\u00A0nm\n"
               "Additional information:\n"
               "easily reversed\n");
@@ -329,8 +334,8 @@ TEST_F(MainWindowTest, HintsGoToTheStatusLineAndThePanelsClearIt) {
     QApplication::sendEvent(main.lowerPanel().atomicNumberEdit(), &enter);
     EXPECT_EQ(main.statusText(), " ") << "a control without a hint shows its panel's";
     QApplication::sendEvent(main.lowerPanel().scaleTypeButton(), &enter);
-    EXPECT_EQ(main.statusText(), "Kliknij by zmnienić typ skali");
-    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->toolTip(), "Kliknij by zmnienić typ skali") << "a hint without a bar is both";
+    EXPECT_EQ(main.statusText(), "Kliknij, by zmienić typ skali");
+    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->toolTip(), "Kliknij, by zmienić typ skali") << "a hint without a bar is both";
     EXPECT_TRUE(main.lowerPanel().rainbowIcon()->toolTip().isEmpty());
 }
 
