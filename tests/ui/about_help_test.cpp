@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QFile>
 
 #include <memory>
@@ -244,6 +246,20 @@ TEST(Help, OpensEachLanguagesPageAtItsContentsAndAtTheOptions) {
         EXPECT_FALSE(HeadingVisible(browser, QString::fromUtf8(c.title)));
     }
     HelpBrowser()->close();
+}
+
+// The help window answers the keys the program's other windows do.
+TEST(Help, EscClosesTheWindowAndF1BringsItsContents) {
+    SetInterfaceLanguage(Language::English);
+    HelpTopic(OptionsHelpTopic, nullptr);
+    QTextBrowser* browser = HelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_EQ(browser->source().fragment(), "topic7");
+    QTest::keyClick(browser, Qt::Key_F1);
+    EXPECT_EQ(browser->source().fragment(), "contents");
+    EXPECT_TRUE(browser->isVisible());
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(browser->isVisible());
 }
 
 TEST(Help, PagesExplainEveryControl) {

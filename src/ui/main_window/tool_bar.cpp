@@ -26,13 +26,15 @@ ToolBar::ToolBar(QWidget* window) : QFrame(window) {
 
     visibleSpectrumButton_ = PictureButton(this, Glyph::VisibleSpectrum, {8, 8, 51, 51});
     fullSpectrumButton_ = PictureButton(this, Glyph::FullSpectrum, {64, 8, 51, 51});
-    visibleSpectrumButton_->setCheckable(true);
-    fullSpectrumButton_->setCheckable(true);
-    visibleSpectrumButton_->setChecked(true);
+    // Grouped before either is checked: a check is the first thing screen readers
+    // are told of a button, and the group makes the two one choice to them.
     modeButtons_ = new QButtonGroup(this);
     modeButtons_->setExclusive(true);
     modeButtons_->addButton(visibleSpectrumButton_);
     modeButtons_->addButton(fullSpectrumButton_);
+    visibleSpectrumButton_->setCheckable(true);
+    fullSpectrumButton_->setCheckable(true);
+    visibleSpectrumButton_->setChecked(true);
     colouringSwitch_ = PictureButton(this, Glyph::ColouringOn, {120, 8, 51, 51});
     colouringSwitch_->setCheckable(true);
     colouringSwitch_->setChecked(true);
