@@ -1677,7 +1677,7 @@ bez opcji kalibracji).
     </message>
     <message>
         <source>Darker colours at the edges of visibility</source>
-        <translation>Ciemniejsze kolory na granicach widzialności</translation>
+        <translation>Ciemniejsze kolory u granic widzialności</translation>
     </message>
     <message>
         <source>nanometres</source>

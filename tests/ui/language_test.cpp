@@ -111,7 +111,7 @@ std::vector<SwitchedText> SwitchedTexts() {
          "Loading program..."},
         {"options caption", [](P& p) { return p.options().windowTitle(); }, "Opcje", "Options"},
         {"options darker borders", [](P& p) { return p.options().darkerBordersBox()->text(); },
-         "Ciemniejsze kolory na granicach widzialności", "Darker colours at the edges of visibility"},
+         "Ciemniejsze kolory u granic widzialności", "Darker colours at the edges of visibility"},
         {"options clock", [](P& p) { return p.options().clockBox()->text(); },
          "Pokazuj zegarek w prawym dolnym rogu", "Show clock in lower right hand corner"},
         {"options ruler colour", [](P& p) { return p.options().rulerColourLabel()->text(); }, "Kolor podziałki:", "Scale colour:"},
