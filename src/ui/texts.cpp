@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/view/axis.h"
+#include "session/qt_environment.h"
 
 namespace shell {
 
@@ -68,12 +69,8 @@ QString StartCaption() {
 }
 
 QString UnitSymbol(view::Units units) {
-    if (units == view::Units::Angstroms) return QStringLiteral("Å");
-    //: The nanometre's symbol in this language.
-    return QCoreApplication::translate("Units", "nm");
+    return QString::fromStdString(::session::InterfaceUnitSuffix(units)).trimmed();
 }
-
-std::string ShownUnitSuffix(view::Units units) { return (QLatin1Char(' ') + UnitSymbol(units)).toStdString(); }
 
 QString ScaleTypeCaption(view::Scale scale) {
     if (scale == view::Scale::Log10) return QCoreApplication::translate("ScaleButton", "scale type: log10");

@@ -23,10 +23,8 @@ inline const QString NistCitation = QString::fromUtf8(exporting::NistCitation);
 // The application's wording of what the core reports as message identifiers,
 // in the interface language installed (see ui/language.h).
 
-// The units' symbol as this language writes it ("nm", Ukrainian "нм"; "Å"), and the
-// suffix after a wavelength on screen: a blank and the symbol.
+// The units' symbol as this language writes it ("nm", Ukrainian "нм"; "Å").
 QString UnitSymbol(view::Units units);
-std::string ShownUnitSuffix(view::Units units);
 
 // The word on the start button's picture, which screen readers read as its name.
 QString StartCaption();

@@ -311,6 +311,31 @@ TEST_F(LanguageTest, AFirstStartInAGermanOrUkrainianLocaleComesUpInItWithoutAski
     }
 }
 
+// Ukrainian writes the nanometre "нм": on the ruler, in the status line and in the table's heading.
+TEST_F(LanguageTest, TheUnitsSymbolFollowsTheLanguage) {
+    MainWindow& main = StartMain();
+    main.lowerPanel().startButton()->click();
+    main.commands().LinesInView->trigger();
+    const struct {
+        shell::Language Language;
+        const char* Suffix;
+        QString Heading;
+    } cases[] = {{shell::Language::Ukrainian, " нм", "Довжина хвилі (нм)"},
+                 {shell::Language::German, " nm", "Wellenlänge (nm)"},
+                 {shell::Language::Polish, " nm", "Długość fali (nm)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(shell::LanguageCode(c.Language)));
+        main.switchLanguage(c.Language);
+        EXPECT_EQ(main.session().Pass().Ruler.UnitSuffix, c.Suffix) << "the ruler";
+        main.describeColumn(300);
+        EXPECT_TRUE(main.statusText().endsWith(QString::fromUtf8(c.Suffix))) << main.statusText().toStdString();
+        EXPECT_EQ(main.linesWindow().model().headerData(1, Qt::Horizontal).toString(), c.Heading);
+    }
+    main.toggleUnits();
+    main.switchLanguage(shell::Language::Ukrainian);
+    EXPECT_EQ(main.session().Pass().Ruler.UnitSuffix, view::SuffixAngstrom) << "Å in every language";
+}
+
 // Every window follows a switch at once, those on screen and those hidden.
 TEST_F(LanguageTest, ASwitchFromTheStripsMenuOrTheOptionsUpdatesEveryOpenWindow) {
     MainWindow& main = StartMain();
