@@ -171,6 +171,15 @@ TEST_P(TextFit, TheScaleAndUnitsCaptionsFitTheirButtons) {
 // The least room between a text and the right edge of its page.
 constexpr int PageEdgeMargin = 8;
 
+// A box's text ends clear of its page's right edge, as the items keep off its left one.
+void ExpectClearOfTheEdge(const QCheckBox* box, const QWidget& page) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int textLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+    const int textRight = box->x() + textLeft + QFontMetrics(box->font()).horizontalAdvance(box->text());
+    EXPECT_LE(textRight, page.width() - PageEdgeMargin) << "at the page's edge: " << box->text().toStdString();
+}
+
 // Every page of the options dialog keeps its layout and shows its texts whole.
 TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     StartMain();
@@ -184,12 +193,7 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
         const QWidget* shown = options.pages()->widget(page);
         for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) {
             ExpectWhole(box, box->text());
-            // and clear of the page's edge, as the items are of its left one
-            QStyleOptionButton option;
-            option.initFrom(box);
-            const int textLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
-            const int textRight = box->x() + textLeft + QFontMetrics(box->font()).horizontalAdvance(box->text());
-            EXPECT_LE(textRight, shown->width() - PageEdgeMargin) << "at the page's edge: " << box->text().toStdString();
+            ExpectClearOfTheEdge(box, *shown);
         }
         for (const QRadioButton* item : shown->findChildren<QRadioButton*>()) ExpectWhole(item, item->text());
         for (const QLabel* label : shown->findChildren<QLabel*>()) ExpectWhole(label, label->text());
@@ -237,15 +241,7 @@ TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
         window.tabs().setCurrentIndex(page);
         const QWidget* shown = window.tabs().widget(page);
         for (const QPushButton* button : shown->findChildren<QPushButton*>()) ExpectWhole(button, button->text());
-        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) {
-            ExpectWhole(box, box->text());
-            // and clear of the page's edge, as the items are of its left one
-            QStyleOptionButton option;
-            option.initFrom(box);
-            const int textLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
-            const int textRight = box->x() + textLeft + QFontMetrics(box->font()).horizontalAdvance(box->text());
-            EXPECT_LE(textRight, shown->width() - PageEdgeMargin) << "at the page's edge: " << box->text().toStdString();
-        }
+        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
         for (const QLabel* label : shown->findChildren<QLabel*>())
             if (!label->wordWrap()) ExpectWhole(label, label->text());
         for (const QTableWidget* table : shown->findChildren<QTableWidget*>()) {
