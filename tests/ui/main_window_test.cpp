@@ -435,18 +435,25 @@ TEST_F(MainWindowTest, TheMenuBarReachesEveryCommand) {
     for (QAction* command : {c.LinesInView, c.Absorption, c.Compare})
         EXPECT_TRUE(bar.viewMenu()->actions().contains(command)) << command->text().toStdString();
     EXPECT_EQ(c.SaveWorksheet->shortcut(), QKeySequence("Ctrl+Shift+S"));
-    // Within a menu no two items share a mnemonic.
-    for (const QMenu* menu : {bar.fileMenu(), bar.viewMenu(), bar.helpMenu()}) {
-        QSet<QChar> keys;
-        for (const QAction* item : menu->actions()) {
-            if (item->isSeparator()) continue;
-            const qsizetype amp = item->text().indexOf('&');
-            ASSERT_GE(amp, 0) << item->text().toStdString();
-            const QChar key = item->text().at(amp + 1).toLower();
-            EXPECT_FALSE(keys.contains(key)) << item->text().toStdString();
-            keys.insert(key);
+    // In every language, within a menu (the bar's, its menus, the strip's) no two items share a mnemonic.
+    for (const shell::Language language : shell::Languages) {
+        main.switchLanguage(language);
+        QMenu strip;
+        main.fillStripMenu(strip);
+        for (const QWidget* menu : std::initializer_list<const QWidget*>{&bar, bar.fileMenu(), bar.viewMenu(),
+                                                                         bar.helpMenu(), &strip}) {
+            QSet<QChar> keys;
+            for (const QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                const qsizetype amp = item->text().indexOf('&');
+                ASSERT_GE(amp, 0) << item->text().toStdString();
+                const QChar key = item->text().at(amp + 1).toLower();
+                EXPECT_FALSE(keys.contains(key)) << item->text().toStdString() << " in " << shell::LanguageCode(language);
+                keys.insert(key);
+            }
         }
     }
+    main.switchLanguage(shell::Language::Polish);
 
     const shell::ToolBar& tools = main.toolBar();
     QAction* quit = bar.itemOf(tools.exitButton());
