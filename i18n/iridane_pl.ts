@@ -1161,7 +1161,7 @@ bez opcji kalibracji).
     </message>
     <message>
         <source>Lamp colour|The colour a discharge lamp of this element glows, from the visible lines of the ticked stages</source>
-        <translation>Barwa lampy|Barwa świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni</translation>
+        <translation>Kolor lampy|Kolor świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni</translation>
     </message>
     <message>
         <source>Spectrum|Point at a line with the mouse or the arrow keys to read its description; the view follows the main window</source>
