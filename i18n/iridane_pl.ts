@@ -1139,6 +1139,9 @@ bez opcji kalibracji).
         <source>Data: %1</source>
         <extracomment>%1: the title of the database, in English.</extracomment>
         <translation>Dane: %1</translation>
+    </message>
+</context>
+<context>
     <name>platform::IniStore</name>
     <message>
         <source>it is a folder</source>
