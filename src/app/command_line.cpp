@@ -112,11 +112,12 @@ struct Options {
     QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
     QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
     QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Worksheet{QStringLiteral("worksheet")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
-                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Measurement};
+                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Measurement, &Worksheet};
     }
 };
 
@@ -253,6 +254,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--exposure needs a whole number from 0 to 100")));
     }
     line.Absorption = parser.isSet(options.Absorption);
+    line.Worksheet = parser.isSet(options.Worksheet);
     if (const auto text = valueOf(options.Colouring)) {
         if (*text != "off") return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--colouring takes only: off")));
         line.ColouringOff = true;
@@ -285,6 +287,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
     if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
+    if (line.Job != CommandLine::Task::ExportPng && line.Worksheet)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png")));
     if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top applies to --identify")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
@@ -319,6 +323,8 @@ std::string CommandLineHelp() {
                "  --exposure 0..100        the exposure (default 50)\n"
                "  --absorption             dark lines on white light\n"
                "  --colouring off          the spectrum in grey\n"
+               "  --worksheet              with --export-png: a picture for a worksheet, on light\n"
+               "                           paper with a caption, twice the size\n"
                "  --peaks FILE             print the peaks of a measured spectrum as CSV\n"
                "                           (wavelength_nm,height,fwhm_nm), and end\n"
                "  --identify FILE          print the elements that explain its peaks as CSV\n"

@@ -24,6 +24,7 @@
 #include "session/qt_environment.h"
 #include "session/saved_calibrations.h"
 #include "session/session.h"
+#include "ui/element_names.h"
 #include "ui/measurement_messages.h"
 
 namespace shell {
@@ -182,8 +183,13 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
         }
         error = exporting::WritePicture(path, picture, texts);
     } else if (line.Job == CommandLine::Task::ExportPng) {
+        const QImage picture =
+            line.Worksheet
+                ? exporting::WorksheetPicture(band, session.Pass().Ruler,
+                                              exporting::WorksheetCaption(session, ElementName(line.Z).trimmed()))
+                : exporting::SpectrumPicture(band, 1.0);
         error = exporting::WritePicture(
-            path, exporting::SpectrumPicture(band, 1.0),
+            path, picture,
             exporting::PictureTextsOf(session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short)));
     } else {
         std::vector<catalogue::SpectralLine> rows = exporting::LinesDrawn(

@@ -127,6 +127,7 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--export-png x.png --stages 1,6", "bad stage list: 1,6 (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --stages 1,", "bad stage list: 1, (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --colouring on", "--colouring takes only: off"},
+        {"--export-csv x.csv --worksheet", "--worksheet applies to --export-png"},
         {"--export-png", "Missing value after '--export-png'."},
         {"--export-png --absorption", "--export-png needs a value"},
         {"--export-csv -o", "--export-csv needs a value"},
@@ -271,6 +272,19 @@ TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.strip().image());
     EXPECT_EQ(png.text("Spectrum"), "absorption");
     EXPECT_TRUE(NoSettingsWritten());
+}
+
+// The command line draws the worksheet picture the window saves, caption and all.
+TEST_F(ExportTest, TheWorksheetIsTheWindowsWorksheet) {
+    shell::MainWindow& main = StartWindow();
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    const Run run = RunProgram({"--export-png", "sheet.png", "--worksheet", "--stages", "1,2"}, "pl_PL.UTF-8");
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QImage png(dir_.path() + "/sheet.png");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.worksheetPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(png.width(), 2 * main.strip().width());
+    EXPECT_EQ(png.text("Stages"), "I, II");
 }
 
 TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
