@@ -37,8 +37,9 @@ constexpr double MaxTilt = 0.25;
 // pixels is clipped in all three channels.
 constexpr double ZeroOrderWhiteShare = 0.5;
 // The zero order lies at least this many times the distance from the first
-// order's blue to its red beyond the blue.
-constexpr double ZeroOrderDistance = 0.5;
+// order's blue to its red beyond the blue: through any grating up to a DVD's,
+// 0.8 times or more; a quarter leaves room for the photos drawn closer.
+constexpr double ZeroOrderDistance = 0.25;
 // A second order begins where blue light at this share of the first order's
 // bluest returns past the first order's red end.
 constexpr double SecondOrderBlueShare = 0.1;
@@ -404,8 +405,7 @@ std::vector<ExcludedStretch> FindOtherOrders(const Sampled& s, const std::vector
         std::size_t first = i, end = i;
         while (end < n && s.WhiteShare[end] >= ZeroOrderWhiteShare) ++end;
         i = end;
-        // The zero order lies as far from the blue light as its wavelength (400 nm and more),
-        // over twice the blue light's distance from the red: a clipped violet line lies closer.
+        // The zero order lies far beyond the blue light; a clipped violet line lies close to it.
         const double centre = 0.5 * static_cast<double>(first + end - 1);
         if (!beyond(*bluePeak, centre) ||
             std::abs(*bluePeak - centre) < ZeroOrderDistance * std::abs(*redPeak - *bluePeak))
