@@ -733,6 +733,14 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>This is %1 (%2), which the program reads; it is not written over</source>
         <translation>Das ist %1 (%2), vom Programm gelesen; nichts wird überschrieben</translation>
     </message>
+    <message>
+        <source>the measured spectrum</source>
+        <translation>das gemessene Spektrum</translation>
+    </message>
+    <message>
+        <source>the saved calibration</source>
+        <translation>die gespeicherte Kalibrierung</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -733,6 +733,14 @@ bez opcji kalibracji).
         <source>This is %1 (%2), which the program reads; it is not written over</source>
         <translation>To jest %1 (%2), który program czyta; nie zostanie nadpisany</translation>
     </message>
+    <message>
+        <source>the measured spectrum</source>
+        <translation>plik widma zmierzonego</translation>
+    </message>
+    <message>
+        <source>the saved calibration</source>
+        <translation>plik zapisanej kalibracji</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

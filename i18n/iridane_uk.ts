@@ -733,6 +733,14 @@ column without a calibration option).
         <source>This is %1 (%2), which the program reads; it is not written over</source>
         <translation>Це %1 (%2), який читає програма; його не буде перезаписано</translation>
     </message>
+    <message>
+        <source>the measured spectrum</source>
+        <translation>файл виміряного спектра</translation>
+    </message>
+    <message>
+        <source>the saved calibration</source>
+        <translation>файл збереженого калібрування</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>

@@ -44,6 +44,10 @@ bool PrintAll(const std::string& text) {
 std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& session,
                                    const std::function<int(const catalogue::Failure&)>& failed) {
     const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
+    exporting::ProtectInput(path, QCoreApplication::translate("Export", "the measured spectrum"));
+    if (!line.CalibrationFile.empty())
+        exporting::ProtectInput(QString::fromLocal8Bit(line.CalibrationFile.c_str()),
+                                QCoreApplication::translate("Export", "the saved calibration"));
     auto opened = platform::OpenMeasurement(path);
     if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
         return Fail(MeasuredFileFailureText(path, *failure).toStdString());

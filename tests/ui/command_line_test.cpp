@@ -602,6 +602,16 @@ TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
     run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "."}, english);
     EXPECT_EQ(run.Code, 1);
     EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    // Never written over the spectrum it was made on.
+    const auto lampBytes = [&] {
+        QFile lamp(dir_.path() + "/lamp.jpg");
+        return lamp.open(QIODevice::ReadOnly) ? lamp.readAll() : QByteArray();
+    };
+    const QByteArray before = lampBytes();
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "lamp.jpg"}, english);
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("the measured spectrum")) << run.Err.toStdString();
+    EXPECT_EQ(lampBytes(), before);
     // A calibration that cannot be written is a failure.
     run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
     EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
