@@ -159,8 +159,16 @@
         <translation>--measurement gilt für --export-png</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>nur eines von --calibrate-with, --calibration und --calibration-file angeben</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -189,6 +197,8 @@ Without options, the program opens its window; with a measured spectrum
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
@@ -227,6 +237,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
                            Elemente kalibrieren (Leuchtstofflampe: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 der Pixelspalte x
+  --calibration-file DATEI eine gespeicherte Kalibrierung anwenden (Foto gleicher Größe)
+  --save-calibration DATEI die erstellte Kalibrierung für das nächste Foto speichern
   --top N                  wie viele Kandidaten --identify ausgibt (Vorgabe 10)
   -h, --help               dieser Text
   -V, --version            die Version
@@ -239,6 +251,10 @@ Rückgabewerte: 0 erledigt, 1 Fehler (Katalog, Lesen des Spektrums, misslungene
 Kalibrierung oder Schreiben der Datei), 2 ungültige Befehlszeile (auch ein Foto
 oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
     </message>
 </context>
 <context>
@@ -718,6 +734,14 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>This is %1 (%2), which the program reads; it is not written over</source>
         <translation>Das ist %1 (%2), vom Programm gelesen; nichts wird überschrieben</translation>
     </message>
+    <message>
+        <source>the measured spectrum</source>
+        <translation>das gemessene Spektrum</translation>
+    </message>
+    <message>
+        <source>the saved calibration</source>
+        <translation>die gespeicherte Kalibrierung</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -962,6 +986,58 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: ein Foto oder ein Spektrum in Pixeln braucht eine Kalibrierung (--calibrate-with oder --calibration)</translation>
+    </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>die Pixelnummer ist keine ganze Zahl, die auf die vorige folgt</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>die Datei ist größer als %1 Byte: keine gespeicherte Kalibrierung</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>eine Zeile, die nicht Schlüssel=Wert ist</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>der Wert von %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>von einer neueren Programmversion gespeichert</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>das Spektrum ist schon in nm und braucht keine Kalibrierung</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>die gespeicherte Kalibrierung stammt von einem Foto, dies ist ein Textspektrum, oder umgekehrt</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>die gespeicherte Kalibrierung stammt von einem Foto anderer Größe (andere Kamera oder Einstellung?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>das Band des Spektrums liegt außerhalb des Bandes der gespeicherten Kalibrierung (wurde das Spektroskop bewegt?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>die gespeicherte Kalibrierung kehrt innerhalb dieses Spektrums um</translation>
     </message>
 </context>
 <context>
@@ -1446,10 +1522,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>In der Mischung</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Spektren (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Kein Spektrum: Datei öffnen (Strg+O) oder auf ein Fenster ziehen</translation>
     </message>
@@ -1546,8 +1618,37 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Hier ist kein Peak: Klick einen Peak an (eine rote Marke) oder geh mit Links und Rechts zu einem</translation>
     </message>
     <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Spektren (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Gespeichert:|Die früher gespeicherten Kalibrierungen: wähle eine, die mit demselben Spektroskop gemacht wurde, und wende sie an, oder tippe einen Namen und speichere die geltende Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Anwenden|Wendet die gewählte gespeicherte Kalibrierung auf dieses Foto an (derselben Größe, sein Band in denselben Zeilen)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Speichern|Speichert die geltende Kalibrierung unter dem getippten Namen, für das nächste Foto aus diesem Spektroskop</translation>
+    </message>
+    <message>
         <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
         <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>Keine Kalibrierung: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Keine gespeicherte Kalibrierung heißt %1</translation>
     </message>
 </context>
 <context>

@@ -159,8 +159,16 @@
         <translation>--measurement dotyczy --export-png</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>podaj jedno z --calibrate-with, --calibration i --calibration-file</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -189,6 +197,8 @@ Without options, the program opens its window; with a measured spectrum
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
@@ -227,6 +237,8 @@ zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
                            tych pierwiastków (lampa fluorescencyjna: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 kolumny pikseli x
+  --calibration-file PLIK  zastosuj zapisaną kalibrację (zdjęcia tej wielkości)
+  --save-calibration PLIK  zapisz wykonaną kalibrację dla następnego zdjęcia
   --top N                  ilu kandydatów wypisuje --identify (domyślnie 10)
   -h, --help               ten tekst
   -V, --version            wersja
@@ -238,6 +250,10 @@ Kody wyjścia: 0 gotowe, 1 błąd (katalogu, odczytu widma, nieudanej kalibracji
 lub zapisu pliku), 2 błędny wiersz poleceń (także zdjęcie lub kolumna pikseli
 bez opcji kalibracji).
 </translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
     </message>
 </context>
 <context>
@@ -719,6 +735,14 @@ bez opcji kalibracji).
         <source>This is %1 (%2), which the program reads; it is not written over</source>
         <translation>To jest %1 (%2), który program czyta; nie zostanie nadpisany</translation>
     </message>
+    <message>
+        <source>the measured spectrum</source>
+        <translation>plik widma zmierzonego</translation>
+    </message>
+    <message>
+        <source>the saved calibration</source>
+        <translation>plik zapisanej kalibracji</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -963,6 +987,58 @@ bez opcji kalibracji).
     <message>
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: zdjęcie lub widmo w pikselach potrzebuje kalibracji (--calibrate-with lub --calibration)</translation>
+    </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>numer piksela nie jest liczbą całkowitą następną po poprzedniej</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>to nie jest zwykły plik (folder, potok lub urządzenie)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>plik ma więcej niż %1 bajtów: to nie jest zapisana kalibracja</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>wiersz, który nie ma postaci klucz=wartość</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>wartości %1 nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>zapisane przez nowszą wersję programu</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>widmo jest już w nm i nie wymaga kalibracji</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu, a to jest widmo tekstowe, lub odwrotnie</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu innej wielkości (inny aparat lub ustawienie?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>pasmo widma leży poza pasmem zapisanej kalibracji (czy spektroskop się przesunął?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>zapisana kalibracja zawraca w obrębie tego widma</translation>
     </message>
 </context>
 <context>
@@ -1447,10 +1523,6 @@ bez opcji kalibracji).
         <translation>W mieszaninie</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Widma (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Brak widma: otwórz plik (Ctrl+O) albo upuść go na okno</translation>
     </message>
@@ -1547,8 +1619,37 @@ bez opcji kalibracji).
         <translation>Tu nie ma piku: kliknij pik (czerwony znacznik) albo przejdź do niego strzałkami w lewo i w prawo</translation>
     </message>
     <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Widma (%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Zapisane:|Kalibracje zapisane wcześniej: wybierz tę zrobioną tym samym spektroskopem i zastosuj ją albo wpisz nazwę i zapisz obowiązującą kalibrację</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Zastosuj|Stosuje wybraną zapisaną kalibrację do tego zdjęcia (tej samej wielkości, z pasmem w tych samych wierszach)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Zapisz|Zapisuje obowiązującą kalibrację pod wpisaną nazwą, dla następnego zdjęcia z tego spektroskopu</translation>
+    </message>
+    <message>
         <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
         <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>To nie jest kalibracja: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Żadna zapisana kalibracja nie nazywa się %1</translation>
     </message>
 </context>
 <context>

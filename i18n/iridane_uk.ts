@@ -159,8 +159,16 @@
         <translation>--measurement стосується --export-png</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>вкажіть одне з --calibrate-with, --calibration і --calibration-file</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -189,6 +197,8 @@ Without options, the program opens its window; with a measured spectrum
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
@@ -227,6 +237,8 @@ column without a calibration option).
                            цих елементів (люмінесцентна лампа: Hg)
   --calibration C0,C1[,C2[,C3]]
                            нм = C0 + C1 x + C2 x^2 + C3 x^3 стовпця пікселів x
+  --calibration-file ФАЙЛ  застосувати збережене калібрування (фото того ж розміру)
+  --save-calibration ФАЙЛ  зберегти виконане калібрування для наступного фото
   --top N                  скільки кандидатів виводить --identify (типово 10)
   -h, --help               цей текст
   -V, --version            версія
@@ -238,6 +250,10 @@ column without a calibration option).
 калібрування або запису файлу), 2 хибний командний рядок (також фото або
 стовпець пікселів без опції калібрування).
 </translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
     </message>
 </context>
 <context>
@@ -719,6 +735,14 @@ column without a calibration option).
         <source>This is %1 (%2), which the program reads; it is not written over</source>
         <translation>Це %1 (%2), який читає програма; його не буде перезаписано</translation>
     </message>
+    <message>
+        <source>the measured spectrum</source>
+        <translation>файл виміряного спектра</translation>
+    </message>
+    <message>
+        <source>the saved calibration</source>
+        <translation>файл збереженого калібрування</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -963,6 +987,58 @@ column without a calibration option).
     <message>
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: фото або спектр у пікселях потребує калібрування (--calibrate-with або --calibration)</translation>
+    </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>номер пікселя не є цілим числом, наступним за попереднім</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>це не звичайний файл (тека, канал або пристрій)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>файл більший за %1 байтів: це не збережене калібрування</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>рядок, що не має вигляду ключ=значення</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 вказано двічі</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>значення %1 не читається</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>бракує %1</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>збережено новішою версією програми</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>спектр уже в нм і не потребує калібрування</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>збережене калібрування зроблено на фото, а це текстовий спектр, або навпаки</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>збережене калібрування зроблено на фото іншого розміру (інша камера чи налаштування?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>смуга спектра лежить поза смугою збереженого калібрування (спектроскоп зсунувся?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>збережене калібрування повертає назад у межах цього спектра</translation>
     </message>
 </context>
 <context>
@@ -1447,10 +1523,6 @@ column without a calibration option).
         <translation>У суміші</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Спектри (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Усі файли (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Немає спектра: відкрийте файл (Ctrl+O) або перетягніть його на вікно</translation>
     </message>
@@ -1547,8 +1619,37 @@ column without a calibration option).
         <translation>Тут немає піка: клацніть пік (червону позначку) або перейдіть до нього стрілками ліворуч і праворуч</translation>
     </message>
     <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Спектри (%1);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Збережені:|Калібрування, збережені раніше: виберіть зроблене тим самим спектроскопом і застосуйте його або введіть назву і збережіть чинне калібрування</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Застосувати|Застосовує вибране збережене калібрування до цього фото (того самого розміру, зі смугою в тих самих рядках)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Зберегти|Зберігає чинне калібрування під введеною назвою для наступного фото з цього спектроскопа</translation>
+    </message>
+    <message>
         <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
         <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>Це не калібрування: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Збережено як %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Немає збереженого калібрування з назвою %1</translation>
     </message>
 </context>
 <context>

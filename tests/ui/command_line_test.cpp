@@ -97,6 +97,13 @@ TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
     EXPECT_EQ(identify.Line->CalibrateWith, (std::vector<int>{80, 18}));
     EXPECT_EQ(identify.Line->Top, 3);
     EXPECT_EQ(ParseCommandLine(Words("--identify lamp.txt")).Line->Top, 10);
+    const shell::CommandLineParse saving =
+        ParseCommandLine(Words("--peaks lamp.jpg --calibrate-with Hg --save-calibration desk.calibration"));
+    ASSERT_TRUE(saving.Line) << saving.Error;
+    EXPECT_EQ(saving.Line->SaveCalibrationFile, "desk.calibration");
+    const shell::CommandLineParse applying = ParseCommandLine(Words("--identify lamp2.jpg --calibration-file desk.calibration"));
+    ASSERT_TRUE(applying.Line) << applying.Error;
+    EXPECT_EQ(applying.Line->CalibrationFile, "desk.calibration");
     const shell::CommandLineParse window = ParseCommandLine(Words("lamp.txt"));
     ASSERT_TRUE(window.Line) << window.Error;
     EXPECT_EQ(window.Line->Job, CommandLine::Task::Window);
@@ -146,6 +153,12 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--element H a.txt", "unexpected argument: a.txt (see --help)"},
         {"--export-png x.png --zoom 2", "Unknown option 'zoom'."},
         {"--lamp-colour H --from 400", "--lamp-colour takes the visible lines; --from and --to do not apply"},
+        {"--peaks a.png --calibration-file c.calibration --calibrate-with Hg",
+         "give one of --calibrate-with, --calibration and --calibration-file"},
+        {"--export-png x.png --calibration-file c.calibration",
+         "--calibration-file and --save-calibration apply to --peaks and --identify"},
+        {"--peaks a.png --calibration-file c.calibration --save-calibration d.calibration",
+         "--save-calibration needs a calibration made: --calibrate-with or --calibration"},
     };
     for (const auto& c : cases) {
         const shell::CommandLineParse parse = ParseCommandLine(Words(c.Line));
@@ -571,6 +584,64 @@ TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElemen
     ASSERT_EQ(pixels.Code, 0) << pixels.Err.toStdString();
     EXPECT_EQ(sticks(QImage(dir_.path() + "/px.png")), 0) << "no catalogue lines on a graph of pixels";
     EXPECT_TRUE(NoSettingsWritten());
+}
+
+TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
+    const Run made = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "desk.calibration"});
+    ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
+    QFile saved(dir_.path() + "/desk.calibration");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("\nname=desk\n")) << text.toStdString();
+    // The same spectroscope, the next photo: identified without a reference.
+    ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.path() + "/next.jpg", "JPG", 90));
+    const Run identified = RunProgram({"--identify", "next.jpg", "--calibration-file", "desk.calibration", "--top", "1"});
+    ASSERT_EQ(identified.Code, 0) << identified.Err.toStdString();
+    EXPECT_TRUE(identified.Out.split('\n')[1].startsWith("1,Hg,")) << identified.Out.toStdString();
+
+    // Another photo size, a damaged file: refused, saying why.
+    const QImage photo = samples::LampPhoto({80}, true);
+    ASSERT_TRUE(photo.scaled(photo.width() / 2, photo.height() / 2).save(dir_.path() + "/small.jpg", "JPG", 90));
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    Run run = RunProgram({"--peaks", "small.jpg", "--calibration-file", "desk.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: small.jpg: the saved calibration was made on a photo of another size"))
+        << run.Err.toStdString();
+    QFile damaged(dir_.path() + "/damaged.calibration");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(text + "polynomial=1,2\n");
+    damaged.close();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "damaged.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: damaged.calibration, line 13: polynomial is given twice")) << run.Err.toStdString();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "."}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    // Never written over the spectrum it was made on.
+    const auto lampBytes = [&] {
+        QFile lamp(dir_.path() + "/lamp.jpg");
+        return lamp.open(QIODevice::ReadOnly) ? lamp.readAll() : QByteArray();
+    };
+    const QByteArray before = lampBytes();
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "lamp.jpg"}, english);
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("the measured spectrum")) << run.Err.toStdString();
+    EXPECT_EQ(lampBytes(), before);
+    // A calibration that cannot be written is a failure.
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+}
+
+TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.path() + "/pipe.txt").constData(), 0600), 0);
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    for (const QStringList& arguments : {QStringList{"--peaks", "pipe.txt"}, QStringList{"--identify", "/dev/zero"},
+                                         QStringList{"--peaks", "lamp.jpg", "--calibration-file", "pipe.txt"}}) {
+        const Run run = RunProgram(arguments, english);  // a run that waited on the pipe would time out
+        EXPECT_EQ(run.Code, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+        EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
+    }
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {
