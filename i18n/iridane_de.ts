@@ -167,8 +167,12 @@
         <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement gilt für --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -255,6 +259,8 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
         <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1622,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
         <translation>Hier ist kein Peak: Klick einen Peak an (eine rote Marke) oder geh mit Links und Rechts zu einem</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>

@@ -167,8 +167,12 @@
         <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement dotyczy --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -254,6 +258,8 @@ bez opcji kalibracji).
     <message>
         <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
         <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1623,10 @@ bez opcji kalibracji).
     <message>
         <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
         <translation>Tu nie ma piku: kliknij pik (czerwony znacznik) albo przejdź do niego strzałkami w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>

@@ -167,8 +167,12 @@
         <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement стосується --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -254,6 +258,8 @@ column without a calibration option).
     <message>
         <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
         <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
     </message>
 </context>
 <context>
@@ -1617,6 +1623,10 @@ column without a calibration option).
     <message>
         <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
         <translation>Тут немає піка: клацніть пік (червону позначку) або перейдіть до нього стрілками ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>
