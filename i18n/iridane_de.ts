@@ -155,6 +155,10 @@
         <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
     </message>
     <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement gilt für --export-png</translation>
+    </message>
+    <message>
         <source>give one of --calibrate-with, --calibration and --calibration-file</source>
         <translation>nur eines von --calibrate-with, --calibration und --calibration-file angeben</translation>
     </message>
@@ -261,6 +265,8 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>--worksheet gilt für --export-png</translation>
     </message>
     <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
     </message>
@@ -1746,6 +1752,34 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Spectra (%1);;All files (*)</source>
         <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
         <translation>Spektren (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Gespeichert:|Die früher gespeicherten Kalibrierungen: wähle eine, die mit demselben Spektroskop gemacht wurde, und wende sie an, oder tippe einen Namen und speichere die geltende Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Anwenden|Wendet die gewählte gespeicherte Kalibrierung auf dieses Foto an (derselben Größe, sein Band in denselben Zeilen)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Speichern|Speichert die geltende Kalibrierung unter dem getippten Namen, für das nächste Foto aus diesem Spektroskop</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>Keine Kalibrierung: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Keine gespeicherte Kalibrierung heißt %1</translation>
     </message>
 </context>
 <context>

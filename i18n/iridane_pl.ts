@@ -155,6 +155,10 @@
         <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
     </message>
     <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement dotyczy --export-png</translation>
+    </message>
+    <message>
         <source>give one of --calibrate-with, --calibration and --calibration-file</source>
         <translation>podaj jedno z --calibrate-with, --calibration i --calibration-file</translation>
     </message>
@@ -260,6 +264,8 @@ bez opcji kalibracji).
         <translation>--worksheet dotyczy --export-png</translation>
     </message>
     <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
     </message>
@@ -1746,6 +1752,34 @@ bez opcji kalibracji).
         <source>Spectra (%1);;All files (*)</source>
         <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
         <translation>Widma (%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Zapisane:|Kalibracje zapisane wcześniej: wybierz tę zrobioną tym samym spektroskopem i zastosuj ją albo wpisz nazwę i zapisz obowiązującą kalibrację</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Zastosuj|Stosuje wybraną zapisaną kalibrację do tego zdjęcia (tej samej wielkości, z pasmem w tych samych wierszach)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Zapisz|Zapisuje obowiązującą kalibrację pod wpisaną nazwą, dla następnego zdjęcia z tego spektroskopu</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>To nie jest kalibracja: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Żadna zapisana kalibracja nie nazywa się %1</translation>
     </message>
 </context>
 <context>

@@ -155,6 +155,10 @@
         <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
     </message>
     <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement стосується --export-png</translation>
+    </message>
+    <message>
         <source>give one of --calibrate-with, --calibration and --calibration-file</source>
         <translation>вкажіть одне з --calibrate-with, --calibration і --calibration-file</translation>
     </message>
@@ -260,6 +264,8 @@ column without a calibration option).
         <translation>--worksheet стосується --export-png</translation>
     </message>
     <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
     </message>
@@ -1746,6 +1752,34 @@ column without a calibration option).
         <source>Spectra (%1);;All files (*)</source>
         <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
         <translation>Спектри (%1);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Збережені:|Калібрування, збережені раніше: виберіть зроблене тим самим спектроскопом і застосуйте його або введіть назву і збережіть чинне калібрування</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Застосувати|Застосовує вибране збережене калібрування до цього фото (того самого розміру, зі смугою в тих самих рядках)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Зберегти|Зберігає чинне калібрування під введеною назвою для наступного фото з цього спектроскопа</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>Це не калібрування: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Збережено як %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Немає збереженого калібрування з назвою %1</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,15 @@ std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& 
         if (result.Status != measured::AutoStatus::Ok)
             return Fail(line.Spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
     }
+    return std::nullopt;
+}
+
+// --peaks and --identify: the measurement opened, calibrated (and its calibration saved), then printed.
+int RunMeasurement(const CommandLine& line, ::session::Session& session,
+                   const std::function<int(const catalogue::Failure&)>& failed) {
+    if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
+    const measured::Measurement& measurement = *session.Measurement();
+    const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
     if (!line.SaveCalibrationFile.empty()) {
         const QString file = QString::fromLocal8Bit(line.SaveCalibrationFile.c_str());
         const auto saved = measured::CalibrationToSave(measurement, QFileInfo(file).completeBaseName().toStdString(),
@@ -99,14 +108,7 @@ std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& 
             exporting::WriteAtomically(file, QByteArray::fromStdString(measured::WriteSavedCalibration(*saved)));
         if (!error.isEmpty()) return Fail(line.SaveCalibrationFile + ": " + error.toStdString());
     }
-    return std::nullopt;
-}
 
-// --peaks and --identify: the measurement opened, calibrated, then printed.
-int RunMeasurement(const CommandLine& line, ::session::Session& session,
-                   const std::function<int(const catalogue::Failure&)>& failed) {
-    if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
-    const measured::Measurement& measurement = *session.Measurement();
     std::string text;
     if (line.Job == CommandLine::Task::Peaks) {
         text = measured::PeakCsvHeader() + '\n';
