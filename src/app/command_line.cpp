@@ -109,7 +109,6 @@ struct Options {
     QCommandLineOption CalibrateWith{QStringLiteral("calibrate-with"), {}, QStringLiteral("SYMBOLS")};
     QCommandLineOption Calibration{QStringLiteral("calibration"), {}, QStringLiteral("C0,C1")};
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
-    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
     QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
     QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
     QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
