@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/measured/identification.h"
+#include "core/measured/light_colour.h"
 #include "core/measured/peaks.h"
+#include "core/measured/transmission.h"
 
 namespace measured {
 
@@ -14,7 +17,13 @@ std::string PeakCsvHeader();                      // wavelength_nm,height,fwhm_n
 std::string PeakCsvRow(const MeasuredPeak& peak);
 std::string CandidateCsvHeader();                 // rank,symbol,stages,score,explained,peaks,in_mixture
 std::string CandidateCsvRow(std::size_t rank, const Candidate& candidate, std::size_t peakCount);
-std::string SpectrumCsvHeader();                  // wavelength_nm,intensity
-std::string SpectrumCsvRow(double nm, double intensity);
+std::string SpectrumCsvHeader(bool corrected = false);  // wavelength_nm,intensity (or corrected_intensity)
+std::string SpectrumCsvRow(double nm, double intensity);  // an empty intensity where it is not a number
+std::string TransmissionCsvHeader();              // wavelength_nm,transmission,absorbance
+std::string TransmissionCsvRow(const TransmissionPoint& point);  // empty where not known
+std::string ColourCsvHeader();                    // x,y,cct_K,duv
+std::string ColourCsvRow(const LightColour& colour);  // cct_K and duv empty off the locus
+std::string DipCsvHeader();                       // wavelength_nm,depth,fwhm_nm,name
+std::string DipCsvRow(const MeasuredPeak& dip, const std::string& name);
 
 }  // namespace measured

@@ -12,6 +12,7 @@
 #include "core/measured/identification.h"
 #include "core/measured/peaks.h"
 #include "core/measured/photo_band.h"
+#include "core/measured/response.h"
 #include "core/measured/spectrum.h"
 #include "core/measured/text_reader.h"
 
@@ -91,7 +92,19 @@ public:
     const Identification& Identify(std::span<const ElementReference> elements, const IdentifyOptions& options = {});
     const std::optional<Identification>& LastIdentification() const { return identification_; }
 
-    // The calibrated spectrum as CSV (wavelength_nm,intensity), ascending, one row a line; empty without a scale.
+    // The spectroscope's response, applied to the intensities while set: the
+    // placed peaks' heights (so the identification) and the spectrum in nm.
+    void SetResponse(std::optional<measured::Response> response);
+    const std::optional<measured::Response>& AppliedResponse() const { return response_; }
+
+    // The spectrum on its wavelength scale, ascending, corrected by the response
+    // where one is set (not-a-number outside its range); nothing without a scale.
+    std::optional<measured::Spectrum> InNanometres() const;
+    // The same as uncorrected, whatever response is set.
+    std::optional<measured::Spectrum> MeasuredInNanometres() const;
+
+    // The spectrum in nm as CSV (wavelength_nm,intensity, or corrected_intensity
+    // while a response is set), ascending, one row a line; empty without a scale.
     std::string SpectrumCsv() const;
 
 private:
@@ -109,6 +122,7 @@ private:
     std::vector<CalibrationPoint> points_;
     ManualCalibration manualFit_;
     std::optional<Identification> identification_;
+    std::optional<measured::Response> response_;
 };
 
 }  // namespace measured
