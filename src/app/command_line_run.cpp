@@ -1,5 +1,6 @@
 #include "app/command_line_run.h"
 
+#include "app/command_line_light.h"
 #include <QCoreApplication>
 #include <QImage>
 #include <algorithm>
@@ -22,7 +23,6 @@
 #include "ui/measurement_messages.h"
 
 namespace shell {
-namespace {
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "iridane: %s\n", message.c_str());
@@ -34,14 +34,13 @@ bool PrintAll(const std::string& text) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
-// --peaks and --identify: the measurement opened, calibrated as the options say, then printed.
-int RunMeasurement(const CommandLine& line, ::session::Session& session,
-                   const std::function<int(const catalogue::Failure&)>& failed) {
-    const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
+std::optional<int> OpenCalibrated(const std::string& file, const CommandLine& line, ::session::Session& session,
+                                  const CatalogueFailed& failed) {
+    const QString path = QString::fromLocal8Bit(file.c_str());
     auto opened = platform::OpenMeasurement(path);
     if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
         return Fail(MeasuredFileFailureText(path, *failure).toStdString());
-    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
+    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), file);
     const measured::Measurement& measurement = *session.Measurement();
     if (measurement.InPixels() && line.CalibrateWith.empty() && !line.Calibration) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
@@ -58,22 +57,32 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
         measured::Polynomial polynomial;
         polynomial.C = *line.Calibration;
         if (!session.SetCalibration(polynomial))
-            return Fail(line.Spectrum + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
+            return Fail(file + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
     } else if (!line.CalibrateWith.empty()) {
         std::optional<catalogue::Failure> failure;
         const measured::AutoCalibration result = session.CalibrateMeasurement(line.CalibrateWith, failure);
         if (failure) return failed(*failure);
         if (result.Status != measured::AutoStatus::Ok)
-            return Fail(line.Spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
+            return Fail(file + ": " + AutoCalibrationFailureText(result).toStdString());
     }
+    return std::nullopt;
+}
 
+namespace {
+
+// --peaks and --identify: the measurement opened, calibrated as the options say, then printed.
+int RunMeasurement(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed) {
+    if (const auto response = ApplyResponseFile(line, session)) return *response;
+    if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
+    const measured::Measurement& measurement = *session.Measurement();
     std::string text;
     if (line.Job == CommandLine::Task::Peaks) {
         text = measured::PeakCsvHeader() + '\n';
         for (const measured::MeasuredPeak& peak : measurement.PlacedPeaks()) text += measured::PeakCsvRow(peak) + '\n';
     } else {
         std::optional<catalogue::Failure> failure;
-        const measured::Identification* identification = session.IdentifyMeasurement(failure);
+        const measured::Identification* identification =
+            session.IdentifyMeasurement(failure, {}, LinesToIdentifyBy(line, measurement));
         if (failure) return failed(*failure);
         text = measured::CandidateCsvHeader() + '\n';
         const std::size_t shown = std::min(identification->Ranking.size(), static_cast<std::size_t>(line.Top));
@@ -102,6 +111,7 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     if (const auto failure = session.ScanCatalogue({})) return failed(*failure);
     if (line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify)
         return RunMeasurement(line, session, failed);
+    if (line.Measuring()) return RunLight(line, session, failed);
     if (const auto failure = session.SetElement(line.Z)) return failed(*failure);
     session.SetStages(line.Stages);
 

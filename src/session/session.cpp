@@ -247,6 +247,7 @@ void Session::Redraw() {
         if (settings_.AbsorptionView) {
             // The emission pass only fills the columns; the absorption pass draws over all of it.
             drawing::DrawAbsorption(rainbow, pass_.Columns, *canvas_);
+            if (fraunhoferLetters_) drawing::DrawLetterMarks(input.Ruler, Units(), FraunhoferMarks(), *canvas_);
             pass_.Kind = PassKind::Absorption;
         }
     }
@@ -259,6 +260,7 @@ void Session::RedrawSpectrum() {
 
 void Session::SetMeasurement(measured::Measurement measurement, std::string file) {
     measurement_.emplace(std::move(measurement));
+    measurement_->SetResponse(light_.AppliedResponse());
     measurementFile_ = std::move(file);
     Notify(Change::Measurement);
 }
@@ -306,7 +308,8 @@ measured::ManualCalibration Session::RemoveCalibrationPoint(std::size_t index) {
 }
 
 const measured::Identification* Session::IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
-                                                             const measured::IdentifyOptions& options) {
+                                                             const measured::IdentifyOptions& options,
+                                                             measured::Measurement::LinesUsed used) {
     failure.reset();
     if (!measurement_ || !measurement_->HasScale()) return nullptr;
     if (allElements_.empty()) {
@@ -318,9 +321,54 @@ const measured::Identification* Session::IdentifyMeasurement(std::optional<catal
         }
         allElements_ = std::move(all);
     }
-    const measured::Identification& result = measurement_->Identify(allElements_, options);
+    const std::vector<measured::FraunhoferLine>& lines = FraunhoferLines(failure);
+    if (failure) return nullptr;
+    const measured::Identification& result = measurement_->Identify(allElements_, options, used, lines);
     Notify(Change::Measurement);
     return &result;
+}
+
+const std::vector<measured::FraunhoferLine>& Session::FraunhoferLines(std::optional<catalogue::Failure>& failure) {
+    failure.reset();
+    if (!fraunhoferLines_.empty()) return fraunhoferLines_;
+    std::vector<measured::FraunhoferLine> lines;
+    for (const measured::FraunhoferLine& line : measured::FraunhoferLines()) {
+        if (line.Origin != measured::LineOrigin::Atom) {
+            lines.push_back(line);
+            continue;
+        }
+        const catalogue::ElementLines elementLines = LoadLines(line.Z, failure);
+        if (failure) return fraunhoferLines_;
+        lines.push_back(measured::WithCatalogueWavelength(
+            line, measured::ReferenceLines(elementLines, measured::StageBit(line.Stage))));
+    }
+    fraunhoferLines_ = std::move(lines);
+    return fraunhoferLines_;
+}
+
+void Session::ChangeLight(const std::function<void(LightBench&)>& change) {
+    change(light_);
+    if (measurement_) measurement_->SetResponse(light_.AppliedResponse());
+    Notify(Change::Light);
+    if (measurement_) Notify(Change::Measurement);
+}
+
+void Session::SetFraunhoferLetters(bool on) {
+    if (fraunhoferLetters_ == on) return;
+    fraunhoferLetters_ = on;
+    Redraw();
+}
+
+std::vector<drawing::LetterMark> Session::FraunhoferMarks() {
+    // Without the catalogue's figures the table's own wavelengths still place the letters.
+    std::optional<catalogue::Failure> failure;
+    const std::vector<measured::FraunhoferLine>& catalogued = FraunhoferLines(failure);
+    const std::span<const measured::FraunhoferLine> lines =
+        failure ? measured::FraunhoferLines() : std::span<const measured::FraunhoferLine>(catalogued);
+    std::vector<drawing::LetterMark> marks;
+    for (const measured::FraunhoferLine& line : lines) marks.push_back({std::string(line.Letter), line.Nm});
+    std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.Nm < b.Nm; });
+    return marks;
 }
 
 }  // namespace session

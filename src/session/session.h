@@ -11,11 +11,13 @@
 #include "core/catalogue/element_lines.h"
 #include "core/catalogue/failure.h"
 #include "core/catalogue/scan.h"
+#include "core/drawing/absorption.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
 #include "core/drawing/spectrum.h"
 #include "core/measured/measurement.h"
 #include "core/settings/settings.h"
+#include "session/light_bench.h"
 #include "core/view/axis.h"
 #include "core/view/navigation.h"
 
@@ -35,6 +37,7 @@ enum class Change {
     View,      // the view moved without a pass (the pass follows when one is due)
     Pass,      // a pass ran: the last pass's result is new
     Measurement,  // a measured spectrum was opened, or its band, calibration or identification changed
+    Light,        // the light bench: response, reference, dark, samples, series
 };
 
 class Observer {
@@ -153,11 +156,23 @@ public:
     measured::ManualCalibration AddCalibrationPoint(const measured::CalibrationPoint& point);
     measured::ManualCalibration RemoveCalibrationPoint(std::size_t index);
     // Ranks every element of the catalogue (their lines read once a session).
-    const measured::Identification* IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
-                                                        const measured::IdentifyOptions& options = {});
+    const measured::Identification* IdentifyMeasurement(
+        std::optional<catalogue::Failure>& failure, const measured::IdentifyOptions& options = {},
+        measured::Measurement::LinesUsed used = measured::Measurement::LinesUsed::Peaks);
+    // The Fraunhofer lines with their atoms' wavelengths from the catalogue (read once a session).
+    const std::vector<measured::FraunhoferLine>& FraunhoferLines(std::optional<catalogue::Failure>& failure);
+
+    // The response, reference, dark and samples of the measured-light tools.
+    const LightBench& Light() const { return light_; }
+    // Changes the bench, applies its response to the measurement, and tells the observers.
+    void ChangeLight(const std::function<void(LightBench&)>& change);
+    // The Fraunhofer letters over the absorption view.
+    bool FraunhoferLetters() const { return fraunhoferLetters_; }
+    void SetFraunhoferLetters(bool on);
 
 private:
     void Notify(Change change);
+    std::vector<drawing::LetterMark> FraunhoferMarks();
     void UpdateElementRange();
     void ApplySettingsToView();
 
@@ -177,6 +192,9 @@ private:
     std::optional<measured::Measurement> measurement_;
     std::string measurementFile_;
     std::vector<measured::ElementReference> allElements_;  // read at the first identification
+    std::vector<measured::FraunhoferLine> fraunhoferLines_;  // read when first asked for
+    LightBench light_;
+    bool fraunhoferLetters_ = false;
 };
 
 }  // namespace session

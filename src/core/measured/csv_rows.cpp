@@ -76,6 +76,15 @@ std::string ColourCsvRow(const LightColour& colour) {
     return row;
 }
 
+std::string ResponseCsvHeader() { return "wavelength_nm,response"; }
+
+std::string ResponseCsv(const Response& response) {
+    std::string text = ResponseCsvHeader() + '\n';
+    for (std::size_t i = 0; i < response.Factor.X.size(); ++i)
+        text += Fixed(response.Factor.X[i], NmDecimals) + ',' + General(response.Factor.Intensity[i]) + '\n';
+    return text;
+}
+
 std::string DipCsvHeader() { return "wavelength_nm,depth,fwhm_nm,name"; }
 
 std::string DipCsvRow(const MeasuredPeak& dip, const std::string& name) {

@@ -7,6 +7,7 @@
 #include "core/measured/identification.h"
 #include "core/measured/light_colour.h"
 #include "core/measured/peaks.h"
+#include "core/measured/response.h"
 #include "core/measured/transmission.h"
 
 namespace measured {
@@ -23,7 +24,10 @@ std::string TransmissionCsvHeader();              // wavelength_nm,transmission,
 std::string TransmissionCsvRow(const TransmissionPoint& point);  // empty where not known
 std::string ColourCsvHeader();                    // x,y,cct_K,duv
 std::string ColourCsvRow(const LightColour& colour);  // cct_K and duv empty off the locus
+std::string ResponseCsvHeader();                  // wavelength_nm,response
 std::string DipCsvHeader();                       // wavelength_nm,depth,fwhm_nm,name
 std::string DipCsvRow(const MeasuredPeak& dip, const std::string& name);
+// The whole table, header and rows, one a line, that ResponseOfTable reads back.
+std::string ResponseCsv(const Response& response);
 
 }  // namespace measured

@@ -170,11 +170,26 @@ const ManualCalibration& Measurement::Refit() {
     return manualFit_;
 }
 
+std::vector<MeasuredPeak> Measurement::PlacedDips(const DipOptions& options) const {
+    const auto scale = Scale();
+    return scale ? FindDips(spectrum_.Intensity, *scale, options) : std::vector<MeasuredPeak>{};
+}
+
 const Identification& Measurement::Identify(std::span<const ElementReference> elements,
-                                            const IdentifyOptions& options) {
-    const std::vector<MeasuredPeak> placed = PlacedPeaks();
+                                            const IdentifyOptions& options, LinesUsed used,
+                                            std::span<const FraunhoferLine> lines) {
+    const double rms = calibration_ ? calibration_->RmsNm : 0.0;
+    std::vector<MeasuredPeak> placed;
+    if (used == LinesUsed::Peaks) {
+        placed = PlacedPeaks();
+    } else {
+        const std::vector<MeasuredPeak> dips = PlacedDips();
+        const auto names = NameDips(dips, lines, rms);
+        for (std::size_t i = 0; i < dips.size(); ++i)
+            if (!names[i] || lines[*names[i]].Origin != LineOrigin::EarthsAir) placed.push_back(dips[i]);
+    }
     const RangeNm range = Range().value_or(RangeNm{});
-    identification_ = measured::Identify(placed, range, calibration_ ? calibration_->RmsNm : 0.0, elements, options);
+    identification_ = measured::Identify(placed, range, rms, elements, options);
     return *identification_;
 }
 

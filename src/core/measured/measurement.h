@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/measured/calibration.h"
+#include "core/measured/dips.h"
 #include "core/measured/identification.h"
 #include "core/measured/peaks.h"
 #include "core/measured/photo_band.h"
@@ -88,8 +89,17 @@ public:
     const ManualCalibration& AddPoint(const CalibrationPoint& point);
     const ManualCalibration& RemovePoint(std::size_t index);
 
-    // Ranks the elements against the peaks; kept until the spectrum or its scale changes.
-    const Identification& Identify(std::span<const ElementReference> elements, const IdentifyOptions& options = {});
+    // The dark lines on the wavelength scale, ascending, their heights the
+    // depths; empty while there is no scale.
+    std::vector<MeasuredPeak> PlacedDips(const DipOptions& options = {}) const;
+
+    // What the identification ranks the elements by.
+    enum class LinesUsed { Peaks, Dips };
+    // Ranks the elements against the peaks, or against the dips the Sun's
+    // atmosphere may make (the Earth's oxygen bands among the lines given left
+    // out); kept until the spectrum or its scale changes.
+    const Identification& Identify(std::span<const ElementReference> elements, const IdentifyOptions& options = {},
+                                   LinesUsed used = LinesUsed::Peaks, std::span<const FraunhoferLine> lines = {});
     const std::optional<Identification>& LastIdentification() const { return identification_; }
 
     // The spectroscope's response, applied to the intensities while set: the

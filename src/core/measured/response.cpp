@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/measured/peaks.h"
+
 namespace measured {
 namespace {
 
@@ -12,6 +14,43 @@ namespace {
 constexpr double SecondRadiationConstant = 14387.768775;
 constexpr std::size_t MinSamples = 10;
 constexpr double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// A long spectrum averaged over consecutive samples down to at most MaxSamples:
+// a response is smooth, and the smoothing below costs samples times window.
+constexpr std::size_t MaxSamples = 4000;
+
+Spectrum Binned(const Spectrum& spectrum) {
+    const std::size_t n = spectrum.X.size();
+    const std::size_t group = (n + MaxSamples - 1) / MaxSamples;
+    if (group <= 1) return spectrum;
+    Spectrum binned;
+    binned.Unit = spectrum.Unit;
+    for (std::size_t from = 0; from < n; from += group) {
+        const std::size_t to = std::min(n, from + group);
+        double x = 0.0, y = 0.0;
+        for (std::size_t i = from; i < to; ++i) {
+            x += spectrum.X[i];
+            y += spectrum.Intensity[i];
+        }
+        binned.X.push_back(x / static_cast<double>(to - from));
+        binned.Intensity.push_back(y / static_cast<double>(to - from));
+    }
+    return binned;
+}
+
+// The mean of the values within halfWidth nm of each sample (the samples ascending).
+std::vector<double> MovingMean(std::span<const double> nm, std::span<const double> values, double halfWidth) {
+    std::vector<double> prefix(values.size() + 1, 0.0);
+    for (std::size_t i = 0; i < values.size(); ++i) prefix[i + 1] = prefix[i] + values[i];
+    std::vector<double> mean(values.size());
+    std::size_t low = 0, high = 0;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        while (nm[i] - nm[low] > halfWidth) ++low;
+        while (high + 1 < values.size() && nm[high + 1] - nm[i] <= halfWidth) ++high;
+        mean[i] = (prefix[high + 1] - prefix[low]) / static_cast<double>(high + 1 - low);
+    }
+    return mean;
+}
 
 // At each sample, the value at it of a least-squares parabola through the
 // samples within halfWidth nm (the samples ascending): a smoothing that follows
@@ -54,34 +93,36 @@ double PlanckRadiance(double nm, double kelvin) {
     return 1.0 / (std::pow(um, 5) * std::expm1(SecondRadiationConstant / (um * kelvin)));
 }
 
-ResponseResult ResponseFromLamp(const Spectrum& lamp, double kelvin, const ResponseOptions& options) {
+ResponseResult ResponseFromLamp(const Spectrum& measuredLamp, double kelvin, const ResponseOptions& options) {
     ResponseResult result;
     if (!(kelvin >= MinLampKelvin && kelvin <= MaxLampKelvin)) {
         result.Status = ResponseStatus::BadTemperature;
         return result;
     }
-    const std::size_t n = lamp.Intensity.size();
-    if (lamp.Unit != XUnit::Nanometres || n < MinSamples || lamp.X.size() != n) {
+    if (measuredLamp.Unit != XUnit::Nanometres || measuredLamp.X.size() < MinSamples ||
+        measuredLamp.X.size() != measuredLamp.Intensity.size()) {
         result.Status = ResponseStatus::TooFewSamples;
         return result;
     }
-    const std::vector<double> smooth = LocalParabola(lamp.X, lamp.Intensity, options.SmoothingHalfWidthNm);
+    const Spectrum lamp = Binned(measuredLamp);
+    const std::size_t n = lamp.X.size();
+    // A moving mean, not the parabola: it flattens a line, so that the line stands far above it.
+    const std::vector<double> smooth = MovingMean(lamp.X, lamp.Intensity, options.SmoothingHalfWidthNm);
     const auto brightest = static_cast<std::size_t>(std::max_element(smooth.begin(), smooth.end()) - smooth.begin());
     if (!(smooth[brightest] > 0.0)) {
         result.Status = ResponseStatus::TooDim;
         return result;
     }
-    // Lines stand far above the smoothed spectrum; a continuum's wiggles and edges do not.
+    // A line is a peak narrower than the smoothing that stands above the smoothed spectrum
+    // by more than it; a continuum's wiggles, noise and broad camera bands do not.
     const double enough = options.MinLightFraction * smooth[brightest];
-    std::size_t lit = 0, lineSamples = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (smooth[i] < enough) continue;
-        ++lit;
-        if (lamp.Intensity[i] > (1.0 + options.LineExcess) * smooth[i]) ++lineSamples;
-    }
-    if (static_cast<double>(lineSamples) > options.MaxLineShare * static_cast<double>(lit)) {
-        result.Status = ResponseStatus::NotContinuous;
-        return result;
+    for (const Peak& peak : FindPeaks(lamp.Intensity)) {
+        const auto at = static_cast<std::size_t>(std::clamp(peak.Centre, 0.0, static_cast<double>(n - 1)));
+        const double spacing = (lamp.X[n - 1] - lamp.X[0]) / static_cast<double>(n - 1);
+        if (peak.Fwhm * spacing < 2.0 * options.SmoothingHalfWidthNm && peak.Height > options.LineExcess * smooth[at]) {
+            result.Status = ResponseStatus::NotContinuous;
+            return result;
+        }
     }
     // The stretch around the brightest sample where the lamp gives enough light.
     std::size_t first = brightest, last = brightest;
@@ -110,6 +151,17 @@ ResponseResult ResponseFromLamp(const Spectrum& lamp, double kelvin, const Respo
 }
 
 double ResponseAt(const Response& response, double nm) { return InterpolateAt(response.Factor, nm).value_or(NotANumber); }
+
+std::optional<Response> ResponseOfTable(const Spectrum& table) {
+    if (table.Unit != XUnit::Nanometres || table.X.size() < 2 || table.X.size() != table.Intensity.size()) return std::nullopt;
+    const double highest = *std::max_element(table.Intensity.begin(), table.Intensity.end());
+    for (double factor : table.Intensity)
+        if (!(factor > 0.0) || !std::isfinite(factor)) return std::nullopt;
+    Response response;
+    response.Factor = table;
+    for (double& factor : response.Factor.Intensity) factor /= highest;
+    return response;
+}
 
 Spectrum CorrectedSpectrum(const Spectrum& measured, const Response& response) {
     Spectrum corrected = measured;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -33,10 +34,9 @@ struct ResponseOptions {
     double MinLightFraction = 0.05;
     // ...over at least this many nm.
     double MinRangeNm = 50.0;
-    // A sample this share above the smoothed spectrum is a line...
+    // A peak narrower than the smoothing that stands above the smoothed spectrum
+    // by more than this share of it is a line: a lamp with lines is no incandescent lamp.
     double LineExcess = 1.0;
-    // ...and more than this share of such samples (where there is light) is a lamp with lines, no incandescent lamp.
-    double MaxLineShare = 0.05;
 };
 
 enum class ResponseStatus { Ok, BadTemperature, TooFewSamples, TooDim, TooNarrow, NotContinuous };
@@ -53,6 +53,12 @@ ResponseResult ResponseFromLamp(const Spectrum& lamp, double kelvin, const Respo
 // The response at a wavelength, linear between its samples; not-a-number
 // outside its range.
 double ResponseAt(const Response& response, double nm);
+
+// A response read back from its table (nm ascending, one factor each, as
+// ResponseCsv writes it), scaled so that its largest factor is 1; nothing
+// when the table is in pixels, has fewer than two rows, or holds a factor
+// that is not positive.
+std::optional<Response> ResponseOfTable(const Spectrum& table);
 
 // A spectrum in nm divided by the response: the light as it came in, on the
 // lamp's scale; not-a-number outside the response's range.

@@ -81,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(, ResponseCorrection,
                                            CorrectionCase{"HalogenAfterwards", 3200.0, 0.005}),
                          [](const auto& row) { return std::string(row.param.Name); });
 
+TEST(ResponseFromLamp, AFinelySampledLampGivesTheSameResponse) {
+    // 40,000 samples: averaged down before the smoothing, with the same result.
+    const auto fine = measured::ResponseFromLamp(
+        fixture::Sampled(350.0, 850.0, 0.0125, [](double nm) { return CameraSensitivity(nm) * measured::PlanckRadiance(nm, 2856.0); }),
+        2856.0);
+    ASSERT_EQ(fine.Status, measured::ResponseStatus::Ok);
+    EXPECT_LT(fine.Response.Factor.X.size(), 4001u);
+    const auto coarse = measured::ResponseFromLamp(SeenBlackBody(2856.0, 0.0), 2856.0);
+    for (double nm : {450.0, 550.0, 650.0, 800.0})
+        EXPECT_NEAR(measured::ResponseAt(fine.Response, nm), measured::ResponseAt(coarse.Response, nm), 0.005) << nm;
+}
+
 TEST(ResponseFromLamp, TheTemperatureGivenCounts) {
     // The same lamp taken for 3200 K: the corrected 2856 K body is tilted, by far more than 1 %.
     const auto response = measured::ResponseFromLamp(SeenBlackBody(2856.0, 0.0), 3200.0);
