@@ -97,8 +97,8 @@ std::optional<int> ApplyResponseFile(const CommandLine& line, ::session::Session
     return std::nullopt;
 }
 
-measured::Measurement::LinesUsed LinesToIdentifyBy(const CommandLine& line, const measured::Measurement& measurement) {
-    const bool continuous = measured::IsContinuous(measurement.Spectrum().Intensity);
+measured::Measurement::LinesUsed LinesToIdentifyBy(const CommandLine& line, const ::session::Session& session) {
+    const bool continuous = session.AutomaticLines() == measured::Measurement::LinesUsed::Dips;
     if (!line.Absorption && !continuous) return measured::Measurement::LinesUsed::Peaks;
     const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
     std::fprintf(stderr, "iridane: %s\n", RankedByDipsText(path, !continuous).toLocal8Bit().constData());

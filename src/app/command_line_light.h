@@ -26,8 +26,8 @@ std::optional<int> OpenCalibrated(const std::string& file, const CommandLine& li
 // --response FILE read into the session's bench; the exit code when it is no response.
 std::optional<int> ApplyResponseFile(const CommandLine& line, ::session::Session& session);
 
-// What --identify ranks by: dark lines for continuous light or --absorption (said on standard error), else peaks.
-measured::Measurement::LinesUsed LinesToIdentifyBy(const CommandLine& line, const measured::Measurement& measurement);
+// What --identify ranks by: the session's choice, or dark lines with --absorption; dark lines are said on standard error.
+measured::Measurement::LinesUsed LinesToIdentifyBy(const CommandLine& line, const ::session::Session& session);
 
 // --response-from, --transmission, --colour and --dips.
 int RunLight(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed);

@@ -82,7 +82,7 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session, const C
     } else {
         std::optional<catalogue::Failure> failure;
         const measured::Identification* identification =
-            session.IdentifyMeasurement(failure, {}, LinesToIdentifyBy(line, measurement));
+            session.IdentifyMeasurement(failure, {}, LinesToIdentifyBy(line, session));
         if (failure) return failed(*failure);
         text = measured::CandidateCsvHeader() + '\n';
         const std::size_t shown = std::min(identification->Ranking.size(), static_cast<std::size_t>(line.Top));

@@ -21,6 +21,7 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/comparison_window.h"
 #include "ui/windows/measurement_window.h"
+#include "ui/windows/light_window.h"
 #include "ui/windows/lines_window.h"
 #include "app/command_line.h"
 #include "app/command_line_run.h"
@@ -79,6 +80,11 @@ MeasurementWindow& Program::measurement() {
     return *measurement_;
 }
 
+LightWindow& Program::light() {
+    if (!light_) light_ = std::make_unique<LightWindow>(*main_, dialogs_);
+    return *light_;
+}
+
 void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
 
 void Program::runStartup(const StartupEnvironment& environment) {
@@ -89,6 +95,7 @@ void Program::runStartup(const StartupEnvironment& environment) {
         return;
     }
     session_->SetSettings(settings);
+    LoadSavedResponse(*session_);
     if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
         const Answer answer = dialogs_.MessageBox(

@@ -309,7 +309,7 @@ measured::ManualCalibration Session::RemoveCalibrationPoint(std::size_t index) {
 
 const measured::Identification* Session::IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
                                                              const measured::IdentifyOptions& options,
-                                                             measured::Measurement::LinesUsed used) {
+                                                             std::optional<measured::Measurement::LinesUsed> used) {
     failure.reset();
     if (!measurement_ || !measurement_->HasScale()) return nullptr;
     if (allElements_.empty()) {
@@ -323,9 +323,15 @@ const measured::Identification* Session::IdentifyMeasurement(std::optional<catal
     }
     const std::vector<measured::FraunhoferLine>& lines = FraunhoferLines(failure);
     if (failure) return nullptr;
-    const measured::Identification& result = measurement_->Identify(allElements_, options, used, lines);
+    const measured::Identification& result =
+        measurement_->Identify(allElements_, options, used.value_or(AutomaticLines()), lines);
     Notify(Change::Measurement);
     return &result;
+}
+
+measured::Measurement::LinesUsed Session::AutomaticLines() const {
+    return measurement_ && measured::IsContinuous(measurement_->Spectrum().Intensity) ? measured::Measurement::LinesUsed::Dips
+                                                                                      : measured::Measurement::LinesUsed::Peaks;
 }
 
 const std::vector<measured::FraunhoferLine>& Session::FraunhoferLines(std::optional<catalogue::Failure>& failure) {

@@ -156,9 +156,12 @@ public:
     measured::ManualCalibration AddCalibrationPoint(const measured::CalibrationPoint& point);
     measured::ManualCalibration RemoveCalibrationPoint(std::size_t index);
     // Ranks every element of the catalogue (their lines read once a session).
+    // By the dips for continuous light (measured::IsContinuous), else by the peaks, unless told.
     const measured::Identification* IdentifyMeasurement(
         std::optional<catalogue::Failure>& failure, const measured::IdentifyOptions& options = {},
-        measured::Measurement::LinesUsed used = measured::Measurement::LinesUsed::Peaks);
+        std::optional<measured::Measurement::LinesUsed> used = std::nullopt);
+    // What the identification ranks by when not told.
+    measured::Measurement::LinesUsed AutomaticLines() const;
     // The Fraunhofer lines with their atoms' wavelengths from the catalogue (read once a session).
     const std::vector<measured::FraunhoferLine>& FraunhoferLines(std::optional<catalogue::Failure>& failure);
 

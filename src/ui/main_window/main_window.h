@@ -97,6 +97,8 @@ public:
         QAction* Compare = nullptr;
         QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
         QAction* OpenMeasured = nullptr;
+        QAction* MeasuredLight = nullptr;
+        QAction* FraunhoferLetters = nullptr;
     };
     const Commands& commands() const { return commands_; }
     // The strip's right-button menu; a command reachable from the strip is added here.
@@ -104,6 +106,8 @@ public:
 
     // Handlers, named after what they do.
     void start();
+    void showMeasuredLight();
+    void toggleFraunhoferLetters();
     void redrawSpectrum();
     void selectTypedElement();
     void selectNamedElement();

@@ -14,6 +14,7 @@
 #include "core/drawing/lamp_colour.h"
 #include "ui/windows/comparison_window.h"
 #include "ui/windows/measurement_window.h"
+#include "ui/windows/light_window.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -78,6 +79,15 @@ void MainWindow::createCommands() {
         QT_TRANSLATE_NOOP("Hint", "Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo "
                                   "through a grating (Ctrl+O)"),
         QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openMeasuredSpectrum);
+    commands_.MeasuredLight = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Measured light...|The response, transmission, colour and dark lines of the measured "
+                                  "spectrum (Ctrl+M)"),
+        QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::showMeasuredLight);
+    commands_.FraunhoferLetters = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Fraunhofer letters|Marks the Fraunhofer lines over the absorption spectrum "
+                                  "(Ctrl+Shift+F)"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &MainWindow::toggleFraunhoferLetters);
+    commands_.FraunhoferLetters->setCheckable(true);
     createLanguageMenu();
 }
 
@@ -110,6 +120,9 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addAction(commands_.Absorption);
     menu.addAction(commands_.Compare);
     menu.addAction(commands_.OpenMeasured);
+    commands_.FraunhoferLetters->setChecked(session_.FraunhoferLetters());
+    menu.addAction(commands_.MeasuredLight);
+    menu.addAction(commands_.FraunhoferLetters);
     menu.addSeparator();
     for (QAction* choice : commands_.Language->actions())
         choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
@@ -121,6 +134,15 @@ void MainWindow::showStripMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     fillStripMenu(menu);
     menu.exec(globalPosition);
+}
+
+void MainWindow::showMeasuredLight() {
+    if (windows_) windows_->light().showPage(LightWindow::ResponsePage);
+}
+
+void MainWindow::toggleFraunhoferLetters() {
+    session_.SetFraunhoferLetters(!session_.FraunhoferLetters());
+    commands_.FraunhoferLetters->setChecked(session_.FraunhoferLetters());
 }
 
 void MainWindow::openMeasuredSpectrum() {
