@@ -29,6 +29,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tool_bar.h"
 #include "ui/windows/measurement_window.h"
+#include "ui/windows/light_window.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -186,16 +187,13 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     options.hide();
 }
 
-// The measurement window before a file: every tab, button, label and column heading whole.
-TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
-    StartMain();
-    shell::MeasurementWindow& window = program_->measurement();
-    window.show();
-    const QTabBar* tabs = window.tabs().tabBar();
-    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), window.tabs().width()) << "the last tab is cut";
-    for (int page = 0; page < window.tabs().count(); ++page) {
-        window.tabs().setCurrentIndex(page);
-        const QWidget* shown = window.tabs().widget(page);
+// Every tab of a window, and each page's buttons, boxes, labels and column headings, whole.
+void ExpectTabsWhole(const QTabWidget& pages) {
+    const QTabBar* tabs = pages.tabBar();
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), pages.width()) << "the last tab is cut";
+    for (int page = 0; page < pages.count(); ++page) {
+        const_cast<QTabWidget&>(pages).setCurrentIndex(page);
+        const QWidget* shown = pages.widget(page);
         for (const QPushButton* button : shown->findChildren<QPushButton*>()) ExpectWhole(button, button->text());
         for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
         for (const QLabel* label : shown->findChildren<QLabel*>())
@@ -209,8 +207,25 @@ TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
             }
         }
     }
+}
+
+// The measurement window before a file: every tab, button, label and column heading whole.
+TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
+    StartMain();
+    shell::MeasurementWindow& window = program_->measurement();
+    window.show();
+    ExpectTabsWhole(window.tabs());
     for (const QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
         ExpectWhole(button, button->text());
+    window.hide();
+}
+
+// The measured-light window likewise.
+TEST_P(TextFit, TheLightWindowShowsEveryTextWhole) {
+    StartMain();
+    shell::LightWindow& window = program_->light();
+    window.show();
+    ExpectTabsWhole(window.tabs());
     window.hide();
 }
 

@@ -115,9 +115,9 @@ QString DipName(const measured::FraunhoferLine& line) {
     const QString letter = QString::fromUtf8(line.Letter.data(), static_cast<qsizetype>(line.Letter.size()));
     switch (line.Origin) {
     case measured::LineOrigin::EarthsAir:
-        return QCoreApplication::translate(Context, "%1: oxygen of the Earth's air (O2)").arg(letter);
+        return QCoreApplication::translate("shell::LightWindow", "%1: oxygen of the Earth's air (O2)").arg(letter);
     case measured::LineOrigin::SolarBand:
-        return QCoreApplication::translate(Context, "%1: CH band of the Sun").arg(letter);
+        return QCoreApplication::translate("shell::LightWindow", "%1: CH band of the Sun").arg(letter);
     case measured::LineOrigin::Atom:
         break;
     }
