@@ -254,7 +254,8 @@ TEST_F(LinesWindowTest, TheStripMenuHoldsEveryCommandWithItsHint) {
     for (QAction* action : menu.actions())
         if (!action->isSeparator()) texts << action->text();
     EXPECT_EQ(texts, (QStringList{"Linie w widoku", "Zapisz obraz...", "Kopiuj obraz", "Widmo absorpcyjne",
-                                    "Porównanie widm...", "Otwórz zmierzone widmo...", "Język"}));
+                                    "Porównanie widm...", "Otwórz zmierzone widmo...", "Zmierzone światło...",
+                                    "Litery Fraunhofera", "Język"}));
     emit main.commands().SavePicture->hovered();
     EXPECT_EQ(main.statusText(), "Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)");
     // The languages each in its own name, the one in force ticked.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +33,7 @@
 #include "platform/measured_file.h"
 #include "platform/store.h"
 #include "session/session_signals.h"
+#include "ui/dialogs/help.h"
 #include "ui/light_messages.h"
 #include "ui/main_window/main_window.h"
 #include "ui/texts.h"
@@ -43,6 +45,7 @@ constexpr int Width = drawing::BandWidth;  // the main window's, so that a colum
 constexpr double MaxGraphAbsorbance = 3.0;
 constexpr int SwatchSize = 64;
 constexpr int TabsMinimumHeight = 260;
+constexpr int LightHelpTopic = 14;
 const QColor CurveColour(255, 255, 255);
 const QColor DimColour(70, 70, 70);
 const QColor GridColour(90, 90, 0);
@@ -664,6 +667,10 @@ void LightWindow::chooseDipsCsvFile() {
     if (path.isEmpty()) return;
     const QString error = saveDipsCsv(path);
     if (!error.isEmpty()) warn(error);
+}
+
+void LightWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleWindowKey(*this, event->key(), LightHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 void LightWindow::warn(const QString& text) const {
