@@ -93,6 +93,7 @@ TEST_F(LightWindowTest, ARefusedLampSaysWhyAndKeepsTheResponse) {
 }
 
 TEST_F(LightWindowTest, ADilutionSeriesGivesTheLineAndTheUnknown) {
+    window_->showPage(shell::LightWindow::TransmissionPage);
     Open("dark.txt", [](double) { return 20.0; });
     window_->useAsDark();
     Open("reference.txt", [](double nm) { return 1e3 * Sensitivity(nm) + 20.0; });

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/measured/response.h"
 
@@ -32,16 +33,18 @@ colour::Uv PlanckianUv(double kelvin) {
 
 std::optional<ColourTemperature> CorrelatedColourTemperature(const colour::Uv& uv) {
     const double lowMired = 1e6 / MaxCctKelvin, highMired = 1e6 / MinCctKelvin;
+    // The locus at every mired step, integrated once a run.
+    static const std::vector<colour::Uv> locus = [&] {
+        std::vector<colour::Uv> points;
+        for (double mired = lowMired; mired <= highMired; mired += MiredStep) points.push_back(PlanckianUv(1e6 / mired));
+        return points;
+    }();
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < locus.size(); ++i)
+        if (DistanceSquared(uv, locus[i]) < DistanceSquared(uv, locus[best])) best = i;
+    if (best == 0 || best + 1 >= locus.size()) return std::nullopt;
+    const double bestMired = lowMired + MiredStep * static_cast<double>(best);
     const auto distance = [&](double mired) { return DistanceSquared(uv, PlanckianUv(1e6 / mired)); };
-    double bestMired = lowMired, best = distance(lowMired);
-    for (double mired = lowMired + MiredStep; mired <= highMired; mired += MiredStep) {
-        const double d = distance(mired);
-        if (d < best) {
-            best = d;
-            bestMired = mired;
-        }
-    }
-    if (bestMired <= lowMired || bestMired + MiredStep > highMired) return std::nullopt;
     // The distance has one minimum between the neighbours of the best step.
     const double golden = 0.5 * (std::sqrt(5.0) - 1.0);
     double a = bestMired - MiredStep, b = bestMired + MiredStep;

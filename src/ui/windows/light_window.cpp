@@ -358,8 +358,10 @@ LightWindow::LightWindow(MainWindow& main, Dialogs& dialogs) : QWidget(nullptr, 
                 &QShortcut::activated, this, [this, page] { tabs_->setCurrentIndex(page); });
 
     connect(&main.sessionSignals(), &::session::SessionSignals::changed, this, [this](::session::Change change) {
-        if (change == ::session::Change::Measurement || change == ::session::Change::Light ||
-            change == ::session::Change::View || change == ::session::Change::Pass || change == ::session::Change::Settings)
+        // A hidden window catches up when it is shown.
+        if (isVisible() && (change == ::session::Change::Measurement || change == ::session::Change::Light ||
+                            change == ::session::Change::View || change == ::session::Change::Pass ||
+                            change == ::session::Change::Settings))
             refresh();
     });
     retranslate();
@@ -388,6 +390,11 @@ void LightWindow::showPage(int page) {
     show();
     raise();
     activateWindow();
+}
+
+void LightWindow::showEvent(QShowEvent* event) {
+    refresh();
+    QWidget::showEvent(event);
 }
 
 void LightWindow::changeEvent(QEvent* event) {
