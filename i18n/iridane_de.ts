@@ -1431,6 +1431,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>%1: CH band of the Sun</source>
         <translation>%1: CH-Bande der Sonne</translation>
     </message>
+    <message>
+        <source>The catalogue could not be read: the dark lines are not named.</source>
+        <translation>Der Katalog konnte nicht gelesen werden: die dunklen Linien sind nicht benannt.</translation>
+    </message>
 </context>
 <context>
     <name>shell::LinesModel</name>

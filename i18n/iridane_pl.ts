@@ -1432,6 +1432,10 @@ bez opcji kalibracji).
         <source>%1: CH band of the Sun</source>
         <translation>%1: pasmo CH Słońca</translation>
     </message>
+    <message>
+        <source>The catalogue could not be read: the dark lines are not named.</source>
+        <translation>Nie można odczytać katalogu: ciemne linie nie są nazwane.</translation>
+    </message>
 </context>
 <context>
     <name>shell::LinesModel</name>

@@ -1432,6 +1432,10 @@ column without a calibration option).
         <source>%1: CH band of the Sun</source>
         <translation>%1: смуга CH Сонця</translation>
     </message>
+    <message>
+        <source>The catalogue could not be read: the dark lines are not named.</source>
+        <translation>Не вдалося прочитати каталог: темні лінії не названо.</translation>
+    </message>
 </context>
 <context>
     <name>shell::LinesModel</name>

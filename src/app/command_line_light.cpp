@@ -66,16 +66,9 @@ int RunColour(const CommandLine& line, ::session::Session& session, const Catalo
 int RunDips(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed) {
     if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
     std::optional<catalogue::Failure> failure;
-    const std::vector<measured::FraunhoferLine>& lines = session.FraunhoferLines(failure);
+    const std::vector<measured::NamedDip> dips = session.MeasurementDips(failure);
     if (failure) return failed(*failure);
-    const measured::Measurement& measurement = *session.Measurement();
-    const std::vector<measured::MeasuredPeak> dips = measurement.PlacedDips();
-    const double rms = measurement.Calibration() ? measurement.Calibration()->RmsNm : 0.0;
-    const auto names = measured::NameDips(dips, lines, rms);
-    std::string text = measured::DipCsvHeader() + '\n';
-    for (std::size_t i = 0; i < dips.size(); ++i)
-        text += measured::DipCsvRow(dips[i], names[i] ? measured::FraunhoferName(lines[*names[i]]) : std::string()) + '\n';
-    return Printed(text);
+    return Printed(measured::DipsCsv(dips));
 }
 
 }  // namespace

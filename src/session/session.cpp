@@ -352,6 +352,18 @@ const std::vector<measured::FraunhoferLine>& Session::FraunhoferLines(std::optio
     return fraunhoferLines_;
 }
 
+std::vector<measured::NamedDip> Session::MeasurementDips(std::optional<catalogue::Failure>& failure) {
+    std::vector<measured::NamedDip> named;
+    const std::vector<measured::FraunhoferLine>& lines = FraunhoferLines(failure);
+    if (failure || !measurement_) return named;
+    const std::vector<measured::MeasuredPeak> dips = measurement_->PlacedDips();
+    const auto names =
+        measured::NameDips(dips, lines, measurement_->Calibration() ? measurement_->Calibration()->RmsNm : 0.0);
+    for (std::size_t i = 0; i < dips.size(); ++i)
+        named.push_back({dips[i], names[i] ? std::optional(lines[*names[i]]) : std::nullopt});
+    return named;
+}
+
 void Session::ChangeLight(const std::function<void(LightBench&)>& change) {
     change(light_);
     if (measurement_) measurement_->SetResponse(light_.AppliedResponse());

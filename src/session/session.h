@@ -165,6 +165,9 @@ public:
     // The Fraunhofer lines with their atoms' wavelengths from the catalogue (read once a session).
     const std::vector<measured::FraunhoferLine>& FraunhoferLines(std::optional<catalogue::Failure>& failure);
 
+    // The measurement's dark lines, ascending, each with the Fraunhofer line it is (if any).
+    std::vector<measured::NamedDip> MeasurementDips(std::optional<catalogue::Failure>& failure);
+
     // The response, reference, dark and samples of the measured-light tools.
     const LightBench& Light() const { return light_; }
     // Changes the bench, applies its response to the measurement, and tells the observers.

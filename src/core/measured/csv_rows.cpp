@@ -76,6 +76,12 @@ std::string ColourCsvRow(const LightColour& colour) {
     return row;
 }
 
+std::string DipsCsv(std::span<const NamedDip> dips) {
+    std::string text = DipCsvHeader() + '\n';
+    for (const NamedDip& dip : dips) text += DipCsvRow(dip.Dip, dip.Line ? FraunhoferName(*dip.Line) : std::string()) + '\n';
+    return text;
+}
+
 std::string ResponseCsvHeader() { return "wavelength_nm,response"; }
 
 std::string ResponseCsv(const Response& response) {

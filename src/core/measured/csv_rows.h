@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "core/measured/dips.h"
 #include "core/measured/identification.h"
 #include "core/measured/light_colour.h"
 #include "core/measured/peaks.h"
@@ -27,6 +29,8 @@ std::string ColourCsvRow(const LightColour& colour);  // cct_K and duv empty off
 std::string ResponseCsvHeader();                  // wavelength_nm,response
 std::string DipCsvHeader();                       // wavelength_nm,depth,fwhm_nm,name
 std::string DipCsvRow(const MeasuredPeak& dip, const std::string& name);
+// The header and a row per dip, one a line; the name FraunhoferName's, or empty.
+std::string DipsCsv(std::span<const NamedDip> dips);
 // The whole table, header and rows, one a line, that ResponseOfTable reads back.
 std::string ResponseCsv(const Response& response);
 

@@ -39,6 +39,12 @@ std::vector<std::optional<std::size_t>> NameDips(std::span<const MeasuredPeak> d
                                                   std::span<const FraunhoferLine> lines, double calibrationRmsNm,
                                                   double minNm = 0.3);
 
+// A dip with the Fraunhofer line it is, if any.
+struct NamedDip {
+    MeasuredPeak Dip;
+    std::optional<FraunhoferLine> Line;
+};
+
 // Whether a spectrum is continuous light with dark lines (sunlight, skylight,
 // a lamp through a filter) rather than bright lines on a dark ground: the
 // median of its samples stands at least this share of the way from its

@@ -34,15 +34,15 @@ colour::Uv PlanckianUv(double kelvin) {
 std::optional<ColourTemperature> CorrelatedColourTemperature(const colour::Uv& uv) {
     const double lowMired = 1e6 / MaxCctKelvin, highMired = 1e6 / MinCctKelvin;
     // The locus at every mired step, integrated once a run.
-    static const std::vector<colour::Uv> locus = [&] {
+    static const std::vector<colour::Uv> steps = [&] {
         std::vector<colour::Uv> points;
         for (double mired = lowMired; mired <= highMired; mired += MiredStep) points.push_back(PlanckianUv(1e6 / mired));
         return points;
     }();
     std::size_t best = 0;
-    for (std::size_t i = 1; i < locus.size(); ++i)
-        if (DistanceSquared(uv, locus[i]) < DistanceSquared(uv, locus[best])) best = i;
-    if (best == 0 || best + 1 >= locus.size()) return std::nullopt;
+    for (std::size_t i = 1; i < steps.size(); ++i)
+        if (DistanceSquared(uv, steps[i]) < DistanceSquared(uv, steps[best])) best = i;
+    if (best == 0 || best + 1 >= steps.size()) return std::nullopt;
     const double bestMired = lowMired + MiredStep * static_cast<double>(best);
     const auto distance = [&](double mired) { return DistanceSquared(uv, PlanckianUv(1e6 / mired)); };
     // The distance has one minimum between the neighbours of the best step.

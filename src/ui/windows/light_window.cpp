@@ -627,39 +627,24 @@ void LightWindow::copyColour() const {
 }
 
 void LightWindow::fillDips() {
-    const measured::Measurement* m = session().Measurement();
-    std::vector<measured::MeasuredPeak> dips = m != nullptr ? m->PlacedDips() : std::vector<measured::MeasuredPeak>{};
     std::optional<catalogue::Failure> failure;
-    const std::vector<measured::FraunhoferLine>& lines = session().FraunhoferLines(failure);
-    const std::span<const measured::FraunhoferLine> named =
-        failure ? measured::FraunhoferLines() : std::span<const measured::FraunhoferLine>(lines);
-    const double rms = m != nullptr && m->Calibration() ? m->Calibration()->RmsNm : 0.0;
-    const auto names = measured::NameDips(dips, named, rms);
+    const std::vector<measured::NamedDip> dips = session().MeasurementDips(failure);
     dips_->setRowCount(static_cast<int>(dips.size()));
     for (std::size_t i = 0; i < dips.size(); ++i) {
         const int r = static_cast<int>(i);
-        dips_->setItem(r, 0, Cell(Number(dips[i].Nm, 2)));
-        dips_->setItem(r, 1, Cell(Number(dips[i].Height, 3)));
-        dips_->setItem(r, 2, Cell(Number(dips[i].FwhmNm, 2)));
-        dips_->setItem(r, 3, Cell(names[i] ? DipName(named[*names[i]]) : QString()));
+        dips_->setItem(r, 0, Cell(Number(dips[i].Dip.Nm, 2)));
+        dips_->setItem(r, 1, Cell(Number(dips[i].Dip.Height, 3)));
+        dips_->setItem(r, 2, Cell(Number(dips[i].Dip.FwhmNm, 2)));
+        dips_->setItem(r, 3, Cell(dips[i].Line ? DipName(*dips[i].Line) : QString()));
     }
     copyDipsButton_->setEnabled(!dips.empty());
     saveDipsButton_->setEnabled(!dips.empty());
+    if (failure) status_->setText(tr("The catalogue could not be read: the dark lines are not named."));
 }
 
 QString LightWindow::dipsCsv() const {
-    const measured::Measurement* m = session().Measurement();
-    if (m == nullptr) return {};
-    const std::vector<measured::MeasuredPeak> dips = m->PlacedDips();
     std::optional<catalogue::Failure> failure;
-    const std::vector<measured::FraunhoferLine>& lines = session().FraunhoferLines(failure);
-    const std::span<const measured::FraunhoferLine> named =
-        failure ? measured::FraunhoferLines() : std::span<const measured::FraunhoferLine>(lines);
-    const auto names = measured::NameDips(dips, named, m->Calibration() ? m->Calibration()->RmsNm : 0.0);
-    std::string text = measured::DipCsvHeader() + '\n';
-    for (std::size_t i = 0; i < dips.size(); ++i)
-        text += measured::DipCsvRow(dips[i], names[i] ? measured::FraunhoferName(named[*names[i]]) : std::string()) + '\n';
-    return QString::fromStdString(text);
+    return QString::fromStdString(measured::DipsCsv(session().MeasurementDips(failure)));
 }
 
 void LightWindow::copyDips() const { QApplication::clipboard()->setText(dipsCsv()); }
