@@ -553,7 +553,7 @@ void LightWindow::fillTransmission() {
     seriesNm_->setValue(bench.SeriesNm());
     if (const std::optional<measured::LineFit> fit = bench.SeriesFit())
         fitLabel_->setText(tr("A = %1 c + %2, R\u00B2 = %3 (%4 samples)")
-                               .arg(QLocale().toString(fit->Slope, 'g', 4), QLocale().toString(fit->Intercept, 'g', 4),
+                               .arg(QLocale().toString(fit->Slope, 'g', 4), QLocale().toString(fit->Intercept, 'f', 4),
                                     Number(fit->RSquared, 4))
                                .arg(fit->Points));
     else
