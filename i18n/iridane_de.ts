@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Die Datei &apos;catalog.dat&apos; ist kein Katalog von Spektrallinien: Datensatz %1 ist keine Linie in der Reihenfolge der Elemente.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -754,6 +758,18 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>Keine reguläre Datei; ersetzt wird nur eine reguläre Datei</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>der Katalog</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>die Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>Das ist %1 (%2), vom Programm gelesen; nichts wird überschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1160,6 +1176,25 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
         <translation>Das Vergrößern auf einen so kleinen Bereich könnte die Stabilität des Programms gefährden. Vorgang abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2. Das Programm läuft mit den Standardeinstellungen und speichert sie nicht.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Plik &apos;catalog.dat&apos; nie jest katalogiem linii widmowych: rekord %1 nie jest linią w kolejności pierwiastków.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -755,6 +759,18 @@ bez opcji kalibracji).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>To nie jest zwykły plik; zastępowany jest tylko zwykły plik</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>katalog</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>plik ustawień</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>To jest %1 (%2), który program czyta; nie zostanie nadpisany</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1161,6 +1177,25 @@ bez opcji kalibracji).
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
         <translation>Powiększenie do tak małego zakresu mogłoby okazać się niebezpieczne dla stabilności programu. Działanie anulowano.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>jest to folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>jest większy niż 1 MiB</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2. Program działa z ustawieniami domyślnymi i ich nie zapisuje.</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Файл: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Файл &apos;catalog.dat&apos; не є каталогом спектральних ліній: запис %1 не є лінією в порядку елементів.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -755,6 +759,18 @@ column without a calibration option).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>Це не звичайний файл; замінюється лише звичайний файл</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>файл налаштувань</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>Це %1 (%2), який читає програма; його не буде перезаписано</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -1161,6 +1177,25 @@ column without a calibration option).
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
         <translation>Збільшення до такого малого діапазону може загрожувати стабільності програми. Дію скасовано.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>він більший за 1 МіБ</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Не вдається прочитати файл налаштувань %1: %2. Програма працює з типовими налаштуваннями і не зберігає їх.</translation>
     </message>
 </context>
 <context>

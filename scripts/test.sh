@@ -11,6 +11,9 @@ echo "== build and test"
 IRIDANE_WERROR=ON build_program
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 
+echo "== the package: the same bytes from two build folders of different depth"
+sh "$ROOT/packaging/reproducible_test.sh" "$ROOT" "$JOBS"
+
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 SAN="$BUILD-sanitize"
 cmake -G Ninja -S "$ROOT" -B "$SAN" -DCMAKE_BUILD_TYPE=Debug -DIRIDANE_SANITIZE=ON -DIRIDANE_BENCH=OFF -DIRIDANE_WERROR=ON \

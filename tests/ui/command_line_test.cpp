@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -8,12 +12,14 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <map>
 #include <sys/resource.h>
 
 #include "app/command_line.h"
+#include "export/atomic_file.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
@@ -233,6 +239,16 @@ protected:
         return main;
     }
 
+    // The settings file the runs read, holding this text; its path.
+    QString WriteSettings(const QByteArray& text) const {
+        QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+        const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+        QFile file(ini);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return ini;
+    }
+
     bool NoSettingsWritten() const { return !QFile::exists(dir_.path() + "/cli-config/Iridane/Iridane.ini"); }
 };
 
@@ -294,13 +310,7 @@ TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
 }
 
 TEST_F(ExportTest, StoredSettingsAreReadAndNeverWritten) {
-    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
-    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
-    {
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
-    }
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
     const Run run = RunProgram({"--export-csv", "lines.csv"});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     QFile csv(dir_.path() + "/lines.csv");
@@ -418,6 +428,97 @@ TEST_F(ExportTest, AFailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(full.Code, 1);
     EXPECT_TRUE(full.Err.startsWith("iridane: /dev/full: ")) << full.Err.toStdString();
     EXPECT_TRUE(QFileInfo("/dev/full").isFile() == false) << "the device stays a device";
+}
+
+// A CSV larger than the file-size limit is cut short by the system: the
+// message gives the system's reason, as for the PNG.
+TEST_F(ExportTest, ACutShortExportSaysWhy) {
+    QFile::remove(dir_.path() + "/catalog.dat");
+    ASSERT_TRUE(QFile::copy(IRIDANE_CATALOGUE_FILE, dir_.path() + "/catalog.dat")) << "enough lines for a long CSV";
+    for (const char* option : {"--export-csv", "--export-png"}) {
+        const Run run = RunProgram({option, "cut", "--element", "Fe", "--stages", "1,2,3", "--from", "100", "--to", "2000"},
+                                   {}, 1024);
+        EXPECT_EQ(run.Code, 1) << option;
+        EXPECT_EQ(run.Err, QStringLiteral("iridane: cut: %1\n").arg(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << option;
+        EXPECT_FALSE(QFile::exists(dir_.path() + "/cut"));
+    }
+}
+
+// Every export of the process, the windows' too, refuses a protected input
+// under any of its names, and writes beside it as before.
+TEST(AtomicFile, AProtectedInputIsNeverWrittenOverUnderAnyName) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("measured.csv");
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("400,1\n401,2\n");
+    }
+    ASSERT_TRUE(QFile::link(input, dir.filePath("link.csv")));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath("same")));
+    exporting::ProtectInput(input, "the measured spectrum");
+    for (const QString& name : {input, dir.filePath("link.csv"), dir.filePath("same/measured.csv")}) {
+        const QString error = exporting::WriteAtomically(name, QByteArray("replaced"));
+        EXPECT_TRUE(error.contains("the measured spectrum (" + input + ")")) << name.toStdString() << ": " << error.toStdString();
+    }
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "400,1\n401,2\n");
+    EXPECT_EQ(exporting::WriteAtomically(dir.filePath("peaks.csv"), QByteArray("x")), "") << "another file is written";
+}
+
+// An export onto a file the run reads, under any name, is refused and leaves it whole.
+TEST_F(ExportTest, AnExportNeverReplacesAFileTheRunReads) {
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\n");
+    ASSERT_TRUE(QFile::link(dir_.path() + "/catalog.dat", dir_.path() + "/link.csv"));
+    const struct {
+        QStringList arguments;
+        QString file;
+        const char* role;
+    } cases[] = {
+        {{"--export-png", "catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "link.csv"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "./sub/../catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-png", ini}, ini, "the settings file"},
+    };
+    QDir(dir_.path()).mkdir("sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QFile file(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const Run run = RunProgram(c.arguments);
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_TRUE(run.Err.startsWith("iridane: " + c.arguments[1] + ": This is " + c.role)) << run.Err.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
+// A settings file that is a FIFO or a link to /dev/zero is named and passed
+// over: no run waits on it or reads it without end, --help included.
+TEST_F(ExportTest, ASettingsFileThatIsNoRegularFileIsNamedAndLeftAlone) {
+    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "/dev/zero");
+        QFile::remove(ini);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", ini));
+        const Run help = RunProgram({"--help"});
+        EXPECT_EQ(help.Code, 0);
+        const Run run = RunProgram({"--export-csv", "lines.csv"});
+        EXPECT_EQ(run.Code, 0);
+        EXPECT_TRUE(run.Err.startsWith("iridane: The settings file " + ini + " cannot be read: it is not a regular file."))
+            << run.Err.toStdString();
+        EXPECT_TRUE(QFile::exists(dir_.path() + "/lines.csv"));
+        EXPECT_EQ(QFileInfo(ini).isSymLink(), !fifo) << "left as it was";
+    }
 }
 
 // --peaks and --identify on lamps drawn from the default catalogue.
