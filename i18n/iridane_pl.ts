@@ -175,8 +175,16 @@
         <translation>--temperature dotyczy --response-from</translation>
     </message>
     <message>
-        <source>--response applies to --peaks, --identify and --colour</source>
-        <translation>--response dotyczy --peaks, --identify i --colour</translation>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>podaj jedno z --calibrate-with, --calibration i --calibration-file</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -195,6 +203,8 @@ Without options, the program opens its window; with a measured spectrum
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
+  --worksheet              with --export-png: a picture for a worksheet, on light
+                           paper with a caption, twice the size
   --peaks FILE             print the peaks of a measured spectrum as CSV
                            (wavelength_nm,height,fwhm_nm), and end
   --identify FILE          print the elements that explain its peaks as CSV
@@ -203,6 +213,8 @@ Without options, the program opens its window; with a measured spectrum
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   --response-from FILE     print the spectroscope&apos;s response measured with an
                            incandescent lamp as CSV (wavelength_nm,response)
@@ -247,6 +259,8 @@ zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
   --exposure 0..100        naświetlenie (domyślnie 50)
   --absorption             ciemne linie na tle białego światła
   --colouring off          widmo w szarościach
+  --worksheet              z --export-png: obraz do karty pracy, na jasnym tle
+                           z podpisem, dwukrotnej wielkości
   --peaks PLIK             wypisz piki widma zmierzonego jako CSV
                            (wavelength_nm,height,fwhm_nm) i zakończ
   --identify PLIK          wypisz jako CSV pierwiastki tłumaczące jego piki
@@ -255,6 +269,8 @@ zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
                            tych pierwiastków (lampa fluorescencyjna: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 kolumny pikseli x
+  --calibration-file PLIK  zastosuj zapisaną kalibrację (zdjęcia tej wielkości)
+  --save-calibration PLIK  zapisz wykonaną kalibrację dla następnego zdjęcia
   --top N                  ilu kandydatów wypisuje --identify (domyślnie 10)
   --response-from PLIK     wypisz czułość spektroskopu zmierzoną żarówką
                            jako CSV (wavelength_nm,response)
@@ -288,6 +304,14 @@ bez opcji kalibracji).
         <translation>próbka i odniesienie nie mają wspólnych długości fal</translation>
     </message>
     <message>
+        <source>--worksheet applies to --export-png</source>
+        <translation>--worksheet dotyczy --export-png</translation>
+    </message>
+    <message>
+        <source>--response applies to --peaks, --identify and --colour</source>
+        <translation>--response dotyczy --peaks, --identify i --colour</translation>
+    </message>
+    <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
         <translation>brak światła widzialnego od 380 do 780 nm lub mniej niż 200 nm tego zakresu</translation>
     </message>
@@ -297,27 +321,6 @@ bez opcji kalibracji).
     <message>
         <source>neutral</source>
         <translation>niezjonizowanego</translation>
-    </message>
-    <message>
-        <source>singly ionized</source>
-        <translation>zjonizowanego</translation>
-    </message>
-    <message>
-        <source>doubly ionized</source>
-        <translation>podwójnie zjonizowanego</translation>
-    </message>
-    <message>
-        <source>triply ionized</source>
-        <translation>potrójnie zjonizowanego</translation>
-    </message>
-    <message>
-        <source>quadruply ionized</source>
-        <translation>poczwórnie zjonizowanego</translation>
-    </message>
-    <message>
-        <source>1 spectral line of %1 element, with a relative intensity of %2</source>
-        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionized&quot;...), %2: the intensity.</extracomment>
-        <translation>1 linia spektralna pierwiastka %1 o względnym natężeniu %2</translation>
     </message>
     <message>
         <source>The wavelength of this line in air is %1</source>
@@ -331,27 +334,38 @@ bez opcji kalibracji).
         <source>Additional information:</source>
         <translation>Dodatkowe informacje:</translation>
     </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>2 to 4 lines</comment>
-        <translation>
-            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>5 lines or more</comment>
-        <translation>
-            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>You can select and enlarge this area to increase the details.</source>
         <translation>Możesz zaznaczyć i powiększyć ten wycinek w celu zwiększenia rozdzielczości.</translation>
+    </message>
+    <message>
+        <source>singly ionised</source>
+        <translation>zjonizowanego</translation>
+    </message>
+    <message>
+        <source>doubly ionised</source>
+        <translation>podwójnie zjonizowanego</translation>
+    </message>
+    <message>
+        <source>triply ionised</source>
+        <translation>potrójnie zjonizowanego</translation>
+    </message>
+    <message>
+        <source>quadruply ionised</source>
+        <translation>poczwórnie zjonizowanego</translation>
+    </message>
+    <message>
+        <source>1 spectral line of the %1 atom, with a relative intensity of %2</source>
+        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionised&quot;...), %2: the intensity.</extracomment>
+        <translation>1 linia spektralna pierwiastka %1 o względnym natężeniu %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spectral lines with a total relative intensity of %1</source>
+        <translation>
+            <numerusform>%n linia spektralna o względnej sumie natężeń %1</numerusform>
+            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
+            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -797,30 +811,6 @@ bez opcji kalibracji).
         <translation>|Rysowanie widma wybranego pierwiastka</translation>
     </message>
     <message>
-        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in</source>
-        <translation>Widmo|Strzałki w lewo i w prawo: następna linia, Home i End: pierwsza i ostatnia, Enter: powiększenie</translation>
-    </message>
-    <message>
-        <source>Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
-        <translation>Zapisz obraz...|Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Lines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
-        <translation>Linie w widoku|Tabela linii spektralnych widocznych w bieżącym widoku (Ctrl+L)</translation>
-    </message>
-    <message>
-        <source>Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
-        <translation>Kopiuj obraz|Skopiowanie widma z podziałką do schowka (Ctrl+Shift+C)</translation>
-    </message>
-    <message>
-        <source>Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
-        <translation>Widmo absorpcyjne|Włączanie/wyłączanie widma absorpcyjnego: ciemne linie na tle światła białego (Ctrl+B)</translation>
-    </message>
-    <message>
-        <source>Compare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
-        <translation>Porównanie widm...|Porównanie widm kilku pierwiastków na wspólnej osi (Ctrl+K)</translation>
-    </message>
-    <message>
         <source>| </source>
         <extracomment>The panels&apos; own hint: no tooltip, and a blank status line.</extracomment>
         <translation>| </translation>
@@ -834,20 +824,12 @@ bez opcji kalibracji).
         <translation>Pełne spektrum|Pokazanie pełnego spektrum pierwiastka, również jako tryb domyślny</translation>
     </message>
     <message>
-        <source>Spectrum coloring|Toggle spectrum coloring in the visible light range</source>
-        <translation>Kolorowanie spektrum|Włączanie/wyłączanie kolorowania spektrum w zakresie światła widzialnego</translation>
-    </message>
-    <message>
         <source>Zoom in|Zoom in 2x, or to the selected range</source>
         <translation>Powiększ|Powiększenie spektrum x2 lub do wybranego zakresu</translation>
     </message>
     <message>
         <source>Zoom out|Zoom out 2x</source>
         <translation>Pomniejsz|Zmniejszenie spektrum x2</translation>
-    </message>
-    <message>
-        <source>Spectrum intensity|Set relative spectrum intensity (film exposure)</source>
-        <translation>Natężenie widma|Ustawienie względnego natężenia widma (naświetlenia kliszy)</translation>
     </message>
     <message>
         <source>Options|Program options</source>
@@ -872,11 +854,11 @@ bez opcji kalibracji).
     <message>
         <source>Click to change scale type</source>
         <extracomment>No bar: the tooltip and the status line say the same.</extracomment>
-        <translation>Kliknij by zmnienić typ skali</translation>
+        <translation>Kliknij, by zmienić typ skali</translation>
     </message>
     <message>
         <source>Click to change scale units</source>
-        <translation>Kliknij by znienić jednostki podziałki</translation>
+        <translation>Kliknij, by zmienić jednostki podziałki</translation>
     </message>
     <message>
         <source>Draw the spectrum of the chosen element</source>
@@ -902,20 +884,60 @@ bez opcji kalibracji).
         <translation>Przelacz na polski / Switch to Polish|Switch program interface language to Polish</translation>
     </message>
     <message>
-        <source>Language|The language of the program&apos;s texts</source>
-        <translation>Język|Język tekstów programu</translation>
+        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in; the right button holds the menu&apos;s commands</source>
+        <translation>Widmo|Strzałki w lewo i w prawo: następna linia, Home i End: pierwsza i ostatnia, Enter: powiększenie; prawy przycisk myszy: polecenia menu</translation>
     </message>
     <message>
-        <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
-        <translation>Otwórz zmierzone widmo...|Otwarcie widma z pliku tekstowego albo zdjęcia JPEG lub PNG przez siatkę dyfrakcyjną (Ctrl+O)</translation>
+        <source>&amp;Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
+        <translation>&amp;Zapisz obraz...|Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Measured light...|The response, transmission, colour and dark lines of the measured spectrum (Ctrl+M)</source>
-        <translation>Zmierzone światło...|Czułość, transmisja, barwa i ciemne linie zmierzonego widma (Ctrl+M)</translation>
+        <source>&amp;Language|The language of the program&apos;s texts</source>
+        <translation>&amp;Język|Język tekstów programu</translation>
     </message>
     <message>
-        <source>Fraunhofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
-        <translation>Litery Fraunhofera|Oznacza linie Fraunhofera na widmie absorpcyjnym (Ctrl+Shift+F)</translation>
+        <source>&amp;Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
+        <translation>Kopiuj o&amp;braz|Skopiowanie widma z podziałką do schowka (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
+        <translation>Widmo &amp;absorpcyjne|Włączanie/wyłączanie widma absorpcyjnego: ciemne linie na tle światła białego (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
+        <translation>Porównaj wi&amp;dma...|Porównanie widm kilku pierwiastków na wspólnej osi (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>&amp;Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
+        <translation>&amp;Otwórz zmierzone widmo...|Otwarcie widma z pliku tekstowego albo zdjęcia JPEG lub PNG przez siatkę dyfrakcyjną (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save lines as CS&amp;V...|Save the table of the lines in view as a CSV file</source>
+        <translation>Zapisz linie jako &amp;CSV...|Zapisanie tabeli linii w widoku do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Spectrum colouring|Toggle spectrum colouring in the visible light range</source>
+        <translation>Kolorowanie spektrum|Włączanie/wyłączanie kolorowania spektrum w zakresie światła widzialnego</translation>
+    </message>
+    <message>
+        <source>Exposure|Set the relative exposure of the spectrum, as of a film</source>
+        <translation>Naświetlenie|Ustawienie względnego naświetlenia widma, jak kliszy</translation>
+    </message>
+    <message>
+        <source>Save &amp;worksheet picture...|Save the spectrum for a worksheet: light paper, a caption, twice the size (Ctrl+Shift+S)</source>
+        <translation>Zapisz obraz do karty p&amp;racy...|Zapisanie widma do karty pracy: jasne tło, podpis, dwukrotna wielkość (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>L&amp;ines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
+        <translation>L&amp;inie w widoku|Tabela linii spektralnych widocznych w bieżącym widoku (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Measu&amp;red light...|The response, transmission, colour and dark lines of the measured spectrum (Ctrl+M)</source>
+        <translation>Zmierzone ś&amp;wiatło...|Czułość, transmisja, barwa i ciemne linie zmierzonego widma (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Fraun&amp;hofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
+        <translation>&amp;Litery Fraunhofera|Oznacza linie Fraunhofera na widmie absorpcyjnym (Ctrl+Shift+F)</translation>
     </message>
 </context>
 <context>
@@ -1024,6 +1046,58 @@ bez opcji kalibracji).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: zdjęcie lub widmo w pikselach potrzebuje kalibracji (--calibrate-with lub --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>numer piksela nie jest liczbą całkowitą następną po poprzedniej</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>to nie jest zwykły plik (folder, potok lub urządzenie)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>plik ma więcej niż %1 bajtów: to nie jest zapisana kalibracja</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>wiersz, który nie ma postaci klucz=wartość</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>wartości %1 nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>zapisane przez nowszą wersję programu</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>widmo jest już w nm i nie wymaga kalibracji</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu, a to jest widmo tekstowe, lub odwrotnie</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu innej wielkości (inny aparat lub ustawienie?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>pasmo widma leży poza pasmem zapisanej kalibracji (czy spektroskop się przesunął?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>zapisana kalibracja zawraca w obrębie tego widma</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredLight</name>
@@ -1064,39 +1138,39 @@ bez opcji kalibracji).
     <name>Remark</name>
     <message>
         <source>band head</source>
-        <translation>band head</translation>
+        <translation>głowica pasma</translation>
     </message>
     <message>
         <source>complex</source>
-        <translation>complex</translation>
+        <translation>linia złożona</translation>
     </message>
     <message>
         <source>line consists of two unresolved lines</source>
-        <translation>line consists of two unresolved lines</translation>
+        <translation>dwie nierozdzielone linie</translation>
     </message>
     <message>
         <source>line is hazy</source>
-        <translation>line is hazy</translation>
+        <translation>linia rozmyta</translation>
     </message>
     <message>
         <source>shaded to longer wavelengths</source>
-        <translation>shaded to longer wavelengths</translation>
-    </message>
-    <message>
-        <source>peturbed by a close line</source>
-        <translation>peturbed by a close line</translation>
+        <translation>cieniowana ku dłuższym falom</translation>
     </message>
     <message>
         <source>easily reversed</source>
-        <translation>easily reversed</translation>
+        <translation>łatwo odwracalna</translation>
     </message>
     <message>
         <source>shaded to shorter wavelengths</source>
-        <translation>shaded to shorter wavelengths</translation>
+        <translation>cieniowana ku krótszym falom</translation>
     </message>
     <message>
         <source>line is wide</source>
-        <translation>line is wide</translation>
+        <translation>linia szeroka</translation>
+    </message>
+    <message>
+        <source>perturbed by a close line</source>
+        <translation>zaburzona przez bliską linię</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1192,7 @@ bez opcji kalibracji).
         <translation>jednostki: angstremy</translation>
     </message>
     <message>
-        <source>units: nanometers</source>
+        <source>units: nanometres</source>
         <translation>jednostki: nanometry</translation>
     </message>
 </context>
@@ -1148,20 +1222,36 @@ bez opcji kalibracji).
         <translation>niezjonizowanego</translation>
     </message>
     <message>
-        <source>singly ionized</source>
+        <source>singly ionised</source>
         <translation>zjonizowanego</translation>
     </message>
     <message>
-        <source>doubly ionized</source>
+        <source>doubly ionised</source>
         <translation>podwójnie zjonizowanego</translation>
     </message>
     <message>
-        <source>triply ionized</source>
+        <source>triply ionised</source>
         <translation>potrójnie zjonizowanego</translation>
     </message>
     <message>
-        <source>quadruply ionized</source>
+        <source>quadruply ionised</source>
         <translation>poczwórnie zjonizowanego</translation>
+    </message>
+</context>
+<context>
+    <name>StartButton</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The word on the start button&apos;s picture; keep it short (it is drawn in 76 pixels).</extracomment>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>nm</source>
+        <extracomment>The nanometre&apos;s symbol in this language.</extracomment>
+        <translation>nm</translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1267,49 @@ bez opcji kalibracji).
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
         <translation>Powiększenie do tak małego zakresu mogłoby okazać się niebezpieczne dla stabilności programu. Działanie anulowano.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>common logarithmic scale</source>
+        <translation>skala logarytmiczna dziesiętna</translation>
+    </message>
+    <message>
+        <source>natural logarithmic scale</source>
+        <translation>skala logarytmiczna naturalna</translation>
+    </message>
+    <message>
+        <source>linear scale</source>
+        <translation>skala liniowa</translation>
+    </message>
+    <message>
+        <source>The spectrum of white light</source>
+        <translation>Widmo światła białego</translation>
+    </message>
+    <message>
+        <source>Absorption spectrum of %1</source>
+        <extracomment>%1: the element&apos;s name.</extracomment>
+        <translation>Widmo absorpcyjne: %1</translation>
+    </message>
+    <message>
+        <source>Emission spectrum of %1</source>
+        <translation>Widmo emisyjne: %1</translation>
+    </message>
+    <message>
+        <source>Ionisation stages: %1</source>
+        <extracomment>%1: the ionisation stages shown, as Roman numerals (I neutral, II singly ionised...).</extracomment>
+        <translation>Stopnie jonizacji: %1</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3, %4</source>
+        <extracomment>%1 and %2: the range&apos;s bounds, %3: the unit, %4: the scale (&quot;linear scale&quot;).</extracomment>
+        <translation>Zakres: od %1 do %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <extracomment>%1: the title of the database, in English.</extracomment>
+        <translation>Dane: %1</translation>
     </message>
 </context>
 <context>
@@ -1234,7 +1367,7 @@ bez opcji kalibracji).
     </message>
     <message>
         <source>Lamp colour|The colour a discharge lamp of this element glows, from the visible lines of the ticked stages</source>
-        <translation>Barwa lampy|Barwa świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni</translation>
+        <translation>Kolor lampy|Kolor świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni</translation>
     </message>
     <message>
         <source>Spectrum|Point at a line with the mouse or the arrow keys to read its description; the view follows the main window</source>
@@ -1541,6 +1674,10 @@ bez opcji kalibracji).
         <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
         <translation>(mieszane skale natężeń różnych widm NIST; zwykle tylko I)</translation>
     </message>
+    <message>
+        <source>Lines in view</source>
+        <translation>Linie w widoku</translation>
+    </message>
 </context>
 <context>
     <name>shell::LowerPanel</name>
@@ -1567,6 +1704,57 @@ bez opcji kalibracji).
     <message>
         <source>Spectral line description</source>
         <translation>Opis linii spektralnych</translation>
+    </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Liczba atomowa</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainMenuBar</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Visible spectrum</source>
+        <translation>Spektrum &amp;widzialne</translation>
+    </message>
+    <message>
+        <source>&amp;Full spectrum</source>
+        <translation>Spektrum &amp;pełne</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions...</source>
+        <translation>&amp;Opcje...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;About Iridane...</source>
+        <translation>&amp;O programie Iridane...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom in</source>
+        <translation>Powię&amp;ksz</translation>
+    </message>
+    <message>
+        <source>Zoom o&amp;ut</source>
+        <translation>Po&amp;mniejsz</translation>
     </message>
 </context>
 <context>
@@ -1761,10 +1949,6 @@ bez opcji kalibracji).
         <translation>W mieszaninie</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Widma (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Brak widma: otwórz plik (Ctrl+O) albo upuść go na okno</translation>
     </message>
@@ -1840,6 +2024,11 @@ bez opcji kalibracji).
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
     </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Widma (%1);;Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsDialog</name>
@@ -1865,10 +2054,6 @@ bez opcji kalibracji).
         <translation>Język</translation>
     </message>
     <message>
-        <source>Darker colors on visibility borderline</source>
-        <translation>Ciemniejsze kolory na granicach widzialności</translation>
-    </message>
-    <message>
         <source>Show clock in lower right hand corner</source>
         <translation>Pokazuj zegarek w prawym dolnym rogu</translation>
     </message>
@@ -1881,16 +2066,8 @@ bez opcji kalibracji).
         <translation>Jednostki podziałki</translation>
     </message>
     <message>
-        <source>nanometers</source>
-        <translation>nanometry</translation>
-    </message>
-    <message>
         <source>Angstroms</source>
         <translation>angstremy</translation>
-    </message>
-    <message>
-        <source>Scale color:</source>
-        <translation>Kolor podziałki:</translation>
     </message>
     <message>
         <source>Logarithmic scale</source>
@@ -1906,36 +2083,35 @@ bez opcji kalibracji).
     </message>
     <message>
         <source>natural (ln)</source>
-        <comment>before the first language switch</comment>
         <translation>naturalny (ln)</translation>
-    </message>
-    <message>
-        <source>natural (ln)</source>
-        <translation>naturalna (ln)</translation>
     </message>
     <message>
         <source>Program language selection</source>
         <translation>Wybór języka programu</translation>
     </message>
     <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Angielski</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Darker colours at the edges of visibility</source>
+        <translation>Ciemniejsze kolory u granic widzialności</translation>
+    </message>
+    <message>
+        <source>nanometres</source>
+        <translation>nanometry</translation>
+    </message>
+    <message>
+        <source>Scale colour:</source>
+        <translation>Kolor podziałki:</translation>
+    </message>
+    <message>
+        <source>Scale colour</source>
+        <translation>Kolor podziałki</translation>
     </message>
 </context>
 <context>
     <name>shell::SplashScreen</name>
-    <message>
-        <source>Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! Try changing color setting in Control Panel instead.) </source>
-        <translation>Twój komputer pracuje w trybie 256 lub 16 kolorów.  Iridane wymaga trybu TrueColor lub co najmniej 15-bitowego HighColor (32 tysiące kolorów) dla poprawnego funkcjonowania.  Uruchomić program pomimo tego? (Stanowczo nie zalecane! Spróbuj zamiast tego zmienić ustawienia kolorów w Panelu Sterowania.)</translation>
-    </message>
     <message>
         <source>OK.</source>
         <translation>OK.</translation>
@@ -1948,12 +2124,16 @@ bez opcji kalibracji).
         <source>Scanning data file...</source>
         <translation>Skanowanie pliku z danymi...</translation>
     </message>
+    <message>
+        <source>Your computer is working in 256 or 16 colour mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32,768 colours). Run the program anyway? (Definitely not recommended! Try changing the colour setting of your display instead.) </source>
+        <translation>Twój komputer pracuje w trybie 256 lub 16 kolorów. Iridane wymaga trybu TrueColor lub co najmniej 15-bitowego HighColor (32 768 kolorów) dla poprawnego funkcjonowania. Uruchomić program pomimo tego? (Stanowczo nie zalecane! Spróbuj zamiast tego zmienić ustawienia kolorów ekranu.)</translation>
+    </message>
 </context>
 <context>
     <name>shell::ToolBar</name>
     <message>
-        <source>Intensity regulator available after displaying the spectrum</source>
-        <translation>Regulator jasności dostępny po wyświetleniu widma</translation>
+        <source>Exposure control available once the spectrum is drawn</source>
+        <translation>Naświetlenie: dostępne po narysowaniu widma</translation>
     </message>
 </context>
 </TS>

@@ -109,6 +109,9 @@ struct Options {
     QCommandLineOption CalibrateWith{QStringLiteral("calibrate-with"), {}, QStringLiteral("SYMBOLS")};
     QCommandLineOption Calibration{QStringLiteral("calibration"), {}, QStringLiteral("C0,C1")};
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
+    QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
+    QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Worksheet{QStringLiteral("worksheet")};
     QCommandLineOption ResponseFrom{QStringLiteral("response-from"), {}, QStringLiteral("FILE")};
     QCommandLineOption Temperature{QStringLiteral("temperature"), {}, QStringLiteral("K")};
     QCommandLineOption Response{QStringLiteral("response"), {}, QStringLiteral("FILE")};
@@ -121,8 +124,8 @@ struct Options {
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
-                &CalibrateWith, &Calibration, &Top, &ResponseFrom, &Temperature, &Response, &Transmission,
-                &Reference, &Dark, &Colour, &Dips};
+                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Worksheet, &ResponseFrom,
+                &Temperature, &Response, &Transmission, &Reference, &Dark, &Colour, &Dips};
     }
 };
 
@@ -191,7 +194,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!elementOfAction) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), QString::fromStdString(*element)));
         line.Z = *elementOfAction;
     }
-    const std::pair<const QCommandLineOption*, CommandLine::Task> measuring[] = {
+    const std::pair<const QCommandLineOption*, CommandLine::Task> measuredTasks[] = {
         {&options.Peaks, CommandLine::Task::Peaks},
         {&options.Identify, CommandLine::Task::Identify},
         {&options.ResponseFrom, CommandLine::Task::ResponseFrom},
@@ -199,7 +202,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         {&options.Colour, CommandLine::Task::Colour},
         {&options.Dips, CommandLine::Task::Dips},
     };
-    for (const auto& [option, task] : measuring) {
+    for (const auto& [option, task] : measuredTasks) {
         if (const auto file = valueOf(*option)) {
             ++actions;
             line.Job = task;
@@ -225,6 +228,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)"),
                                 QString::fromStdString(*text)));
     }
+    if (const auto file = valueOf(options.CalibrationFile)) line.CalibrationFile = *file;
+    if (const auto file = valueOf(options.SaveCalibration)) line.SaveCalibrationFile = *file;
     if (const auto text = valueOf(options.Top)) {
         if (!ParseWhole(*text, line.Top) || line.Top < 1) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top needs a whole number from 1")));
     }
@@ -270,6 +275,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--exposure needs a whole number from 0 to 100")));
     }
     line.Absorption = parser.isSet(options.Absorption);
+    line.Worksheet = parser.isSet(options.Worksheet);
     if (const auto text = valueOf(options.Colouring)) {
         if (*text != "off") return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--colouring takes only: off")));
         line.ColouringOff = true;
@@ -291,8 +297,18 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (!line.CalibrateWith.empty() && line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
+    const bool peaksOrIdentify = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
     if (!line.Measuring() && (!line.CalibrateWith.empty() || line.Calibration))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to the measured spectra")));
+    const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
+    if (calibrations > 1)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give one of --calibrate-with, --calibration and --calibration-file")));
+    if (!peaksOrIdentify && (!line.CalibrationFile.empty() || !line.SaveCalibrationFile.empty()))
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
+    if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
+    if (line.Job != CommandLine::Task::ExportPng && line.Worksheet)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png")));
     if ((line.Job == CommandLine::Task::Transmission) != !line.Reference.empty())
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--transmission and --reference go together")));
     if (!line.Dark.empty() && line.Job != CommandLine::Task::Transmission)
@@ -335,6 +351,8 @@ std::string CommandLineHelp() {
                "  --exposure 0..100        the exposure (default 50)\n"
                "  --absorption             dark lines on white light\n"
                "  --colouring off          the spectrum in grey\n"
+               "  --worksheet              with --export-png: a picture for a worksheet, on light\n"
+               "                           paper with a caption, twice the size\n"
                "  --peaks FILE             print the peaks of a measured spectrum as CSV\n"
                "                           (wavelength_nm,height,fwhm_nm), and end\n"
                "  --identify FILE          print the elements that explain its peaks as CSV\n"
@@ -343,6 +361,8 @@ std::string CommandLineHelp() {
                "                           elements' lines (a fluorescent lamp: Hg)\n"
                "  --calibration C0,C1[,C2[,C3]]\n"
                "                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x\n"
+               "  --calibration-file FILE  apply a saved calibration (of a photo of that size)\n"
+               "  --save-calibration FILE  save the calibration made, for the next photo\n"
                "  --top N                  the candidates --identify prints (default 10)\n"
                "  --response-from FILE     print the spectroscope's response measured with an\n"
                "                           incandescent lamp as CSV (wavelength_nm,response)\n"

@@ -2,6 +2,8 @@
 
 #include "app/command_line_light.h"
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +11,7 @@
 
 #include "core/drawing/lamp_colour.h"
 #include "core/measured/csv_rows.h"
+#include "core/measured/saved_calibration.h"
 #include "core/settings/settings.h"
 #include "core/version.h"
 #include "core/view/axis.h"
@@ -19,7 +22,9 @@
 #include "platform/qt_canvas.h"
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
+#include "session/saved_calibrations.h"
 #include "session/session.h"
+#include "ui/element_names.h"
 #include "ui/measurement_messages.h"
 
 namespace shell {
@@ -34,36 +39,49 @@ bool PrintAll(const std::string& text) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
-std::optional<int> OpenCalibrated(const std::string& file, const CommandLine& line, ::session::Session& session,
+std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine& line, ::session::Session& session,
                                   const CatalogueFailed& failed) {
-    const QString path = QString::fromLocal8Bit(file.c_str());
+    const QString path = QString::fromLocal8Bit(spectrum.c_str());
     auto opened = platform::OpenMeasurement(path);
     if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
         return Fail(MeasuredFileFailureText(path, *failure).toStdString());
-    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), file);
+    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), spectrum);
     const measured::Measurement& measurement = *session.Measurement();
-    if (measurement.InPixels() && line.CalibrateWith.empty() && !line.Calibration) {
+    const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
+    if (measurement.InPixels() && !calibrating) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
-    if (!measurement.InPixels() && (!line.CalibrateWith.empty() || line.Calibration)) {
+    if (!measurement.InPixels() && calibrating) {
         const QString text = QCoreApplication::translate(
             "CommandLine", "%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and "
                            "pixel columns");
         std::fprintf(stderr, "iridane: %s\n", text.arg(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
-    if (line.Calibration) {
+    if (!line.CalibrationFile.empty()) {
+        const QString file = QString::fromLocal8Bit(line.CalibrationFile.c_str());
+        auto bytes = platform::ReadRegularFile(file, measured::MaxSavedCalibrationBytes);
+        if (const auto* failure = std::get_if<platform::FileFailure>(&bytes))
+            return Fail(MeasuredFileFailureText(file, *failure).toStdString());
+        const auto& read = std::get<std::vector<std::uint8_t>>(bytes);
+        auto saved = measured::ReadSavedCalibration(
+            std::string_view(reinterpret_cast<const char*>(read.data()), read.size()), line.CalibrationFile);
+        if (const auto* failure = std::get_if<measured::SavedCalibrationFailure>(&saved))
+            return Fail(SavedCalibrationFailureText(file, *failure).toStdString());
+        if (const auto mismatch = ::session::ApplySavedCalibration(session, std::get<measured::SavedCalibration>(saved)))
+            return Fail(spectrum + ": " + CalibrationMismatchText(*mismatch).toStdString());
+    } else if (line.Calibration) {
         measured::Polynomial polynomial;
         polynomial.C = *line.Calibration;
         if (!session.SetCalibration(polynomial))
-            return Fail(file + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
+            return Fail(spectrum + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
     } else if (!line.CalibrateWith.empty()) {
         std::optional<catalogue::Failure> failure;
         const measured::AutoCalibration result = session.CalibrateMeasurement(line.CalibrateWith, failure);
         if (failure) return failed(*failure);
         if (result.Status != measured::AutoStatus::Ok)
-            return Fail(file + ": " + AutoCalibrationFailureText(result).toStdString());
+            return Fail(spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
     }
     return std::nullopt;
 }
@@ -75,6 +93,17 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session, const C
     if (const auto response = ApplyResponseFile(line, session)) return *response;
     if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
     const measured::Measurement& measurement = *session.Measurement();
+    const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
+    if (!line.SaveCalibrationFile.empty()) {
+        const QString file = QString::fromLocal8Bit(line.SaveCalibrationFile.c_str());
+        const auto saved = measured::CalibrationToSave(measurement, QFileInfo(file).completeBaseName().toStdString(),
+                                                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+        if (!saved) return Fail(line.SaveCalibrationFile + ": " + NeedsCalibrationText(path).toStdString());
+        const QString error =
+            exporting::WriteAtomically(file, QByteArray::fromStdString(measured::WriteSavedCalibration(*saved)));
+        if (!error.isEmpty()) return Fail(line.SaveCalibrationFile + ": " + error.toStdString());
+    }
+
     std::string text;
     if (line.Job == CommandLine::Task::Peaks) {
         text = measured::PeakCsvHeader() + '\n';
@@ -143,8 +172,13 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     const QString element = exporting::EnglishElementText(line.Z);
     QString error;
     if (line.Job == CommandLine::Task::ExportPng) {
+        const QImage picture =
+            line.Worksheet
+                ? exporting::WorksheetPicture(band, session.Pass().Ruler,
+                                              exporting::WorksheetCaption(session, ElementName(line.Z).trimmed()))
+                : exporting::SpectrumPicture(band, 1.0);
         error = exporting::WritePicture(
-            path, exporting::SpectrumPicture(band, 1.0),
+            path, picture,
             exporting::PictureTextsOf(session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short)));
     } else {
         std::vector<catalogue::SpectralLine> rows = exporting::LinesDrawn(

@@ -39,12 +39,16 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     : store_(store), dialogs_(dialogs) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
     QApplication::setWindowIcon(platform::ApplicationWindowIcon());
+    Settings settings;
+    RestoreSettings(settings, store);
+    // The first start's question comes before any window: its buttons (Qt's own
+    // texts) speak the system's language, English unless that is Polish.
+    SetInterfaceLanguage(environment.SystemLanguage == Language::Polish ? Language::Polish : Language::English);
+    const std::optional<Language> language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
     // The windows are built in Polish, the language they were designed in; the
     // start-up sequence switches to the stored language.
     SetInterfaceLanguage(Language::Polish);
     languageSwitchesAtStart_ = LanguageSwitchCount();
-    Settings settings;
-    RestoreSettings(settings, store);
     session_ = std::make_unique<::session::Session>(
         settings, ::session::CatalogueSource{environment.CatalogPath, environment.CataloguePlacesLooked},
         ::session::QtEnvironment());
@@ -52,7 +56,7 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     main_->setExitHandler(environment.Exit);
     main_->attach(*this);
     splash_ = std::make_unique<SplashScreen>();
-    runStartup(environment);
+    runStartup(environment, language);
     if (!spectrum.empty() && main_->isVisible()) measurement().openFile(QString::fromLocal8Bit(spectrum.c_str()));
 }
 
@@ -60,7 +64,7 @@ bool Program::designTexts() const { return LanguageSwitchCount() == languageSwit
 
 OptionsDialog& Program::options() {
     if (!options_) {
-        options_ = std::make_unique<OptionsDialog>(*session_, store_, dialogs_, designTexts());
+        options_ = std::make_unique<OptionsDialog>(*session_, store_, dialogs_);
         options_->setMainWindow(*main_);
     }
     return *options_;
@@ -88,14 +92,11 @@ LightWindow& Program::light() {
 
 void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
 
-void Program::runStartup(const StartupEnvironment& environment) {
-    Settings settings = session_->Settings();
-    const std::optional<Language> language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
+void Program::runStartup(const StartupEnvironment& environment, std::optional<Language> language) {
     if (!language) {
         environment.Exit(ExitFailure);
         return;
     }
-    session_->SetSettings(settings);
     LoadSavedResponse(*session_);
     if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
     // Said once, in the run's language; the run goes on with the defaults.
@@ -105,9 +106,9 @@ void Program::runStartup(const StartupEnvironment& environment) {
         const Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
                 "shell::SplashScreen",
-                "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
-                "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
-                "Try changing color setting in Control Panel instead.) ")
+                "Your computer is working in 256 or 16 colour mode. For proper functioning Iridane needs TrueColor or at "
+                "least 15 bit Hi-Color mode (32,768 colours). Run the program anyway? (Definitely not recommended! "
+                "Try changing the colour setting of your display instead.) ")
                 .toStdString(),
             WarningCaption().toStdString(), Icon::Warning, Buttons::YesNo);
         if (answer != Answer::Yes) {

@@ -48,8 +48,7 @@ start_in_home() {
     answer '^Iridane$'
     MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window from $1"
     sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-    WX=$X WY=$Y
+    client_area "$MAIN"
 }
 
 # The installed program at $1 with its data in $2 (<prefix>/share/iridane): the

@@ -61,8 +61,7 @@ sleep 1.5
 MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
 xdotool windowactivate "$MAIN" 2>/dev/null || true
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-WX=$X WY=$Y
+client_area "$MAIN"
 shot
 BAND=120
 lit=0

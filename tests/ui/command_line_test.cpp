@@ -122,6 +122,13 @@ TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
     EXPECT_EQ(transmission.Line->Reference, "r.txt");
     EXPECT_EQ(transmission.Line->Dark, "d.txt");
     EXPECT_EQ(ParseCommandLine(Words(light[2].Line)).Line->Response, "r.csv");
+    const shell::CommandLineParse saving =
+        ParseCommandLine(Words("--peaks lamp.jpg --calibrate-with Hg --save-calibration desk.calibration"));
+    ASSERT_TRUE(saving.Line) << saving.Error;
+    EXPECT_EQ(saving.Line->SaveCalibrationFile, "desk.calibration");
+    const shell::CommandLineParse applying = ParseCommandLine(Words("--identify lamp2.jpg --calibration-file desk.calibration"));
+    ASSERT_TRUE(applying.Line) << applying.Error;
+    EXPECT_EQ(applying.Line->CalibrationFile, "desk.calibration");
     const shell::CommandLineParse window = ParseCommandLine(Words("lamp.txt"));
     ASSERT_TRUE(window.Line) << window.Error;
     EXPECT_EQ(window.Line->Job, CommandLine::Task::Window);
@@ -145,6 +152,7 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--export-png x.png --stages 1,6", "bad stage list: 1,6 (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --stages 1,", "bad stage list: 1, (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --colouring on", "--colouring takes only: off"},
+        {"--export-csv x.csv --worksheet", "--worksheet applies to --export-png"},
         {"--export-png", "Missing value after '--export-png'."},
         {"--export-png --absorption", "--export-png needs a value"},
         {"--export-csv -o", "--export-csv needs a value"},
@@ -181,6 +189,12 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--element H a.txt", "unexpected argument: a.txt (see --help)"},
         {"--export-png x.png --zoom 2", "Unknown option 'zoom'."},
         {"--lamp-colour H --from 400", "--lamp-colour takes the visible lines; --from and --to do not apply"},
+        {"--peaks a.png --calibration-file c.calibration --calibrate-with Hg",
+         "give one of --calibrate-with, --calibration and --calibration-file"},
+        {"--export-png x.png --calibration-file c.calibration",
+         "--calibration-file and --save-calibration apply to --peaks and --identify"},
+        {"--peaks a.png --calibration-file c.calibration --save-calibration d.calibration",
+         "--save-calibration needs a calibration made: --calibrate-with or --calibration"},
     };
     for (const auto& c : cases) {
         const shell::CommandLineParse parse = ParseCommandLine(Words(c.Line));
@@ -293,6 +307,19 @@ TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
     EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.strip().image());
     EXPECT_EQ(png.text("Spectrum"), "absorption");
     EXPECT_TRUE(NoSettingsWritten());
+}
+
+// The command line draws the worksheet picture the window saves, caption and all.
+TEST_F(ExportTest, TheWorksheetIsTheWindowsWorksheet) {
+    shell::MainWindow& main = StartWindow();
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    const Run run = RunProgram({"--export-png", "sheet.png", "--worksheet", "--stages", "1,2"}, "pl_PL.UTF-8");
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QImage png(dir_.path() + "/sheet.png");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.worksheetPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(png.width(), 2 * main.strip().width());
+    EXPECT_EQ(png.text("Stages"), "I, II");
 }
 
 TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
@@ -577,6 +604,54 @@ TEST_F(MeasuredExportTest, IdentifyRanksMercuryFirst) {
         EXPECT_TRUE(lines[1].endsWith(",1")) << "in the mixture";
     }
     EXPECT_EQ(RunProgram({"--identify", "lamp.txt"}).Out.count('\n'), 11) << "ten candidates by default";
+}
+
+TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
+    const Run made = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "desk.calibration"});
+    ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
+    QFile saved(dir_.path() + "/desk.calibration");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("\nname=desk\n")) << text.toStdString();
+    // The same spectroscope, the next photo: identified without a reference.
+    ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.path() + "/next.jpg", "JPG", 90));
+    const Run identified = RunProgram({"--identify", "next.jpg", "--calibration-file", "desk.calibration", "--top", "1"});
+    ASSERT_EQ(identified.Code, 0) << identified.Err.toStdString();
+    EXPECT_TRUE(identified.Out.split('\n')[1].startsWith("1,Hg,")) << identified.Out.toStdString();
+
+    // Another photo size, a damaged file: refused, saying why.
+    const QImage photo = samples::LampPhoto({80}, true);
+    ASSERT_TRUE(photo.scaled(photo.width() / 2, photo.height() / 2).save(dir_.path() + "/small.jpg", "JPG", 90));
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    Run run = RunProgram({"--peaks", "small.jpg", "--calibration-file", "desk.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: small.jpg: the saved calibration was made on a photo of another size"))
+        << run.Err.toStdString();
+    QFile damaged(dir_.path() + "/damaged.calibration");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(text + "polynomial=1,2\n");
+    damaged.close();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "damaged.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: damaged.calibration, line 13: polynomial is given twice")) << run.Err.toStdString();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "."}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    // A calibration that cannot be written is a failure.
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+}
+
+TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.path() + "/pipe.txt").constData(), 0600), 0);
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    for (const QStringList& arguments : {QStringList{"--peaks", "pipe.txt"}, QStringList{"--identify", "/dev/zero"},
+                                         QStringList{"--peaks", "lamp.jpg", "--calibration-file", "pipe.txt"}}) {
+        const Run run = RunProgram(arguments, english);  // a run that waited on the pipe would time out
+        EXPECT_EQ(run.Code, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+        EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
+    }
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {

@@ -2,6 +2,10 @@
 // must still be readable whole, in every language, with no control moved.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <QTimer>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +33,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tool_bar.h"
 #include "ui/windows/measurement_window.h"
+#include "platform/dialogs.h"
 #include "ui/windows/light_window.h"
 #include "shell_fixture.h"
 
@@ -164,6 +169,18 @@ TEST_P(TextFit, TheScaleAndUnitsCaptionsFitTheirButtons) {
     EXPECT_EQ(panel.unitsButton()->geometry(), QRect(208, 40, 121, 25));
 }
 
+// The least room between a text and the right edge of its page.
+constexpr int PageEdgeMargin = 8;
+
+// A box's text ends clear of its page's right edge, as the items keep off its left one.
+void ExpectClearOfTheEdge(const QCheckBox* box, const QWidget& page) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int textLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+    const int textRight = box->x() + textLeft + QFontMetrics(box->font()).horizontalAdvance(box->text());
+    EXPECT_LE(textRight, page.width() - PageEdgeMargin) << "at the page's edge: " << box->text().toStdString();
+}
+
 // Every page of the options dialog keeps its layout and shows its texts whole.
 TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     StartMain();
@@ -175,7 +192,10 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     for (int page = 0; page < options.pages()->count(); ++page) {
         options.pages()->setCurrentIndex(page);
         const QWidget* shown = options.pages()->widget(page);
-        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
+        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) {
+            ExpectWhole(box, box->text());
+            ExpectClearOfTheEdge(box, *shown);
+        }
         for (const QRadioButton* item : shown->findChildren<QRadioButton*>()) ExpectWhole(item, item->text());
         for (const QLabel* label : shown->findChildren<QLabel*>()) ExpectWhole(label, label->text());
         for (const QGroupBox* group : shown->findChildren<QGroupBox*>()) {
@@ -185,6 +205,30 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     }
     for (const QPushButton* button : {options.okButton(), options.cancelButton()}) ExpectWhole(button, button->text());
     options.hide();
+}
+
+// The quit question is short and its caption long: the box is wide enough for
+// the whole caption in the title bar, beside the bar's icon and buttons.
+TEST_P(TextFit, TheQuitBoxShowsItsWholeTitle) {
+    StartMain();
+    const QString caption = QCoreApplication::translate("shell::MainWindow", "Don't run away, dear user...");
+    int width = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        shownTitle = box->windowTitle();
+        box->close();
+    });
+    platform::QtDialogs().MessageBox(
+        QCoreApplication::translate("shell::MainWindow", "Really quit the program?").toStdString(),
+        caption.toStdString(), shell::Icon::Question, shell::Buttons::OkCancel);
+    EXPECT_EQ(shownTitle, caption);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(caption) + platform::TitleBarAllowance)
+        << caption.toStdString();
 }
 
 // Every tab of a window, and each page's buttons, boxes, labels and column headings, whole.

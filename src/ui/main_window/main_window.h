@@ -37,6 +37,7 @@ namespace shell {
 
 class FocusRing;
 class LowerPanel;
+class MainMenuBar;
 class SpectrumStrip;
 class StatusLine;
 class ToolBar;
@@ -82,6 +83,9 @@ public:
     SpectrumStrip& strip() const { return *strip_; }
     LowerPanel& lowerPanel() const { return *lowerPanel_; }
     StatusLine& statusLine() const { return *statusLine_; }
+    MainMenuBar& menuBar() const { return *menuBar_; }
+    // Below the menu bar: the tool bar, the strip, the lower panel and the status line.
+    QWidget& clientArea() const { return *client_; }
     // Made the first time it is asked for.
     LinesWindow& linesWindow();
     // A measured spectrum dropped on that window (this one, or another of the run's) opens here.
@@ -97,6 +101,8 @@ public:
         QAction* Compare = nullptr;
         QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
         QAction* OpenMeasured = nullptr;
+        QAction* SaveLinesCsv = nullptr;
+        QAction* SaveWorksheet = nullptr;
         QAction* MeasuredLight = nullptr;
         QAction* FraunhoferLetters = nullptr;
     };
@@ -140,14 +146,17 @@ public:
     void chooseElement(int z, const ::session::Stages& stages);
 
     void showLinesWindow();
+    void saveLinesAsCsv();
     // Zooms in about the line, as a click on it and the zoom button do.
     void zoomAboutLine(double wavelength);
     void toggleAbsorption();
     void choosePictureFile();
+    void chooseWorksheetFile();
     void copyPicture();
-    // The band and ruler at a device pixel ratio, and that picture written with its texts (error text, or empty).
+    // The band and ruler at a device pixel ratio.
     QImage picture(qreal devicePixelRatio) const;
-    QString savePicture(const QString& path, qreal devicePixelRatio) const;
+    // The view for a worksheet: light paper, a caption in the interface language, twice the size.
+    QImage worksheetPicture() const;
     // The table of the lines in view filled for the current pass, shown or not.
     void fillLinesWindow();
     // The first view, set up as the window is first shown; the command line calls it without showing.
@@ -174,6 +183,7 @@ private:
     QAction* addCommand(StatusLine::Hint hint, const QKeySequence& shortcut, void (MainWindow::*handler)());
     void retranslateCommands();
     void createLanguageMenu();
+    void checkLanguageInForce() const;
     void showStripMenu(const QPoint& globalPosition);
     void updateLinesWindow();
     QString elementText() const;
@@ -188,6 +198,8 @@ private:
     QString prompt() const;
     void warn(const QString& text, Icon icon);
     void openMeasuredFile(const QString& path);
+    // Asks for a PNG file (a name ending in nameEnd in the pictures folder) and writes the picture to it.
+    void choosePictureFileFor(StatusLine::Hint command, const QString& nameEnd, const QImage& picture);
     void showSpectrumIn(bool fullMode);
     void showZoomRefusal(const view::ZoomInResult& result);
     const Settings& currentSettings() const { return session_.Settings(); }
@@ -205,6 +217,8 @@ private:
     bool monoRainbowWarned_ = false;
     bool shown_ = false;
 
+    QWidget* client_;
+    MainMenuBar* menuBar_ = nullptr;
     ToolBar* toolBar_;
     SpectrumStrip* strip_;
     LowerPanel* lowerPanel_;

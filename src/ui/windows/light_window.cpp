@@ -45,7 +45,7 @@ constexpr int Width = drawing::BandWidth;  // the main window's, so that a colum
 constexpr double MaxGraphAbsorbance = 3.0;
 constexpr int SwatchSize = 64;
 constexpr int TabsMinimumHeight = 260;
-constexpr int LightHelpTopic = 14;
+constexpr int LightHelpTopic = 15;
 const QColor CurveColour(255, 255, 255);
 const QColor DimColour(70, 70, 70);
 const QColor GridColour(90, 90, 0);
