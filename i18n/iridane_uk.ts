@@ -183,8 +183,8 @@
         <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement стосується --export-png</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -193,6 +193,8 @@ Without options, the program opens its window; with a measured spectrum
 (a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -249,6 +251,8 @@ column without a calibration option).
 фото JPEG чи PNG) вона відкриває на ньому вікно вимірювання.
 
   --export-png ФАЙЛ        записати смугу спектра зі шкалою як PNG і завершити
+  --measurement ФАЙЛ       з --export-png: намалювати смугу й графік цього
+                           виміряного спектра з лініями елемента, як у його вікні
   --export-csv ФАЙЛ        записати лінії на екрані як CSV і завершити
   --lamp-colour ЕЛЕМЕНТ    вивести колір лампи (#RRGGBB або none) і завершити
   --element СИМВОЛ|НОМЕР   елемент (типово H)
@@ -310,6 +314,10 @@ column without a calibration option).
     <message>
         <source>--response applies to --peaks, --identify and --colour</source>
         <translation>--response стосується --peaks, --identify і --colour</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
     </message>
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
@@ -784,6 +792,14 @@ column without a calibration option).
     <message>
         <source>This is %1 (%2), which the program reads; it is not written over</source>
         <translation>Це %1 (%2), який читає програма; його не буде перезаписано</translation>
+    </message>
+    <message>
+        <source>the measured spectrum</source>
+        <translation>файл виміряного спектра</translation>
+    </message>
+    <message>
+        <source>the saved calibration</source>
+        <translation>файл збереженого калібрування</translation>
     </message>
 </context>
 <context>
@@ -1845,10 +1861,6 @@ column without a calibration option).
         <translation>Калібрувати автоматично|Шукає шкалу, що кладе найбільше піків на лінії еталона (Ctrl+R)</translation>
     </message>
     <message>
-        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
-        <translation>Точка:|Клацніть пік на графіку в пікселях (він прилипає до вершини), потім введіть або виберіть його довжину хвилі в нм</translation>
-    </message>
-    <message>
         <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
         <translation>Додати точку|Додає точку калібрування: піксель піка та його довжину хвилі</translation>
     </message>
@@ -1923,10 +1935,6 @@ column without a calibration option).
     <message>
         <source>Residual [nm]</source>
         <translation>Відхилення [нм]</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Місце</translation>
     </message>
     <message>
         <source>Element</source>
@@ -2023,6 +2031,30 @@ column without a calibration option).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one with Enter; then type or pick its wavelength in nm</source>
+        <translation>Точка:|Клацніть пік на графіку або пройдіть піки стрілками ліворуч і праворуч і виберіть один клавішею Enter; потім введіть або виберіть його довжину хвилі в нм</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Читання %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Читання %1 скасовано</translation>
+    </message>
+    <message>
+        <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
+        <translation>Тут немає піка: клацніть пік (червону позначку) або перейдіть до нього стрілками ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>

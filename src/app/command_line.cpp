@@ -120,12 +120,13 @@ struct Options {
     QCommandLineOption Dark{QStringLiteral("dark"), {}, QStringLiteral("FILE")};
     QCommandLineOption Colour{QStringLiteral("colour"), {}, QStringLiteral("FILE")};
     QCommandLineOption Dips{QStringLiteral("dips"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
                 &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Worksheet, &ResponseFrom,
-                &Temperature, &Response, &Transmission, &Reference, &Dark, &Colour, &Dips};
+                &Temperature, &Response, &Transmission, &Reference, &Dark, &Colour, &Dips, &Measurement};
     }
 };
 
@@ -216,6 +217,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     for (const auto& [option, file] : {std::pair{&options.Response, &line.Response}, std::pair{&options.Reference, &line.Reference},
                                        std::pair{&options.Dark, &line.Dark}})
         if (const auto value = valueOf(*option)) *file = *value;
+    const std::optional<std::string> measurement = valueOf(options.Measurement);
+    if (measurement) line.Spectrum = *measurement;
     if (const auto text = valueOf(options.CalibrateWith)) {
         const auto list = ElementList(*text);
         if (!list) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad element list: %1 (symbols or numbers, separated by commas)"),
@@ -295,10 +298,13 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
                                                   "--response-from FILE, --transmission FILE, --colour FILE or --dips FILE")));
         return {line, {}};
     }
+    if (measurement && line.Job != CommandLine::Task::ExportPng)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--measurement applies to --export-png")));
     if (!line.CalibrateWith.empty() && line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
-    const bool peaksOrIdentify = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
-    if (!line.Measuring() && (!line.CalibrateWith.empty() || line.Calibration))
+    const bool peaksOrIdentify =
+        line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify || measurement.has_value();
+    if (!line.Measuring() && !measurement && (!line.CalibrateWith.empty() || line.Calibration))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to the measured spectra")));
     const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
     if (calibrations > 1)
@@ -341,6 +347,8 @@ std::string CommandLineHelp() {
                "(a text file, a JPEG or PNG photo), it opens the measurement window on it.\n"
                "\n"
                "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
+               "  --measurement FILE       with --export-png: draw this measured spectrum's band\n"
+               "                           and graph with the element's lines, as its window does\n"
                "  --export-csv FILE        write the lines in view as CSV, and end\n"
                "  --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end\n"
                "  --element SYMBOL|NUMBER  the element (default H)\n"

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "core/drawing/lamp_colour.h"
 #include "core/measured/csv_rows.h"
@@ -42,13 +43,18 @@ bool PrintAll(const std::string& text) {
 std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine& line, ::session::Session& session,
                                   const CatalogueFailed& failed) {
     const QString path = QString::fromLocal8Bit(spectrum.c_str());
+    exporting::ProtectInput(path, QCoreApplication::translate("Export", "the measured spectrum"));
+    if (!line.CalibrationFile.empty())
+        exporting::ProtectInput(QString::fromLocal8Bit(line.CalibrationFile.c_str()),
+                                QCoreApplication::translate("Export", "the saved calibration"));
     auto opened = platform::OpenMeasurement(path);
     if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
         return Fail(MeasuredFileFailureText(path, *failure).toStdString());
     session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), spectrum);
     const measured::Measurement& measurement = *session.Measurement();
     const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
-    if (measurement.InPixels() && !calibrating) {
+    // A picture may show the pixels; numbers need wavelengths.
+    if (measurement.InPixels() && !calibrating && line.Job != CommandLine::Task::ExportPng) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
@@ -83,17 +89,6 @@ std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine
         if (result.Status != measured::AutoStatus::Ok)
             return Fail(spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
     }
-    return std::nullopt;
-}
-
-namespace {
-
-// --peaks and --identify: the measurement opened, calibrated as the options say, then printed.
-int RunMeasurement(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed) {
-    if (const auto response = ApplyResponseFile(line, session)) return *response;
-    if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
-    const measured::Measurement& measurement = *session.Measurement();
-    const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
     if (!line.SaveCalibrationFile.empty()) {
         const QString file = QString::fromLocal8Bit(line.SaveCalibrationFile.c_str());
         const auto saved = measured::CalibrationToSave(measurement, QFileInfo(file).completeBaseName().toStdString(),
@@ -103,7 +98,16 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session, const C
             exporting::WriteAtomically(file, QByteArray::fromStdString(measured::WriteSavedCalibration(*saved)));
         if (!error.isEmpty()) return Fail(line.SaveCalibrationFile + ": " + error.toStdString());
     }
+    return std::nullopt;
+}
 
+namespace {
+
+// --peaks and --identify: the measurement opened, calibrated, then printed.
+int RunMeasurement(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed) {
+    if (const auto response = ApplyResponseFile(line, session)) return *response;
+    if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
+    const measured::Measurement& measurement = *session.Measurement();
     std::string text;
     if (line.Job == CommandLine::Task::Peaks) {
         text = measured::PeakCsvHeader() + '\n';
@@ -171,7 +175,21 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     const QString path = QString::fromLocal8Bit(line.File.c_str());
     const QString element = exporting::EnglishElementText(line.Z);
     QString error;
-    if (line.Job == CommandLine::Task::ExportPng) {
+    if (line.Job == CommandLine::Task::ExportPng && !line.Spectrum.empty()) {
+        // The measurement window's picture: band, graph and the element's lines over the same view.
+        if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
+        QImage picture(drawing::BandWidth, drawing::MeasurementPictureRows, QImage::Format_RGB32);
+        platform::QtCanvas pictureCanvas(picture);
+        session.DrawMeasurement(pictureCanvas);
+        exporting::PictureTexts texts = exporting::PictureTextsOf(
+            session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short));
+        const QString file = QFileInfo(QString::fromLocal8Bit(line.Spectrum.c_str())).fileName();
+        for (auto& [name, value] : texts) {
+            if (name == QLatin1String("Title")) value = QStringLiteral("Iridane: measured spectrum ") + file + QStringLiteral(" with ") + element;
+            if (name == QLatin1String("Spectrum")) value = QStringLiteral("measured");
+        }
+        error = exporting::WritePicture(path, picture, texts);
+    } else if (line.Job == CommandLine::Task::ExportPng) {
         const QImage picture =
             line.Worksheet
                 ? exporting::WorksheetPicture(band, session.Pass().Ruler,

@@ -14,6 +14,7 @@
 #include "core/drawing/absorption.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
+#include "core/drawing/measurement_picture.h"
 #include "core/drawing/spectrum.h"
 #include "core/measured/measurement.h"
 #include "core/settings/settings.h"
@@ -178,6 +179,27 @@ public:
     // The Fraunhofer letters over the absorption view.
     bool FraunhoferLetters() const { return fraunhoferLetters_; }
     void SetFraunhoferLetters(bool on);
+    // The candidate of this rank becomes the session's element with its stages, and the spectrum is shown.
+    std::optional<catalogue::Failure> ChooseCandidate(std::size_t rank);
+
+    // The calibration by hand: a click at a sample position (of either axis)
+    // picks the found peak within radius samples; the wavelength then makes it a point.
+    measured::Measurement::Pick PickCalibrationPeak(double position, double radius);
+    // The keyboard's walk: the found peak next to the one picked (or the first),
+    // step +1 or -1 in sample order; nothing when there is none that way.
+    std::optional<std::size_t> NeighbourPeak(std::optional<std::size_t> from, int step) const;
+    // Nothing (the wavelength unused) while no peak is picked.
+    std::optional<measured::ManualCalibration> AddPickedCalibrationPoint(double nm);
+    // The current element's lines of the ticked stages offered for the picked peak.
+    std::vector<double> OfferedCalibrationLines() const;
+
+    // Whether the measurement is shown over its pixels: always while it has no
+    // scale, else when the user asks (to pick peaks for a calibration by hand).
+    bool MeasurementOnPixels() const;
+    void SetMeasurementPixelAxis(bool on);
+    // The measurement's picture on the main window's axis (or its pixels), as the window shows it.
+    drawing::MeasurementPicture DrawMeasurement(drawing::Canvas& canvas,
+                                                std::optional<std::size_t> cursorPeak = std::nullopt) const;
 
 private:
     void Notify(Change change);
@@ -204,6 +226,7 @@ private:
     std::vector<measured::FraunhoferLine> fraunhoferLines_;  // read when first asked for
     LightBench light_;
     bool fraunhoferLetters_ = false;
+    bool measurementPixelAxis_ = false;
 };
 
 }  // namespace session

@@ -19,6 +19,8 @@
 #include <sys/resource.h>
 
 #include "app/command_line.h"
+#include "core/drawing/measurement_picture.h"
+#include "core/view/axis.h"
 #include "export/atomic_file.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
@@ -183,6 +185,8 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--peaks a.png --calibrate-with Hg,Xx", "bad element list: Hg,Xx (symbols or numbers, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg --calibration 380,0.2", "give --calibrate-with or --calibration, not both"},
         {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to the measured spectra"},
+        {"--export-csv x.csv --measurement lamp.jpg", "--measurement applies to --export-png"},
+        {"--peaks lamp.jpg --measurement lamp.jpg", "--measurement applies to --export-png"},
         {"--peaks a.txt --top 3", "--top applies to --identify"},
         {"--identify a.txt --top 0", "--top needs a whole number from 1"},
         {"a.txt b.txt", "unexpected argument: a.txt (see --help)"},
@@ -637,6 +641,16 @@ TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
     run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "."}, english);
     EXPECT_EQ(run.Code, 1);
     EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    // Never written over the spectrum it was made on.
+    const auto lampBytes = [&] {
+        QFile lamp(dir_.path() + "/lamp.jpg");
+        return lamp.open(QIODevice::ReadOnly) ? lamp.readAll() : QByteArray();
+    };
+    const QByteArray before = lampBytes();
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "lamp.jpg"}, english);
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("the measured spectrum")) << run.Err.toStdString();
+    EXPECT_EQ(lampBytes(), before);
     // A calibration that cannot be written is a failure.
     run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
     EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
@@ -652,6 +666,35 @@ TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
         EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
         EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
     }
+}
+
+// The measurement window's picture: the band lit where the lamp's lines are, the element's lines as sticks.
+TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElementsLines) {
+    const QColor stick(90, 170, 255);
+    const auto sticks = [&](const QImage& image) {
+        int count = 0;
+        for (int y = drawing::MeasurementBandRows; y < drawing::MeasurementBandRows + drawing::MeasurementGraphRows; ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == stick;
+        return count;
+    };
+    const Run calibrated = RunProgram({"--export-png", "hg.png", "--measurement", "lamp.jpg", "--calibrate-with", "Hg", "--element", "Hg"});
+    ASSERT_EQ(calibrated.Code, 0) << calibrated.Err.toStdString();
+    const QImage picture(dir_.path() + "/hg.png");
+    ASSERT_EQ(picture.size(), QSize(drawing::BandWidth, drawing::MeasurementPictureRows));
+    const view::Axis axis(380.0, 780.0, view::Scale::Linear, drawing::BandWidth);
+    const auto lit = [&](double nm) {
+        for (int x = axis.WavelengthToColumn(nm) - 1; x <= axis.WavelengthToColumn(nm) + 1; ++x)
+            if (QColor(picture.pixel(x, 10)).value() > 60) return true;
+        return false;
+    };
+    EXPECT_TRUE(lit(546.07) && lit(435.83)) << "mercury's lines in the band";
+    EXPECT_FALSE(lit(500.0)) << "nothing where the lamp has no line";
+    EXPECT_GT(sticks(picture), 20) << "mercury's catalogue lines";
+
+    const Run pixels = RunProgram({"--export-png", "px.png", "--measurement", "lamp.jpg", "--element", "Hg"});
+    ASSERT_EQ(pixels.Code, 0) << pixels.Err.toStdString();
+    EXPECT_EQ(sticks(QImage(dir_.path() + "/px.png")), 0) << "no catalogue lines on a graph of pixels";
+    EXPECT_TRUE(NoSettingsWritten());
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {

@@ -25,6 +25,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "ui/dialogs/options_dialog.h"
@@ -35,6 +36,7 @@
 #include "ui/windows/measurement_window.h"
 #include "platform/dialogs.h"
 #include "ui/windows/light_window.h"
+#include "measured_samples.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -231,6 +233,39 @@ TEST_P(TextFit, TheQuitBoxShowsItsWholeTitle) {
         << caption.toStdString();
 }
 
+// The measurement window on a photo: every tab, button, label and column heading whole.
+TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
+    StartMain();
+    shell::MeasurementWindow& window = program_->measurement();
+    ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.filePath("lamp.png")));
+    ASSERT_TRUE(window.openFile(dir_.filePath("lamp.png")));
+    window.show();
+    const QTabBar* tabs = window.tabs().tabBar();
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), window.tabs().width()) << "the last tab is cut";
+    for (int page = 0; page < window.tabs().count(); ++page) {
+        window.tabs().setCurrentIndex(page);
+        QApplication::processEvents();
+        const QWidget* shown = window.tabs().widget(page);
+        for (const QPushButton* button : shown->findChildren<QPushButton*>()) ExpectWhole(button, button->text());
+        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            if (!label->wordWrap()) ExpectWhole(label, label->text());
+        // Each heading whole in its column, and every column within the table's visible width.
+        for (const QTableView* table : shown->findChildren<QTableView*>()) {
+            const QHeaderView* header = table->horizontalHeader();
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            ASSERT_GT(header->count(), 0);
+            for (int column = 0; column < header->count(); ++column) {
+                const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(heading) + margins, header->sectionSize(column))
+                    << "column heading cut: " << heading.toStdString();
+                EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), table->viewport()->width())
+                    << "column beyond the table's edge: " << heading.toStdString();
+            }
+        }
+    }
+}
+
 // Every tab of a window, and each page's buttons, boxes, labels and column headings, whole.
 void ExpectTabsWhole(const QTabWidget& pages) {
     const QTabBar* tabs = pages.tabBar();
@@ -251,17 +286,6 @@ void ExpectTabsWhole(const QTabWidget& pages) {
             }
         }
     }
-}
-
-// The measurement window before a file: every tab, button, label and column heading whole.
-TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
-    StartMain();
-    shell::MeasurementWindow& window = program_->measurement();
-    window.show();
-    ExpectTabsWhole(window.tabs());
-    for (const QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        ExpectWhole(button, button->text());
-    window.hide();
 }
 
 // The measured-light window likewise.

@@ -36,6 +36,10 @@ constexpr double MaxTilt = 0.25;
 // A position is part of a zero-order spot when at least this share of its band
 // pixels is clipped in all three channels.
 constexpr double ZeroOrderWhiteShare = 0.5;
+// The zero order lies at least this many times the distance from the first
+// order's blue to its red beyond the blue: through any grating up to a DVD's,
+// 0.8 times or more; a quarter leaves room for the photos drawn closer.
+constexpr double ZeroOrderDistance = 0.25;
 // A second order begins where blue light at this share of the first order's
 // bluest returns past the first order's red end.
 constexpr double SecondOrderBlueShare = 0.1;
@@ -401,7 +405,11 @@ std::vector<ExcludedStretch> FindOtherOrders(const Sampled& s, const std::vector
         std::size_t first = i, end = i;
         while (end < n && s.WhiteShare[end] >= ZeroOrderWhiteShare) ++end;
         i = end;
-        if (!beyond(*bluePeak, 0.5 * static_cast<double>(first + end - 1))) continue;
+        // The zero order lies far beyond the blue light; a clipped violet line lies close to it.
+        const double centre = 0.5 * static_cast<double>(first + end - 1);
+        if (!beyond(*bluePeak, centre) ||
+            std::abs(*bluePeak - centre) < ZeroOrderDistance * std::abs(*redPeak - *bluePeak))
+            continue;
         while (first > 0 && profile[first - 1] > faint) --first;
         while (end < n && profile[end] > faint) ++end;
         first -= std::min(first, GlowMargin);

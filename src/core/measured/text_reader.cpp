@@ -261,7 +261,7 @@ std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes,
         if (descending ? !(x[i] < x[i - 1]) : !(x[i] > x[i - 1]))
             return Fail(TextFailureReason::NotMonotonic, fileName, rowLines[i]);
     if (pixelHeader) {
-        // Pixel numbers are whole and consecutive: the samples are the pixels.
+        // Pixel numbers are whole and consecutive: the rows are the pixels in order.
         for (std::size_t i = 0; i < x.size(); ++i)
             if (x[i] != std::floor(x[i]) || (i > 0 && std::abs(x[i] - x[i - 1]) != 1.0) || x[i] < 0.0)
                 return Fail(TextFailureReason::PixelGap, fileName, rowLines[i]);
@@ -269,11 +269,8 @@ std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes,
             std::reverse(x.begin(), x.end());
             std::reverse(y.begin(), y.end());
         }
-        TextSpectrum result;
-        result.Spectrum.X = std::move(x);
-        result.Spectrum.Intensity = std::move(y);
-        result.Spectrum.Unit = XUnit::Pixels;
-        return result;
+        // Counted from 0 at the first pixel, as every pixel spectrum is, whatever number the file gives it.
+        return TextSpectrum{PixelSpectrum(std::move(y)), FileUnit::None};
     }
     const std::size_t lowest = descending ? x.size() - 1 : 0;
     if (x[lowest] <= 0.0) return Fail(TextFailureReason::NotPositive, fileName, rowLines[lowest]);

@@ -55,8 +55,8 @@ struct TextSpectrum {
 // from the header's words (nm, Angstrom, Å, (A)) or else from the range, and
 // rows in either order. A header whose first word names pixels (pixel, px,
 // channel, index, or the Polish, German or Ukrainian word) makes the first
-// column pixel numbers: whole and consecutive, the spectrum in pixels. fileName
-// only goes into a failure.
+// column pixel numbers: whole and consecutive, the spectrum in pixels counted
+// from 0 at the lowest. fileName only goes into a failure.
 std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes, std::string_view fileName);
 
 }  // namespace measured

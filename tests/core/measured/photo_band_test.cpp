@@ -385,6 +385,23 @@ TEST(ExtractBand, KeepsTheZeroOrderAndTheSecondOrderOutOfTheProfile) {
     }
 }
 
+TEST(ExtractBand, AClippedVioletLineNextToTheBlueIsNoZeroOrder) {
+    // Overexposed: the mercury line at 404.7 nm clipped white, 31 samples from the blue line at 435.8 nm.
+    Scene scene;
+    Picture p = Photograph(scene);
+    const double violet = FirstOrderX(404.7);
+    for (int y = 0; y < scene.Height; ++y)
+        for (int x = static_cast<int>(violet) - 2; x <= static_cast<int>(violet) + 2; ++x)
+            if (std::abs(y - scene.Centre) <= scene.HalfWidth)
+                for (int c = 0; c < 3; ++c) p.Bytes[p.Buffer.Stride * static_cast<std::size_t>(y) + static_cast<std::size_t>(3 * x + c)] = 255;
+    const auto result = measured::ExtractBand(p.Buffer);
+    ASSERT_TRUE(std::holds_alternative<Band>(result));
+    const Band& band = std::get<Band>(result);
+    EXPECT_TRUE(band.Excluded.empty());
+    EXPECT_GT(band.ClippedShare[0], 0.0);
+    ExpectTheLampsLines(band);
+}
+
 TEST(ExtractBand, FindsTheSameBandAndLinesInEveryNoiseDrawAndUnderVignetting) {
     Scene clean;
     clean.TiltDegrees = 2.5;

@@ -118,7 +118,7 @@ TEST(ReadTextSpectrum, AHeaderNamingPixelsMakesTheFirstColumnPixelsInEveryLangua
         const auto* read = std::get_if<TextSpectrum>(&result);
         ASSERT_NE(read, nullptr);
         EXPECT_EQ(read->Spectrum.Unit, XUnit::Pixels);
-        EXPECT_EQ(read->Spectrum.X, (std::vector<double>{3999, 4000, 4001}));
+        EXPECT_EQ(read->Spectrum.X, (std::vector<double>{0, 1, 2}));  // pixels count from the first
         EXPECT_EQ(read->Spectrum.Intensity, (std::vector<double>{5, 9, 4}));
     }
     // Pixels in falling order are turned round; a header naming something else stays in nm.
