@@ -171,8 +171,8 @@
         <translation>--dark gilt für --transmission</translation>
     </message>
     <message>
-        <source>--temperature applies to --response-from</source>
-        <translation>--temperature gilt für --response-from</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement gilt für --export-png</translation>
     </message>
     <message>
         <source>give one of --calibrate-with, --calibration and --calibration-file</source>
@@ -181,10 +181,6 @@
     <message>
         <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
         <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
-    </message>
-    <message>
-        <source>--measurement applies to --export-png</source>
-        <translation>--measurement gilt für --export-png</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -323,6 +319,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
         <translation>kein sichtbares Licht von 380 bis 780 nm, oder weniger als 200 nm davon</translation>
+    </message>
+    <message>
+        <source>--temperature applies to --response-from</source>
+        <translation>--temperature gilt für --response-from</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2060,30 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Spectra (%1);;All files (*)</source>
         <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
         <translation>Spektren (%1);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Gespeichert:|Die früher gespeicherten Kalibrierungen: wähle eine, die mit demselben Spektroskop gemacht wurde, und wende sie an, oder tippe einen Namen und speichere die geltende Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Anwenden|Wendet die gewählte gespeicherte Kalibrierung auf dieses Foto an (derselben Größe, sein Band in denselben Zeilen)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Speichern|Speichert die geltende Kalibrierung unter dem getippten Namen, für das nächste Foto aus diesem Spektroskop</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>Keine Kalibrierung: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Keine gespeicherte Kalibrierung heißt %1</translation>
     </message>
 </context>
 <context>

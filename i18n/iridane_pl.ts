@@ -171,8 +171,8 @@
         <translation>--dark dotyczy --transmission</translation>
     </message>
     <message>
-        <source>--temperature applies to --response-from</source>
-        <translation>--temperature dotyczy --response-from</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement dotyczy --export-png</translation>
     </message>
     <message>
         <source>give one of --calibrate-with, --calibration and --calibration-file</source>
@@ -181,10 +181,6 @@
     <message>
         <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
         <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
-    </message>
-    <message>
-        <source>--measurement applies to --export-png</source>
-        <translation>--measurement dotyczy --export-png</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -322,6 +318,10 @@ bez opcji kalibracji).
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
         <translation>brak światła widzialnego od 380 do 780 nm lub mniej niż 200 nm tego zakresu</translation>
+    </message>
+    <message>
+        <source>--temperature applies to --response-from</source>
+        <translation>--temperature dotyczy --response-from</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2060,30 @@ bez opcji kalibracji).
         <source>Spectra (%1);;All files (*)</source>
         <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
         <translation>Widma (%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Zapisane:|Kalibracje zapisane wcześniej: wybierz tę zrobioną tym samym spektroskopem i zastosuj ją albo wpisz nazwę i zapisz obowiązującą kalibrację</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Zastosuj|Stosuje wybraną zapisaną kalibrację do tego zdjęcia (tej samej wielkości, z pasmem w tych samych wierszach)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Zapisz|Zapisuje obowiązującą kalibrację pod wpisaną nazwą, dla następnego zdjęcia z tego spektroskopu</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>To nie jest kalibracja: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Żadna zapisana kalibracja nie nazywa się %1</translation>
     </message>
 </context>
 <context>

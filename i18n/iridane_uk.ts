@@ -171,8 +171,8 @@
         <translation>--dark стосується --transmission</translation>
     </message>
     <message>
-        <source>--temperature applies to --response-from</source>
-        <translation>--temperature стосується --response-from</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement стосується --export-png</translation>
     </message>
     <message>
         <source>give one of --calibrate-with, --calibration and --calibration-file</source>
@@ -181,10 +181,6 @@
     <message>
         <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
         <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
-    </message>
-    <message>
-        <source>--measurement applies to --export-png</source>
-        <translation>--measurement стосується --export-png</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -322,6 +318,10 @@ column without a calibration option).
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
         <translation>немає видимого світла від 380 до 780 нм або менше 200 нм цього діапазону</translation>
+    </message>
+    <message>
+        <source>--temperature applies to --response-from</source>
+        <translation>--temperature стосується --response-from</translation>
     </message>
 </context>
 <context>
@@ -2060,6 +2060,30 @@ column without a calibration option).
         <source>Spectra (%1);;All files (*)</source>
         <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
         <translation>Спектри (%1);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Saved:|The calibrations saved before: pick one made with the same spectroscope and apply it, or type a name and save the calibration in force</source>
+        <translation>Збережені:|Калібрування, збережені раніше: виберіть зроблене тим самим спектроскопом і застосуйте його або введіть назву і збережіть чинне калібрування</translation>
+    </message>
+    <message>
+        <source>Apply|Applies the saved calibration picked to this photo (of the same size, its band in the same rows)</source>
+        <translation>Застосувати|Застосовує вибране збережене калібрування до цього фото (того самого розміру, зі смугою в тих самих рядках)</translation>
+    </message>
+    <message>
+        <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
+        <translation>Зберегти|Зберігає чинне калібрування під введеною назвою для наступного фото з цього спектроскопа</translation>
+    </message>
+    <message>
+        <source>Not a calibration: %1</source>
+        <translation>Це не калібрування: %1</translation>
+    </message>
+    <message>
+        <source>Saved as %1</source>
+        <translation>Збережено як %1</translation>
+    </message>
+    <message>
+        <source>No saved calibration is named %1</source>
+        <translation>Немає збереженого калібрування з назвою %1</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,7 @@ struct Options {
     QCommandLineOption CalibrateWith{QStringLiteral("calibrate-with"), {}, QStringLiteral("SYMBOLS")};
     QCommandLineOption Calibration{QStringLiteral("calibration"), {}, QStringLiteral("C0,C1")};
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
+    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
     QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
     QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
     QCommandLineOption Worksheet{QStringLiteral("worksheet")};
@@ -120,7 +121,6 @@ struct Options {
     QCommandLineOption Dark{QStringLiteral("dark"), {}, QStringLiteral("FILE")};
     QCommandLineOption Colour{QStringLiteral("colour"), {}, QStringLiteral("FILE")};
     QCommandLineOption Dips{QStringLiteral("dips"), {}, QStringLiteral("FILE")};
-    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
@@ -302,14 +302,15 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--measurement applies to --export-png")));
     if (!line.CalibrateWith.empty() && line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
-    const bool peaksOrIdentify =
+    const bool measuring =
         line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify || measurement.has_value();
-    if (!line.Measuring() && !measurement && (!line.CalibrateWith.empty() || line.Calibration))
+    if (!line.Measuring() && !measuring && (!line.CalibrateWith.empty() || line.Calibration))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to the measured spectra")));
+    const bool printing = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
     const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
     if (calibrations > 1)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give one of --calibrate-with, --calibration and --calibration-file")));
-    if (!peaksOrIdentify && (!line.CalibrationFile.empty() || !line.SaveCalibrationFile.empty()))
+    if ((!measuring && !line.CalibrationFile.empty()) || (!printing && !line.SaveCalibrationFile.empty()))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
     if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));

@@ -89,6 +89,17 @@ std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine
         if (result.Status != measured::AutoStatus::Ok)
             return Fail(spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
     }
+    return std::nullopt;
+}
+
+namespace {
+
+// --peaks and --identify: the measurement opened, calibrated (and its calibration saved), then printed.
+int RunMeasurement(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed) {
+    if (const auto response = ApplyResponseFile(line, session)) return *response;
+    if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
+    const measured::Measurement& measurement = *session.Measurement();
+    const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
     if (!line.SaveCalibrationFile.empty()) {
         const QString file = QString::fromLocal8Bit(line.SaveCalibrationFile.c_str());
         const auto saved = measured::CalibrationToSave(measurement, QFileInfo(file).completeBaseName().toStdString(),
@@ -98,16 +109,7 @@ std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine
             exporting::WriteAtomically(file, QByteArray::fromStdString(measured::WriteSavedCalibration(*saved)));
         if (!error.isEmpty()) return Fail(line.SaveCalibrationFile + ": " + error.toStdString());
     }
-    return std::nullopt;
-}
 
-namespace {
-
-// --peaks and --identify: the measurement opened, calibrated, then printed.
-int RunMeasurement(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed) {
-    if (const auto response = ApplyResponseFile(line, session)) return *response;
-    if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
-    const measured::Measurement& measurement = *session.Measurement();
     std::string text;
     if (line.Job == CommandLine::Task::Peaks) {
         text = measured::PeakCsvHeader() + '\n';

@@ -178,9 +178,8 @@ QByteArray WithoutByteOrderMark(QByteArray text) {
     return text;
 }
 
-// What reading the file gave: its text, or that it is absent, or why it cannot be read.
+// What reading the file gave: its text (empty when there is no file), or why it cannot be read.
 struct FileRead {
-    bool Absent = false;
     QByteArray Text;
     IniStore::ReadFault Fault = IniStore::ReadFault::None;
     int Error = 0;
@@ -193,11 +192,11 @@ FileRead ReadStoreFile(const std::string& path) {
     FileRead read;
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        // Also a path below a regular file: nothing can be stored there, so nothing is.
-        if (errno == ENOENT || errno == ENOTDIR)
-            read.Absent = true;
-        else
-            read.Fault = IniStore::ReadFault::System, read.Error = errno;
+        // No file, or a path below a regular file (nothing can be stored there): nothing stored.
+        if (errno != ENOENT && errno != ENOTDIR) {
+            read.Fault = IniStore::ReadFault::System;
+            read.Error = errno;
+        }
         return read;
     }
     const auto refuse = [&read](IniStore::ReadFault fault, int error = 0) {
@@ -366,7 +365,7 @@ std::string IniStore::Update(const shell::StoredValues& changed, const shell::St
     if (current.Fault != ReadFault::None)
         return failure(FaultReason(current.Fault, current.Error));
     const QByteArray text = WithValues(current.Text, changed, kept);
-    if (text != current.Text || current.Absent) {
+    if (text != current.Text) {
         // QSaveFile writes a temporary file and renames it over the old one, so a
         // process killed half-way leaves the last complete save. Its own check
         // misses a short write (a full disk, a file-size limit), hence the size check.

@@ -23,6 +23,7 @@ public:
 
     bool SectionExists() const override;
     std::optional<std::string> Value(const std::string& name) const override;
+    std::string Write(const shell::StoredValues& values) override { return Update(values, {}); }
     std::optional<std::string> LoadedValue(const std::string& name) const override;
     std::string Fault() const override;
     std::string Update(const shell::StoredValues& changed, const shell::StoredValues& kept) override;

@@ -247,8 +247,11 @@ TEST_F(IniStoreTest, AKilledWriterLeavesTheLastCompleteSave) {
 // In a death-test child: a hang ends with the alarm, a runaway read at the memory limit.
 [[noreturn]] void ReadAndWriteWithinLimits(const std::string& path) {
     alarm(10);
+    // AddressSanitizer maps its shadow memory as it goes: under it the alarm alone bounds the run.
+#if !defined(__SANITIZE_ADDRESS__)
     const rlimit memory{512 << 20, 512 << 20};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     platform::IniStore store(path);
     const bool quiet = !store.SectionExists() && !store.Value("FormVersion") && !store.LoadedValue("FormVersion");
     const std::string write = store.Write({{"FormVersion", "0"}});

@@ -44,9 +44,12 @@ private:
 // In a death-test child under a memory limit: a reader whose memory grew with
 // the line would die there instead of refusing it.
 [[noreturn]] void ParseEndlessLineWithinLimits() {
-    alarm(60);
+    alarm(20);
+    // AddressSanitizer maps its shadow memory as it goes: under it the alarm alone bounds the run.
+#if !defined(__SANITIZE_ADDRESS__)
     const rlimit memory{1ull << 30, 1ull << 30};
     setrlimit(RLIMIT_AS, &memory);
+#endif
     EndlessLine buffer{std::string(AsdHeader)};
     std::istream in(&buffer);
     try {

@@ -610,6 +610,35 @@ TEST_F(MeasuredExportTest, IdentifyRanksMercuryFirst) {
     EXPECT_EQ(RunProgram({"--identify", "lamp.txt"}).Out.count('\n'), 11) << "ten candidates by default";
 }
 
+// The measurement window's picture: the band lit where the lamp's lines are, the element's lines as sticks.
+TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElementsLines) {
+    const QColor stick(90, 170, 255);
+    const auto sticks = [&](const QImage& image) {
+        int count = 0;
+        for (int y = drawing::MeasurementBandRows; y < drawing::MeasurementBandRows + drawing::MeasurementGraphRows; ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == stick;
+        return count;
+    };
+    const Run calibrated = RunProgram({"--export-png", "hg.png", "--measurement", "lamp.jpg", "--calibrate-with", "Hg", "--element", "Hg"});
+    ASSERT_EQ(calibrated.Code, 0) << calibrated.Err.toStdString();
+    const QImage picture(dir_.path() + "/hg.png");
+    ASSERT_EQ(picture.size(), QSize(drawing::BandWidth, drawing::MeasurementPictureRows));
+    const view::Axis axis(380.0, 780.0, view::Scale::Linear, drawing::BandWidth);
+    const auto lit = [&](double nm) {
+        for (int x = axis.WavelengthToColumn(nm) - 1; x <= axis.WavelengthToColumn(nm) + 1; ++x)
+            if (QColor(picture.pixel(x, 10)).value() > 60) return true;
+        return false;
+    };
+    EXPECT_TRUE(lit(546.07) && lit(435.83)) << "mercury's lines in the band";
+    EXPECT_FALSE(lit(500.0)) << "nothing where the lamp has no line";
+    EXPECT_GT(sticks(picture), 20) << "mercury's catalogue lines";
+
+    const Run pixels = RunProgram({"--export-png", "px.png", "--measurement", "lamp.jpg", "--element", "Hg"});
+    ASSERT_EQ(pixels.Code, 0) << pixels.Err.toStdString();
+    EXPECT_EQ(sticks(QImage(dir_.path() + "/px.png")), 0) << "no catalogue lines on a graph of pixels";
+    EXPECT_TRUE(NoSettingsWritten());
+}
+
 TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
     const Run made = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "desk.calibration"});
     ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
@@ -666,35 +695,6 @@ TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
         EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
         EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
     }
-}
-
-// The measurement window's picture: the band lit where the lamp's lines are, the element's lines as sticks.
-TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElementsLines) {
-    const QColor stick(90, 170, 255);
-    const auto sticks = [&](const QImage& image) {
-        int count = 0;
-        for (int y = drawing::MeasurementBandRows; y < drawing::MeasurementBandRows + drawing::MeasurementGraphRows; ++y)
-            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == stick;
-        return count;
-    };
-    const Run calibrated = RunProgram({"--export-png", "hg.png", "--measurement", "lamp.jpg", "--calibrate-with", "Hg", "--element", "Hg"});
-    ASSERT_EQ(calibrated.Code, 0) << calibrated.Err.toStdString();
-    const QImage picture(dir_.path() + "/hg.png");
-    ASSERT_EQ(picture.size(), QSize(drawing::BandWidth, drawing::MeasurementPictureRows));
-    const view::Axis axis(380.0, 780.0, view::Scale::Linear, drawing::BandWidth);
-    const auto lit = [&](double nm) {
-        for (int x = axis.WavelengthToColumn(nm) - 1; x <= axis.WavelengthToColumn(nm) + 1; ++x)
-            if (QColor(picture.pixel(x, 10)).value() > 60) return true;
-        return false;
-    };
-    EXPECT_TRUE(lit(546.07) && lit(435.83)) << "mercury's lines in the band";
-    EXPECT_FALSE(lit(500.0)) << "nothing where the lamp has no line";
-    EXPECT_GT(sticks(picture), 20) << "mercury's catalogue lines";
-
-    const Run pixels = RunProgram({"--export-png", "px.png", "--measurement", "lamp.jpg", "--element", "Hg"});
-    ASSERT_EQ(pixels.Code, 0) << pixels.Err.toStdString();
-    EXPECT_EQ(sticks(QImage(dir_.path() + "/px.png")), 0) << "no catalogue lines on a graph of pixels";
-    EXPECT_TRUE(NoSettingsWritten());
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {

@@ -15,6 +15,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QThreadPool>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
 #include <atomic>
@@ -31,6 +32,8 @@
 #include "ui/windows/comparison_window.h"
 #include "ui/windows/lines_window.h"
 #include "platform/measured_file.h"
+#include "session/qt_calibration_shelf.h"
+#include "ui/measurement_messages.h"
 #include "ui/windows/measurement_window.h"
 
 namespace {
@@ -298,6 +301,47 @@ TEST_F(MeasurementWindowTest, ReadingAFileKeepsTheWindowResponsiveAndCanBeCancel
     EXPECT_EQ(program_->session().MeasurementFile(), QFile::encodeName(dir_.filePath("lamp.txt")).toStdString());
     EXPECT_EQ(dialogs_.Boxes.size(), boxes) << "a cancel is no failure to report";
     QThreadPool::globalInstance()->waitForDone();
+}
+
+// Calibrate once, measure many: a calibration saved on one photo is applied to
+// the next of the same spectroscope, which is then identified; a photo of
+// another size refuses it, saying why.
+TEST_F(MeasurementWindowTest, ASavedCalibrationIsOfferedAppliedAndRefusedWhereItDoesNotFit) {
+    shell::MeasurementWindow& window = Start().measurement();
+    QTemporaryDir shelf;
+    window.setCalibrationShelf(std::make_unique<::session::FolderShelf>(shelf.path()));
+    EXPECT_EQ(window.savedCalibrations().count(), 0);
+    ASSERT_TRUE(samples::LampPhoto({Mercury}, true).save(dir_.filePath("first.png")));
+    ASSERT_TRUE(window.openFile(dir_.filePath("first.png")));
+    EXPECT_FALSE(window.identifyButton().isEnabled());
+    EXPECT_FALSE(window.identifyButton().toolTip().isEmpty()) << "a disabled command says why";
+    EXPECT_NE(window.identifyButton().toolTip(), Translated("Which elements?|Ranks the elements by how well their lines explain the peaks (Ctrl+I)").section('|', 0, 0));
+    window.calibrateAutomatically();
+    ASSERT_TRUE(Measured().Calibration());
+    window.savedCalibrations().setEditText("desk");
+    window.saveCalibration();
+    ASSERT_EQ(window.savedCalibrations().count(), 1);
+    EXPECT_EQ(window.savedCalibrations().itemText(0), "desk");
+
+    ASSERT_TRUE(samples::LampPhoto({Mercury}, true).save(dir_.filePath("next.png")));
+    ASSERT_TRUE(window.openFile(dir_.filePath("next.png")));
+    ASSERT_FALSE(Measured().HasScale());
+    window.savedCalibrations().setCurrentIndex(0);
+    window.applySavedCalibration();
+    ASSERT_TRUE(Measured().HasScale()) << window.calibrationLabel().text().toStdString();
+    EXPECT_TRUE(window.identifyButton().isEnabled());
+    window.identify();
+    ASSERT_GT(Rows(window.candidatesTable()), 0);
+    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 0).startsWith("Hg ")) << "identified without a reference";
+
+    const QImage photo = samples::LampPhoto({Mercury}, true);
+    ASSERT_TRUE(photo.scaled(photo.width() / 2, photo.height() / 2).save(dir_.filePath("small.png")));
+    ASSERT_TRUE(window.openFile(dir_.filePath("small.png")));
+    window.savedCalibrations().setCurrentIndex(0);
+    window.applySavedCalibration();
+    EXPECT_FALSE(Measured().HasScale());
+    EXPECT_TRUE(window.calibrationLabel().text().startsWith(shell::CalibrationMismatchText(measured::CalibrationMismatch::ImageSize)))
+        << window.calibrationLabel().text().toStdString();
 }
 
 }  // namespace

@@ -34,9 +34,9 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tool_bar.h"
 #include "ui/windows/measurement_window.h"
+#include "measured_samples.h"
 #include "platform/dialogs.h"
 #include "ui/windows/light_window.h"
-#include "measured_samples.h"
 #include "shell_fixture.h"
 
 namespace {

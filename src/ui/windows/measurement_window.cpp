@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileDialog>
@@ -38,6 +39,7 @@
 #include "core/measured/workflow.h"
 #include "export/atomic_file.h"
 #include "platform/qt_canvas.h"
+#include "session/qt_calibration_shelf.h"
 #include "ui/dialogs/help.h"
 #include "ui/measurement_messages.h"
 #include "ui/texts.h"
@@ -100,6 +102,15 @@ constexpr const char* CandidatesHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Candidates|Enter or double-click: this element and its stages in the main window");
 constexpr const char* ChooseHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Choose|Sets this element and its stages in the main window");
+constexpr const char* SavedHint =
+    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Saved:|The calibrations saved before: pick one made with the same spectroscope and "
+                                                  "apply it, or type a name and save the calibration in force");
+constexpr const char* ApplySavedHint =
+    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Apply|Applies the saved calibration picked to this photo (of the same size, its band "
+                                                  "in the same rows)");
+constexpr const char* SaveCalibrationHint =
+    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Save|Saves the calibration in force under the name typed, for the next photo from "
+                                                  "this spectroscope");
 constexpr const char* SaveSpectrumHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)");
 
@@ -298,7 +309,8 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
       opener_([](QWidget* parent, const QString& caption, const QString& filter) {
           return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
       }),
-      reader_([](const QString& path) { return platform::OpenMeasurement(path); }) {
+      reader_([](const QString& path) { return platform::OpenMeasurement(path); }),
+      shelf_(std::make_unique<::session::FolderShelf>(::session::FolderShelf::DefaultFolder())) {
     setFont(closesWith.font());
     AcceptMeasuredFileDrops(*this, [this](const QString& path) { openFile(path); });
     auto* layout = new QVBoxLayout(this);
@@ -360,6 +372,19 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     calibrationLayout->addWidget(pixelAxis_, 4, 0, 1, 3);
     calibrationLayout->addWidget(points_, 3, 0, 1, 2);
     calibrationLayout->addWidget(removePointButton_, 3, 2, Qt::AlignTop);
+    savedLabel_ = new QLabel(calibrationPage);
+    saved_ = new QComboBox(calibrationPage);
+    saved_->setEditable(true);
+    saved_->setInsertPolicy(QComboBox::NoInsert);
+    savedLabel_->setBuddy(saved_);
+    applySavedButton_ = new QPushButton(calibrationPage);
+    saveCalibrationButton_ = new QPushButton(calibrationPage);
+    auto* savedButtons = new QHBoxLayout;
+    savedButtons->addWidget(applySavedButton_);
+    savedButtons->addWidget(saveCalibrationButton_);
+    calibrationLayout->addWidget(savedLabel_, 5, 0);
+    calibrationLayout->addWidget(saved_, 5, 1);
+    calibrationLayout->addLayout(savedButtons, 5, 2);
     tabs_->addTab(calibrationPage, QString());
 
     // Elements.
@@ -439,6 +464,9 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     hints_.insert(candidates_, CandidatesHint);
     hints_.insert(chooseButton_, ChooseHint);
     hints_.insert(saveSpectrumButton_, SaveSpectrumHint);
+    hints_.insert(saved_, SavedHint);
+    hints_.insert(applySavedButton_, ApplySavedHint);
+    hints_.insert(saveCalibrationButton_, SaveCalibrationHint);
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
     closesWith.installEventFilter(this);  // the program ends with its main window: this one closes with it
 
@@ -464,6 +492,8 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     connect(addPointButton_, &QPushButton::clicked, this, &MeasurementWindow::addCalibrationPoint);
     connect(pointWavelength_->lineEdit(), &QLineEdit::returnPressed, this, &MeasurementWindow::addCalibrationPoint);
     connect(removePointButton_, &QPushButton::clicked, this, &MeasurementWindow::removeCalibrationPoint);
+    connect(applySavedButton_, &QPushButton::clicked, this, &MeasurementWindow::applySavedCalibration);
+    connect(saveCalibrationButton_, &QPushButton::clicked, this, &MeasurementWindow::saveCalibration);
     connect(pixelAxis_, &QCheckBox::toggled, this, [this](bool on) { session().SetMeasurementPixelAxis(on); });
     connect(identifyButton_, &QPushButton::clicked, this, &MeasurementWindow::identify);
     connect(chooseButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseCandidate);
@@ -481,6 +511,7 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
         if (isVisible()) redraw();
     });
     retranslate();
+    listSavedCalibrations();
     refresh();
 }
 
@@ -503,7 +534,8 @@ void MeasurementWindow::retranslate() {
     const std::pair<QPushButton*, const char*> buttons[] = {
         {openButton_, OpenHint},           {copyPeaksButton_, CopyHint},     {savePeaksButton_, SavePeaksHint},
         {calibrateButton_, CalibrateHint}, {addPointButton_, AddPointHint},  {removePointButton_, RemovePointHint},
-        {identifyButton_, IdentifyHint},   {chooseButton_, ChooseHint},      {saveSpectrumButton_, SaveSpectrumHint}};
+        {identifyButton_, IdentifyHint},   {chooseButton_, ChooseHint},      {saveSpectrumButton_, SaveSpectrumHint},
+        {applySavedButton_, ApplySavedHint}, {saveCalibrationButton_, SaveCalibrationHint}};
     for (const auto& [button, hint] : buttons) button->setText(Hint(hint).Short);
     for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint)
         hint.key()->setToolTip(Hint(hint.value()).Short);
@@ -514,6 +546,7 @@ void MeasurementWindow::retranslate() {
     referenceLabel_->setText(Hint(ReferenceHint).Short);
     pixelAxis_->setText(Hint(PixelAxisHint).Short);
     pointLabel_->setText(Hint(PointHint).Short);
+    savedLabel_->setText(Hint(SavedHint).Short);
     tabs_->setTabText(0, tr("Peaks"));
     tabs_->setTabText(1, tr("Calibration"));
     tabs_->setTabText(2, tr("Elements"));
@@ -573,6 +606,7 @@ bool MeasurementWindow::openFile(const QString& path) {
     }
     stepped_.reset();
     lastCalibrationText_.clear();
+    listSavedCalibrations();
     session().SetMeasurement(std::move(std::get<measured::Measurement>(opened)), QFile::encodeName(path).toStdString());
     offerLines();
     show();
@@ -608,9 +642,11 @@ void MeasurementWindow::refresh() {
     }
     const bool pixels = m != nullptr && m->InPixels();
     for (QWidget* w : std::initializer_list<QWidget*>{reference_, calibrateButton_, pointWavelength_, addPointButton_,
-                                                       removePointButton_, points_})
+                                                       removePointButton_, points_, saved_})
         w->setEnabled(pixels);
     const bool scaled = m != nullptr && m->HasScale();
+    saveCalibrationButton_->setEnabled(pixels && scaled);
+    applySavedButton_->setEnabled(pixels && !shelved_.empty());
     {
         const QSignalBlocker block(pixelAxis_);
         pixelAxis_->setEnabled(pixels && scaled);
@@ -770,6 +806,59 @@ void MeasurementWindow::removeCalibrationPoint() {
     const int row = points_->currentIndex().row();
     if (row < 0 || measurement() == nullptr) return;
     sayFit(session().RemoveCalibrationPoint(static_cast<std::size_t>(row)));
+}
+
+void MeasurementWindow::setCalibrationShelf(std::unique_ptr<::session::CalibrationShelf> shelf) {
+    shelf_ = std::move(shelf);
+    listSavedCalibrations();
+    refresh();
+}
+
+void MeasurementWindow::listSavedCalibrations() {
+    const ::session::ShelfContents contents = ::session::ListSavedCalibrations(*shelf_);
+    shelved_ = contents.Calibrations;
+    const QString typed = saved_->currentText();
+    saved_->clear();
+    for (const ::session::ShelvedCalibration& shelved : shelved_)
+        saved_->addItem(QString::fromStdString(shelved.Calibration.Name));
+    saved_->setEditText(typed);
+    // A file on the shelf that is no calibration is named, not skipped in silence.
+    QStringList unreadable;
+    for (const ::session::UnreadableCalibration& file : contents.Unreadable) unreadable << QString::fromStdString(file.File);
+    if (!unreadable.isEmpty()) status_->setText(tr("Not a calibration: %1").arg(unreadable.join(QStringLiteral(", "))));
+}
+
+void MeasurementWindow::saveCalibration() {
+    const QString name = saved_->currentText().trimmed();
+    const ::session::SaveOutcome outcome = ::session::SaveMeasurementCalibration(
+        session(), *shelf_, name.toStdString(), QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    if (outcome.NothingToSave) {
+        lastCalibrationText_ = tr("Calibrate the spectrum first");
+        showCalibration();
+        return;
+    }
+    if (!outcome.WriteError.empty()) {
+        warn(QString::fromStdString(outcome.WriteError));
+        return;
+    }
+    listSavedCalibrations();
+    status_->setText(tr("Saved as %1").arg(QString::fromStdString(outcome.File)));
+    refresh();
+}
+
+void MeasurementWindow::applySavedCalibration() {
+    const QString name = saved_->currentText().trimmed();
+    const auto found = std::find_if(shelved_.begin(), shelved_.end(), [&](const ::session::ShelvedCalibration& s) {
+        return QString::fromStdString(s.Calibration.Name) == name;
+    });
+    if (found == shelved_.end()) {
+        lastCalibrationText_ = tr("No saved calibration is named %1").arg(name);
+        showCalibration();
+        return;
+    }
+    const auto mismatch = ::session::ApplySavedCalibration(session(), found->Calibration);
+    lastCalibrationText_ = mismatch ? CalibrationMismatchText(*mismatch) : QString();
+    showCalibration();
 }
 
 void MeasurementWindow::calibrateAutomatically() {

@@ -4,12 +4,14 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "core/catalogue/failure.h"
 #include "platform/dialogs.h"
 #include "platform/measured_file.h"
+#include "session/saved_calibrations.h"
 #include "session/session_signals.h"
 #include "ui/windows/lines_window.h"
 
@@ -106,6 +108,8 @@ public:
     void setFileOpener(FileOpener opener) { opener_ = std::move(opener); }
     // Reads a file off the interface's thread; tests replace it.
     void setFileReader(FileReader reader) { reader_ = std::move(reader); }
+    // Where calibrations are saved; the settings' folder unless a test gives another.
+    void setCalibrationShelf(std::unique_ptr<::session::CalibrationShelf> shelf);
 
     // Handlers, named after what they do.
     void chooseFile();
@@ -118,6 +122,9 @@ public:
     void pickSteppedPeak();
     void addCalibrationPoint();
     void removeCalibrationPoint();
+    // The calibration in force saved under the name typed in the saved box; the one picked there applied.
+    void saveCalibration();
+    void applySavedCalibration();
     void setBandEdges(int top, int bottom);
     void identify();
     void chooseCandidate();
@@ -139,6 +146,7 @@ public:
     QLabel& calibrationLabel() const { return *calibrationLabel_; }
     QLabel& candidateLabel() const { return *candidateLabel_; }
     QLabel& statusLabel() const { return *status_; }
+    QComboBox& savedCalibrations() const { return *saved_; }
     QTabWidget& tabs() const { return *tabs_; }
     std::optional<double> pendingPixel() const;
     std::optional<std::size_t> steppedPeak() const { return stepped_; }
@@ -156,6 +164,7 @@ private:
     void describeCandidate();
     void showCalibration();
     void offerLines();
+    void listSavedCalibrations();
     void fitColumns();
     void sayFit(const measured::ManualCalibration& fit);
     void warn(const QString& text) const;
@@ -189,6 +198,10 @@ private:
     QPushButton* removePointButton_;
     QTableView* points_;
     QCheckBox* pixelAxis_;
+    QLabel* savedLabel_;
+    QComboBox* saved_;
+    QPushButton* applySavedButton_;
+    QPushButton* saveCalibrationButton_;
     QPushButton* identifyButton_;
     QTableView* candidates_;
     QLabel* candidateLabel_;
@@ -202,6 +215,8 @@ private:
     FileChooser saveChooser_ = QFileDialogChooser;
     FileOpener opener_;
     FileReader reader_;
+    std::unique_ptr<::session::CalibrationShelf> shelf_;
+    std::vector<::session::ShelvedCalibration> shelved_;  // as the saved box lists them
 };
 
 // Makes a window take a measured spectrum dropped on it: open is called with
