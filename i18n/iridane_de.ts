@@ -135,14 +135,6 @@
         <translation>--top braucht eine ganze Zahl ab 1</translation>
     </message>
     <message>
-        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given</source>
-        <translation>nur eine der Optionen --export-png, --export-csv, --lamp-colour, --peaks und --identify ist erlaubt</translation>
-    </message>
-    <message>
-        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE or --identify FILE</source>
-        <translation>nichts zu tun: gib --export-png DATEI, --export-csv DATEI, --lamp-colour ELEMENT, --peaks DATEI oder --identify DATEI an</translation>
-    </message>
-    <message>
         <source>give --calibrate-with or --calibration, not both</source>
         <translation>gib --calibrate-with oder --calibration an, nicht beide</translation>
     </message>
@@ -153,6 +145,30 @@
     <message>
         <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
         <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
+    </message>
+    <message>
+        <source>--temperature needs a number of kelvin from 1000 to 10000</source>
+        <translation>--temperature braucht eine Zahl in Kelvin von 1000 bis 10000</translation>
+    </message>
+    <message>
+        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, --colour and --dips may be given</source>
+        <translation>nur eine der Optionen --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, --colour und --dips ist erlaubt</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE, --identify FILE, --response-from FILE, --transmission FILE, --colour FILE or --dips FILE</source>
+        <translation>nichts zu tun: gib --export-png DATEI, --export-csv DATEI, --lamp-colour ELEMENT, --peaks DATEI, --identify DATEI, --response-from DATEI, --transmission DATEI, --colour DATEI oder --dips DATEI an</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to the measured spectra</source>
+        <translation>--calibrate-with und --calibration gelten für gemessene Spektren</translation>
+    </message>
+    <message>
+        <source>--transmission and --reference go together</source>
+        <translation>--transmission und --reference gehören zusammen</translation>
+    </message>
+    <message>
+        <source>--dark applies to --transmission</source>
+        <translation>--dark gilt für --transmission</translation>
     </message>
     <message>
         <source>--measurement applies to --export-png</source>
@@ -202,6 +218,22 @@ Without options, the program opens its window; with a measured spectrum
   --calibration-file FILE  apply a saved calibration (of a photo of that size)
   --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
+  --response-from FILE     print the spectroscope&apos;s response measured with an
+                           incandescent lamp as CSV (wavelength_nm,response)
+  --temperature K          the lamp&apos;s temperature (default 2856, halogen 3000-3200)
+  --response FILE          correct the intensities of --peaks, --identify and
+                           --colour with a response that --response-from printed
+  --transmission FILE --reference FILE [--dark FILE]
+                           print a sample&apos;s transmission against the reference as
+                           CSV (wavelength_nm,transmission,absorbance); empty where
+                           the reference is too dim
+  --colour FILE            print the CIE 1931 colour of the light as CSV
+                           (x,y,cct_K,duv; the last two empty far from white)
+  --dips FILE              print the dark lines as CSV (wavelength_nm,depth,
+                           fwhm_nm,name), named after the Fraunhofer lines
+  --identify ranks by the dark lines instead of the peaks when the light is
+  continuous (its median sample at least 35 % of the way from its lowest to its
+  highest), and whatever the spectrum with --absorption.
   -h, --help               this text
   -V, --version            the version
 
@@ -244,6 +276,22 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
   --calibration-file DATEI eine gespeicherte Kalibrierung anwenden (Foto gleicher Größe)
   --save-calibration DATEI die erstellte Kalibrierung für das nächste Foto speichern
   --top N                  wie viele Kandidaten --identify ausgibt (Vorgabe 10)
+  --response-from DATEI    die mit einer Glühlampe gemessene Empfindlichkeit
+                           des Spektroskops als CSV ausgeben (wavelength_nm,response)
+  --temperature K          die Temperatur der Lampe (Vorgabe 2856, Halogen 3000-3200)
+  --response DATEI         die Intensitäten von --peaks, --identify und --colour
+                           mit einer von --response-from ausgegebenen korrigieren
+  --transmission DATEI --reference DATEI [--dark DATEI]
+                           die Transmission einer Probe gegen die Referenz als
+                           CSV ausgeben (wavelength_nm,transmission,absorbance);
+                           leer, wo die Referenz zu dunkel ist
+  --colour DATEI           die CIE-1931-Farbe des Lichts als CSV ausgeben
+                           (x,y,cct_K,duv; die letzten zwei leer fern von Weiß)
+  --dips DATEI             die dunklen Linien als CSV ausgeben (wavelength_nm,
+                           depth,fwhm_nm,name), nach den Fraunhoferlinien benannt
+  --identify reiht nach den dunklen Linien statt den Spitzen, wenn das Licht
+  kontinuierlich ist (sein Median mindestens 35 % vom niedrigsten zum höchsten
+  Wert), und mit --absorption bei jedem Spektrum.
   -h, --help               dieser Text
   -V, --version            die Version
 
@@ -257,12 +305,28 @@ oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
     </message>
     <message>
+        <source>the sample and the reference share no wavelengths</source>
+        <translation>Probe und Referenz haben keine gemeinsamen Wellenlängen</translation>
+    </message>
+    <message>
         <source>--worksheet applies to --export-png</source>
         <translation>--worksheet gilt für --export-png</translation>
     </message>
     <message>
+        <source>--response applies to --peaks, --identify and --colour</source>
+        <translation>--response gilt für --peaks, --identify und --colour</translation>
+    </message>
+    <message>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
+    </message>
+    <message>
+        <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
+        <translation>kein sichtbares Licht von 380 bis 780 nm, oder weniger als 200 nm davon</translation>
+    </message>
+    <message>
+        <source>--temperature applies to --response-from</source>
+        <translation>--temperature gilt für --response-from</translation>
     </message>
 </context>
 <context>
@@ -887,6 +951,14 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>L&amp;ines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
         <translation>&amp;Linien im Ausschnitt|Tabelle der Spektrallinien im aktuellen Ausschnitt (Strg+L)</translation>
     </message>
+    <message>
+        <source>Measu&amp;red light...|The response, transmission, colour and dark lines of the measured spectrum (Ctrl+M)</source>
+        <translation>Gemess&amp;enes Licht...|Empfindlichkeit, Transmission, Farbe und dunkle Linien des gemessenen Spektrums (Strg+M)</translation>
+    </message>
+    <message>
+        <source>Fraun&amp;hofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
+        <translation>Fraun&amp;hofer-Buchstaben|Markiert die Fraunhoferlinien über dem Absorptionsspektrum (Strg+Umschalt+F)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredFile</name>
@@ -1045,6 +1117,41 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>the saved calibration turns back within this spectrum</source>
         <translation>die gespeicherte Kalibrierung kehrt innerhalb dieses Spektrums um</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredLight</name>
+    <message>
+        <source>the lamp&apos;s temperature must be from 1000 to 10000 K</source>
+        <translation>die Temperatur der Lampe muss zwischen 1000 und 10000 K liegen</translation>
+    </message>
+    <message>
+        <source>the lamp&apos;s spectrum needs a wavelength scale and at least ten samples</source>
+        <translation>das Spektrum der Lampe braucht eine Wellenlängenskala und mindestens zehn Werte</translation>
+    </message>
+    <message>
+        <source>the lamp&apos;s spectrum holds no light</source>
+        <translation>das Spektrum der Lampe enthält kein Licht</translation>
+    </message>
+    <message>
+        <source>the lamp gives enough light over less than 50 nm</source>
+        <translation>die Lampe gibt nur über weniger als 50 nm genug Licht</translation>
+    </message>
+    <message>
+        <source>the lamp shows bright lines: a response needs an incandescent or halogen lamp</source>
+        <translation>die Lampe zeigt helle Linien: die Empfindlichkeit braucht eine Glüh- oder Halogenlampe</translation>
+    </message>
+    <message>
+        <source>%1: not a response (two columns, nm and a positive factor, as --response-from prints)</source>
+        <translation>%1: keine Empfindlichkeit (zwei Spalten, nm und ein positiver Faktor, wie --response-from sie ausgibt)</translation>
+    </message>
+    <message>
+        <source>%1: ranked by its dark lines, as --absorption asks</source>
+        <translation>%1: nach den dunklen Linien gereiht, wie --absorption verlangt</translation>
+    </message>
+    <message>
+        <source>%1: continuous light with dark lines; ranked by its dark lines</source>
+        <translation>%1: kontinuierliches Licht mit dunklen Linien; nach den dunklen Linien gereiht</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1412,217 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>(mixed NIST intensity scales)</source>
         <translation>(gemischte NIST-Intensitätsskalen)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LightWindow</name>
+    <message>
+        <source>Lamp temperature:|The incandescent lamp&apos;s temperature: 2856 K for an ordinary bulb, 3000-3200 K for a halogen lamp</source>
+        <translation>Lampentemperatur:|Die Temperatur der Glühlampe: 2856 K für eine gewöhnliche Glühbirne, 3000-3200 K für eine Halogenlampe</translation>
+    </message>
+    <message>
+        <source>Response from this measurement|The measured lamp divided by Planck&apos;s law at its temperature: how the spectroscope dims each wavelength; saved with the settings</source>
+        <translation>Empfindlichkeit aus dieser Messung|Die gemessene Lampe geteilt durch das Plancksche Gesetz bei ihrer Temperatur: wie das Spektroskop jede Wellenlänge dämpft; mit den Einstellungen gespeichert</translation>
+    </message>
+    <message>
+        <source>Forget the response|Measurements are shown as measured again</source>
+        <translation>Empfindlichkeit vergessen|Messungen werden wieder wie gemessen gezeigt</translation>
+    </message>
+    <message>
+        <source>Corrected intensities|Divides every measurement by the response: true heights for the identification, the colour and the CSV</source>
+        <translation>Korrigierte Intensitäten|Teilt jede Messung durch die Empfindlichkeit: wahre Höhen für die Bestimmung, die Farbe und die CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Use as reference|The measurement is the white light through nothing or through the pure solvent</source>
+        <translation>Als Referenz|Die Messung ist das weiße Licht ohne Probe oder durch das reine Lösungsmittel</translation>
+    </message>
+    <message>
+        <source>Use as dark|The measurement is the dark frame: the light off, taken off both</source>
+        <translation>Als Dunkelbild|Die Messung ist das Dunkelbild: bei ausgeschaltetem Licht, von beiden abgezogen</translation>
+    </message>
+    <message>
+        <source>Add as sample|The measurement is a sample: its transmission against the reference</source>
+        <translation>Als Probe|Die Messung ist eine Probe: ihre Transmission gegen die Referenz</translation>
+    </message>
+    <message>
+        <source>Remove sample|Removes the selected sample</source>
+        <translation>Probe entfernen|Entfernt die gewählte Probe</translation>
+    </message>
+    <message>
+        <source>Graph|The selected sample&apos;s transmission or absorbance on the main window&apos;s axis; grey: the reference is too dim for a value</source>
+        <translation>Graph|Transmission oder Extinktion der gewählten Probe auf der Achse des Hauptfensters; grau: die Referenz ist zu dunkel für einen Wert</translation>
+    </message>
+    <message>
+        <source>Series wavelength:|The wavelength in nm at which the absorbances of the series are read</source>
+        <translation>Wellenlänge der Reihe:|Die Wellenlänge in nm, bei der die Extinktionen der Reihe abgelesen werden</translation>
+    </message>
+    <message>
+        <source>Series|Type the known concentrations; a sample without one is an unknown, read from the straight line (Beer-Lambert)</source>
+        <translation>Reihe|Gib die bekannten Konzentrationen ein; eine Probe ohne ist unbekannt und wird von der Geraden abgelesen (Beer-Lambert)</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the series table (Ctrl+C)</source>
+        <translation>Kopieren|Kopiert die Tabelle der Reihe (Strg+C)</translation>
+    </message>
+    <message>
+        <source>Save series as CSV...|Writes the series table to a CSV file</source>
+        <translation>Reihe als CSV speichern...|Schreibt die Tabelle der Reihe in eine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Colour|The CIE 1931 colour of the measured light, its correlated colour temperature and its distance from the Planckian locus (Duv)</source>
+        <translation>Farbe|Die CIE-1931-Farbe des gemessenen Lichts, seine ähnlichste Farbtemperatur und sein Abstand vom Planckschen Kurvenzug (Duv)</translation>
+    </message>
+    <message>
+        <source>Copy colour|Copies x,y,cct_K,duv</source>
+        <translation>Farbe kopieren|Kopiert x,y,cct_K,duv</translation>
+    </message>
+    <message>
+        <source>Dark lines|The dips of continuous light (sunlight, skylight), named after Fraunhofer&apos;s letters</source>
+        <translation>Dunkle Linien|Die Einbrüche kontinuierlichen Lichts (Sonne, Himmel), nach Fraunhofers Buchstaben benannt</translation>
+    </message>
+    <message>
+        <source>Fraunhofer letters in the absorption view|Marks the Fraunhofer lines over the main window&apos;s absorption spectrum (Ctrl+Shift+F)</source>
+        <translation>Fraunhofer-Buchstaben im Absorptionsspektrum|Markiert die Fraunhoferlinien über dem Absorptionsspektrum des Hauptfensters (Strg+Umschalt+F)</translation>
+    </message>
+    <message>
+        <source>Copy dark lines|Copies the dark lines as CSV</source>
+        <translation>Dunkle Linien kopieren|Kopiert die dunklen Linien als CSV</translation>
+    </message>
+    <message>
+        <source>Save dark lines as CSV...|Writes the dark lines to a CSV file</source>
+        <translation>Dunkle Linien als CSV speichern...|Schreibt die dunklen Linien in eine CSV-Datei</translation>
+    </message>
+    <message>
+        <source>Measured light</source>
+        <translation>Gemessenes Licht</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <source>Absorbance</source>
+        <translation>Extinktion</translation>
+    </message>
+    <message>
+        <source>&amp;Response</source>
+        <translation>&amp;Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Transmission</translation>
+    </message>
+    <message>
+        <source>C&amp;olour</source>
+        <translation>&amp;Farbe</translation>
+    </message>
+    <message>
+        <source>&amp;Dark lines</source>
+        <translation>&amp;Dunkle Linien</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Probe</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Konzentration</translation>
+    </message>
+    <message>
+        <source>Concentration read</source>
+        <translation>Abgelesene Konzentration</translation>
+    </message>
+    <message>
+        <source>Wavelength [nm]</source>
+        <translation>Wellenlänge [nm]</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Tiefe</translation>
+    </message>
+    <message>
+        <source>FWHM [nm]</source>
+        <translation>FWHM [nm]</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linie</translation>
+    </message>
+    <message>
+        <source>No measurement: open one in the measured-spectrum window (Ctrl+O)</source>
+        <translation>Keine Messung: öffne eine im Fenster des gemessenen Spektrums (Strg+O)</translation>
+    </message>
+    <message>
+        <source>%1: calibrate it in the measured-spectrum window first</source>
+        <translation>%1: kalibriere es zuerst im Fenster des gemessenen Spektrums</translation>
+    </message>
+    <message>
+        <source>Measurement: %1</source>
+        <translation>Messung: %1</translation>
+    </message>
+    <message>
+        <source>No response: measure an incandescent lamp, then make the response from it.</source>
+        <translation>Keine Empfindlichkeit: miss eine Glühlampe und bestimme daraus die Empfindlichkeit.</translation>
+    </message>
+    <message>
+        <source>Response from a lamp at %1 K, from %2 to %3 nm; saved in %4</source>
+        <translation>Empfindlichkeit aus einer Lampe mit %1 K, von %2 bis %3 nm; gespeichert in %4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Reference: %1. Dark: %2. Samples: %3.</source>
+        <translation>Referenz: %1. Dunkelbild: %2. Proben: %3.</translation>
+    </message>
+    <message>
+        <source>A = %1 c + %2, R² = %3 (%4 samples)</source>
+        <translation>A = %1 c + %2, R² = %3 (%4 Proben)</translation>
+    </message>
+    <message>
+        <source>The line needs two samples of different concentrations with an absorbance.</source>
+        <translation>Die Gerade braucht zwei Proben verschiedener Konzentration mit einer Extinktion.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>No colour: the measurement needs a wavelength scale over at least 200 nm of 380-780 nm.</source>
+        <translation>Keine Farbe: die Messung braucht eine Wellenlängenskala über mindestens 200 nm von 380-780 nm.</translation>
+    </message>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>Correlated colour temperature %1 K, Duv %2</source>
+        <translation>Ähnlichste Farbtemperatur %1 K, Duv %2</translation>
+    </message>
+    <message>
+        <source>No colour temperature: the colour is too far from white light (|Duv| above 0.05).</source>
+        <translation>Keine Farbtemperatur: die Farbe ist zu weit von weißem Licht entfernt (|Duv| über 0,05).</translation>
+    </message>
+    <message>
+        <source>From the corrected intensities.</source>
+        <translation>Aus den korrigierten Intensitäten.</translation>
+    </message>
+    <message>
+        <source>From the intensities as measured.</source>
+        <translation>Aus den gemessenen Intensitäten.</translation>
+    </message>
+    <message>
+        <source>%1: oxygen of the Earth&apos;s air (O2)</source>
+        <translation>%1: Sauerstoff der Erdluft (O2)</translation>
+    </message>
+    <message>
+        <source>%1: CH band of the Sun</source>
+        <translation>%1: CH-Bande der Sonne</translation>
+    </message>
+    <message>
+        <source>The catalogue could not be read: the dark lines are not named.</source>
+        <translation>Der Katalog konnte nicht gelesen werden: die dunklen Linien sind nicht benannt.</translation>
     </message>
 </context>
 <context>

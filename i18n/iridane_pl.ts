@@ -135,14 +135,6 @@
         <translation>--top wymaga liczby całkowitej od 1</translation>
     </message>
     <message>
-        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given</source>
-        <translation>można podać tylko jedną z opcji --export-png, --export-csv, --lamp-colour, --peaks i --identify</translation>
-    </message>
-    <message>
-        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE or --identify FILE</source>
-        <translation>nic do zrobienia: podaj --export-png PLIK, --export-csv PLIK, --lamp-colour PIERWIASTEK, --peaks PLIK lub --identify PLIK</translation>
-    </message>
-    <message>
         <source>give --calibrate-with or --calibration, not both</source>
         <translation>podaj --calibrate-with albo --calibration, nie obie</translation>
     </message>
@@ -153,6 +145,30 @@
     <message>
         <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
         <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
+    </message>
+    <message>
+        <source>--temperature needs a number of kelvin from 1000 to 10000</source>
+        <translation>--temperature wymaga liczby kelwinów od 1000 do 10000</translation>
+    </message>
+    <message>
+        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, --colour and --dips may be given</source>
+        <translation>można podać tylko jedną z opcji --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, --colour i --dips</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE, --identify FILE, --response-from FILE, --transmission FILE, --colour FILE or --dips FILE</source>
+        <translation>nic do zrobienia: podaj --export-png PLIK, --export-csv PLIK, --lamp-colour PIERWIASTEK, --peaks PLIK, --identify PLIK, --response-from PLIK, --transmission PLIK, --colour PLIK lub --dips PLIK</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to the measured spectra</source>
+        <translation>--calibrate-with i --calibration dotyczą widm zmierzonych</translation>
+    </message>
+    <message>
+        <source>--transmission and --reference go together</source>
+        <translation>--transmission i --reference podaje się razem</translation>
+    </message>
+    <message>
+        <source>--dark applies to --transmission</source>
+        <translation>--dark dotyczy --transmission</translation>
     </message>
     <message>
         <source>--measurement applies to --export-png</source>
@@ -202,6 +218,22 @@ Without options, the program opens its window; with a measured spectrum
   --calibration-file FILE  apply a saved calibration (of a photo of that size)
   --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
+  --response-from FILE     print the spectroscope&apos;s response measured with an
+                           incandescent lamp as CSV (wavelength_nm,response)
+  --temperature K          the lamp&apos;s temperature (default 2856, halogen 3000-3200)
+  --response FILE          correct the intensities of --peaks, --identify and
+                           --colour with a response that --response-from printed
+  --transmission FILE --reference FILE [--dark FILE]
+                           print a sample&apos;s transmission against the reference as
+                           CSV (wavelength_nm,transmission,absorbance); empty where
+                           the reference is too dim
+  --colour FILE            print the CIE 1931 colour of the light as CSV
+                           (x,y,cct_K,duv; the last two empty far from white)
+  --dips FILE              print the dark lines as CSV (wavelength_nm,depth,
+                           fwhm_nm,name), named after the Fraunhofer lines
+  --identify ranks by the dark lines instead of the peaks when the light is
+  continuous (its median sample at least 35 % of the way from its lowest to its
+  highest), and whatever the spectrum with --absorption.
   -h, --help               this text
   -V, --version            the version
 
@@ -244,6 +276,22 @@ zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
   --calibration-file PLIK  zastosuj zapisaną kalibrację (zdjęcia tej wielkości)
   --save-calibration PLIK  zapisz wykonaną kalibrację dla następnego zdjęcia
   --top N                  ilu kandydatów wypisuje --identify (domyślnie 10)
+  --response-from PLIK     wypisz czułość spektroskopu zmierzoną żarówką
+                           jako CSV (wavelength_nm,response)
+  --temperature K          temperatura lampy (domyślnie 2856, halogen 3000-3200)
+  --response PLIK          skoryguj natężenia --peaks, --identify i --colour
+                           czułością wypisaną przez --response-from
+  --transmission PLIK --reference PLIK [--dark PLIK]
+                           wypisz transmisję próbki względem odniesienia jako
+                           CSV (wavelength_nm,transmission,absorbance); puste,
+                           gdzie odniesienie jest zbyt ciemne
+  --colour PLIK            wypisz barwę CIE 1931 światła jako CSV
+                           (x,y,cct_K,duv; dwa ostatnie puste daleko od bieli)
+  --dips PLIK              wypisz ciemne linie jako CSV (wavelength_nm,depth,
+                           fwhm_nm,name), nazwane liniami Fraunhofera
+  --identify szereguje według ciemnych linii zamiast pików, gdy światło jest
+  ciągłe (jego mediana co najmniej 35 % drogi od najniższej do najwyższej
+  próbki), a z --absorption dla każdego widma.
   -h, --help               ten tekst
   -V, --version            wersja
 
@@ -256,12 +304,28 @@ bez opcji kalibracji).
 </translation>
     </message>
     <message>
+        <source>the sample and the reference share no wavelengths</source>
+        <translation>próbka i odniesienie nie mają wspólnych długości fal</translation>
+    </message>
+    <message>
         <source>--worksheet applies to --export-png</source>
         <translation>--worksheet dotyczy --export-png</translation>
     </message>
     <message>
+        <source>--response applies to --peaks, --identify and --colour</source>
+        <translation>--response dotyczy --peaks, --identify i --colour</translation>
+    </message>
+    <message>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
+    </message>
+    <message>
+        <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
+        <translation>brak światła widzialnego od 380 do 780 nm lub mniej niż 200 nm tego zakresu</translation>
+    </message>
+    <message>
+        <source>--temperature applies to --response-from</source>
+        <translation>--temperature dotyczy --response-from</translation>
     </message>
 </context>
 <context>
@@ -887,6 +951,14 @@ bez opcji kalibracji).
         <source>L&amp;ines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
         <translation>L&amp;inie w widoku|Tabela linii spektralnych widocznych w bieżącym widoku (Ctrl+L)</translation>
     </message>
+    <message>
+        <source>Measu&amp;red light...|The response, transmission, colour and dark lines of the measured spectrum (Ctrl+M)</source>
+        <translation>Zmierzone ś&amp;wiatło...|Czułość, transmisja, barwa i ciemne linie zmierzonego widma (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Fraun&amp;hofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
+        <translation>&amp;Litery Fraunhofera|Oznacza linie Fraunhofera na widmie absorpcyjnym (Ctrl+Shift+F)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredFile</name>
@@ -1045,6 +1117,41 @@ bez opcji kalibracji).
     <message>
         <source>the saved calibration turns back within this spectrum</source>
         <translation>zapisana kalibracja zawraca w obrębie tego widma</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredLight</name>
+    <message>
+        <source>the lamp&apos;s temperature must be from 1000 to 10000 K</source>
+        <translation>temperatura lampy musi wynosić od 1000 do 10000 K</translation>
+    </message>
+    <message>
+        <source>the lamp&apos;s spectrum needs a wavelength scale and at least ten samples</source>
+        <translation>widmo lampy wymaga skali długości fal i co najmniej dziesięciu próbek</translation>
+    </message>
+    <message>
+        <source>the lamp&apos;s spectrum holds no light</source>
+        <translation>widmo lampy nie zawiera światła</translation>
+    </message>
+    <message>
+        <source>the lamp gives enough light over less than 50 nm</source>
+        <translation>lampa daje dość światła w zakresie węższym niż 50 nm</translation>
+    </message>
+    <message>
+        <source>the lamp shows bright lines: a response needs an incandescent or halogen lamp</source>
+        <translation>lampa ma jasne linie: czułość wymaga żarówki lub lampy halogenowej</translation>
+    </message>
+    <message>
+        <source>%1: not a response (two columns, nm and a positive factor, as --response-from prints)</source>
+        <translation>%1: to nie jest czułość (dwie kolumny, nm i dodatni współczynnik, jak wypisuje --response-from)</translation>
+    </message>
+    <message>
+        <source>%1: ranked by its dark lines, as --absorption asks</source>
+        <translation>%1: ranking według ciemnych linii, zgodnie z --absorption</translation>
+    </message>
+    <message>
+        <source>%1: continuous light with dark lines; ranked by its dark lines</source>
+        <translation>%1: światło ciągłe z ciemnymi liniami; ranking według ciemnych linii</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1412,217 @@ bez opcji kalibracji).
     <message>
         <source>(mixed NIST intensity scales)</source>
         <translation>(mieszane skale natężeń NIST)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LightWindow</name>
+    <message>
+        <source>Lamp temperature:|The incandescent lamp&apos;s temperature: 2856 K for an ordinary bulb, 3000-3200 K for a halogen lamp</source>
+        <translation>Temperatura lampy:|Temperatura żarówki: 2856 K dla zwykłej żarówki, 3000-3200 K dla lampy halogenowej</translation>
+    </message>
+    <message>
+        <source>Response from this measurement|The measured lamp divided by Planck&apos;s law at its temperature: how the spectroscope dims each wavelength; saved with the settings</source>
+        <translation>Czułość z tego pomiaru|Zmierzona lampa podzielona przez prawo Plancka w jej temperaturze: jak spektroskop osłabia każdą długość fali; zapisywana z ustawieniami</translation>
+    </message>
+    <message>
+        <source>Forget the response|Measurements are shown as measured again</source>
+        <translation>Zapomnij czułość|Pomiary znów są pokazywane tak, jak zmierzono</translation>
+    </message>
+    <message>
+        <source>Corrected intensities|Divides every measurement by the response: true heights for the identification, the colour and the CSV</source>
+        <translation>Skorygowane natężenia|Dzieli każdy pomiar przez czułość: prawdziwe wysokości dla rozpoznawania, barwy i pliku CSV</translation>
+    </message>
+    <message>
+        <source>Use as reference|The measurement is the white light through nothing or through the pure solvent</source>
+        <translation>Użyj jako odniesienia|Pomiar to białe światło bez próbki lub przez czysty rozpuszczalnik</translation>
+    </message>
+    <message>
+        <source>Use as dark|The measurement is the dark frame: the light off, taken off both</source>
+        <translation>Użyj jako ciemnego|Pomiar to klatka ciemna: przy zgaszonym świetle, odejmowana od obu</translation>
+    </message>
+    <message>
+        <source>Add as sample|The measurement is a sample: its transmission against the reference</source>
+        <translation>Dodaj jako próbkę|Pomiar to próbka: jej transmisja względem odniesienia</translation>
+    </message>
+    <message>
+        <source>Remove sample|Removes the selected sample</source>
+        <translation>Usuń próbkę|Usuwa zaznaczoną próbkę</translation>
+    </message>
+    <message>
+        <source>Graph|The selected sample&apos;s transmission or absorbance on the main window&apos;s axis; grey: the reference is too dim for a value</source>
+        <translation>Wykres|Transmisja lub absorbancja zaznaczonej próbki na osi okna głównego; szare: odniesienie zbyt ciemne na wartość</translation>
+    </message>
+    <message>
+        <source>Series wavelength:|The wavelength in nm at which the absorbances of the series are read</source>
+        <translation>Długość fali serii:|Długość fali w nm, przy której odczytuje się absorbancje serii</translation>
+    </message>
+    <message>
+        <source>Series|Type the known concentrations; a sample without one is an unknown, read from the straight line (Beer-Lambert)</source>
+        <translation>Seria|Wpisz znane stężenia; próbka bez stężenia jest nieznana i odczytana z prostej (Beer-Lambert)</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the series table (Ctrl+C)</source>
+        <translation>Kopiuj|Kopiuje tabelę serii (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save series as CSV...|Writes the series table to a CSV file</source>
+        <translation>Zapisz serię jako CSV...|Zapisuje tabelę serii do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Colour|The CIE 1931 colour of the measured light, its correlated colour temperature and its distance from the Planckian locus (Duv)</source>
+        <translation>Barwa|Barwa CIE 1931 zmierzonego światła, jego temperatura barwowa najbliższa i odległość od krzywej Plancka (Duv)</translation>
+    </message>
+    <message>
+        <source>Copy colour|Copies x,y,cct_K,duv</source>
+        <translation>Kopiuj barwę|Kopiuje x,y,cct_K,duv</translation>
+    </message>
+    <message>
+        <source>Dark lines|The dips of continuous light (sunlight, skylight), named after Fraunhofer&apos;s letters</source>
+        <translation>Ciemne linie|Spadki światła ciągłego (słońca, nieba), nazwane literami Fraunhofera</translation>
+    </message>
+    <message>
+        <source>Fraunhofer letters in the absorption view|Marks the Fraunhofer lines over the main window&apos;s absorption spectrum (Ctrl+Shift+F)</source>
+        <translation>Litery Fraunhofera w widmie absorpcyjnym|Oznacza linie Fraunhofera na widmie absorpcyjnym okna głównego (Ctrl+Shift+F)</translation>
+    </message>
+    <message>
+        <source>Copy dark lines|Copies the dark lines as CSV</source>
+        <translation>Kopiuj ciemne linie|Kopiuje ciemne linie jako CSV</translation>
+    </message>
+    <message>
+        <source>Save dark lines as CSV...|Writes the dark lines to a CSV file</source>
+        <translation>Zapisz ciemne linie jako CSV...|Zapisuje ciemne linie do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Measured light</source>
+        <translation>Zmierzone światło</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Transmisja</translation>
+    </message>
+    <message>
+        <source>Absorbance</source>
+        <translation>Absorbancja</translation>
+    </message>
+    <message>
+        <source>&amp;Response</source>
+        <translation>&amp;Czułość</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Transmisja</translation>
+    </message>
+    <message>
+        <source>C&amp;olour</source>
+        <translation>&amp;Barwa</translation>
+    </message>
+    <message>
+        <source>&amp;Dark lines</source>
+        <translation>Ciemne &amp;linie</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Próbka</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Stężenie</translation>
+    </message>
+    <message>
+        <source>Concentration read</source>
+        <translation>Stężenie odczytane</translation>
+    </message>
+    <message>
+        <source>Wavelength [nm]</source>
+        <translation>Długość fali [nm]</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Głębokość</translation>
+    </message>
+    <message>
+        <source>FWHM [nm]</source>
+        <translation>FWHM [nm]</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Linia</translation>
+    </message>
+    <message>
+        <source>No measurement: open one in the measured-spectrum window (Ctrl+O)</source>
+        <translation>Brak pomiaru: otwórz go w oknie widma zmierzonego (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>%1: calibrate it in the measured-spectrum window first</source>
+        <translation>%1: najpierw skalibruj go w oknie widma zmierzonego</translation>
+    </message>
+    <message>
+        <source>Measurement: %1</source>
+        <translation>Pomiar: %1</translation>
+    </message>
+    <message>
+        <source>No response: measure an incandescent lamp, then make the response from it.</source>
+        <translation>Brak czułości: zmierz żarówkę, a potem wyznacz z niej czułość.</translation>
+    </message>
+    <message>
+        <source>Response from a lamp at %1 K, from %2 to %3 nm; saved in %4</source>
+        <translation>Czułość z lampy o temperaturze %1 K, od %2 do %3 nm; zapisana w %4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>Reference: %1. Dark: %2. Samples: %3.</source>
+        <translation>Odniesienie: %1. Ciemny: %2. Próbki: %3.</translation>
+    </message>
+    <message>
+        <source>A = %1 c + %2, R² = %3 (%4 samples)</source>
+        <translation>A = %1 c + %2, R² = %3 (próbki: %4)</translation>
+    </message>
+    <message>
+        <source>The line needs two samples of different concentrations with an absorbance.</source>
+        <translation>Prosta wymaga dwóch próbek o różnych stężeniach z absorbancją.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No colour: the measurement needs a wavelength scale over at least 200 nm of 380-780 nm.</source>
+        <translation>Brak barwy: pomiar wymaga skali długości fal na co najmniej 200 nm z zakresu 380-780 nm.</translation>
+    </message>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>Correlated colour temperature %1 K, Duv %2</source>
+        <translation>Temperatura barwowa najbliższa %1 K, Duv %2</translation>
+    </message>
+    <message>
+        <source>No colour temperature: the colour is too far from white light (|Duv| above 0.05).</source>
+        <translation>Brak temperatury barwowej: barwa jest zbyt daleka od białego światła (|Duv| powyżej 0,05).</translation>
+    </message>
+    <message>
+        <source>From the corrected intensities.</source>
+        <translation>Ze skorygowanych natężeń.</translation>
+    </message>
+    <message>
+        <source>From the intensities as measured.</source>
+        <translation>Z natężeń zmierzonych.</translation>
+    </message>
+    <message>
+        <source>%1: oxygen of the Earth&apos;s air (O2)</source>
+        <translation>%1: tlen powietrza Ziemi (O2)</translation>
+    </message>
+    <message>
+        <source>%1: CH band of the Sun</source>
+        <translation>%1: pasmo CH Słońca</translation>
+    </message>
+    <message>
+        <source>The catalogue could not be read: the dark lines are not named.</source>
+        <translation>Nie można odczytać katalogu: ciemne linie nie są nazwane.</translation>
     </message>
 </context>
 <context>

@@ -135,14 +135,6 @@
         <translation>--top потребує цілого числа від 1</translation>
     </message>
     <message>
-        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given</source>
-        <translation>можна вказати лише одну з опцій --export-png, --export-csv, --lamp-colour, --peaks і --identify</translation>
-    </message>
-    <message>
-        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE or --identify FILE</source>
-        <translation>нічого робити: вкажіть --export-png ФАЙЛ, --export-csv ФАЙЛ, --lamp-colour ЕЛЕМЕНТ, --peaks ФАЙЛ або --identify ФАЙЛ</translation>
-    </message>
-    <message>
         <source>give --calibrate-with or --calibration, not both</source>
         <translation>вкажіть --calibrate-with або --calibration, не обидві</translation>
     </message>
@@ -153,6 +145,30 @@
     <message>
         <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
         <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
+    </message>
+    <message>
+        <source>--temperature needs a number of kelvin from 1000 to 10000</source>
+        <translation>--temperature потребує числа кельвінів від 1000 до 10000</translation>
+    </message>
+    <message>
+        <source>only one of --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, --colour and --dips may be given</source>
+        <translation>можна вказати лише одну з опцій --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, --colour і --dips</translation>
+    </message>
+    <message>
+        <source>nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE, --identify FILE, --response-from FILE, --transmission FILE, --colour FILE or --dips FILE</source>
+        <translation>нічого робити: вкажіть --export-png ФАЙЛ, --export-csv ФАЙЛ, --lamp-colour ЕЛЕМЕНТ, --peaks ФАЙЛ, --identify ФАЙЛ, --response-from ФАЙЛ, --transmission ФАЙЛ, --colour ФАЙЛ або --dips ФАЙЛ</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to the measured spectra</source>
+        <translation>--calibrate-with і --calibration стосуються виміряних спектрів</translation>
+    </message>
+    <message>
+        <source>--transmission and --reference go together</source>
+        <translation>--transmission і --reference вказують разом</translation>
+    </message>
+    <message>
+        <source>--dark applies to --transmission</source>
+        <translation>--dark стосується --transmission</translation>
     </message>
     <message>
         <source>--measurement applies to --export-png</source>
@@ -202,6 +218,22 @@ Without options, the program opens its window; with a measured spectrum
   --calibration-file FILE  apply a saved calibration (of a photo of that size)
   --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
+  --response-from FILE     print the spectroscope&apos;s response measured with an
+                           incandescent lamp as CSV (wavelength_nm,response)
+  --temperature K          the lamp&apos;s temperature (default 2856, halogen 3000-3200)
+  --response FILE          correct the intensities of --peaks, --identify and
+                           --colour with a response that --response-from printed
+  --transmission FILE --reference FILE [--dark FILE]
+                           print a sample&apos;s transmission against the reference as
+                           CSV (wavelength_nm,transmission,absorbance); empty where
+                           the reference is too dim
+  --colour FILE            print the CIE 1931 colour of the light as CSV
+                           (x,y,cct_K,duv; the last two empty far from white)
+  --dips FILE              print the dark lines as CSV (wavelength_nm,depth,
+                           fwhm_nm,name), named after the Fraunhofer lines
+  --identify ranks by the dark lines instead of the peaks when the light is
+  continuous (its median sample at least 35 % of the way from its lowest to its
+  highest), and whatever the spectrum with --absorption.
   -h, --help               this text
   -V, --version            the version
 
@@ -244,6 +276,22 @@ column without a calibration option).
   --calibration-file ФАЙЛ  застосувати збережене калібрування (фото того ж розміру)
   --save-calibration ФАЙЛ  зберегти виконане калібрування для наступного фото
   --top N                  скільки кандидатів виводить --identify (типово 10)
+  --response-from ФАЙЛ     вивести чутливість спектроскопа, виміряну лампою
+                           розжарювання, як CSV (wavelength_nm,response)
+  --temperature K          температура лампи (типово 2856, галогенна 3000-3200)
+  --response ФАЙЛ          скоригувати інтенсивності --peaks, --identify і
+                           --colour чутливістю, виведеною --response-from
+  --transmission ФАЙЛ --reference ФАЙЛ [--dark ФАЙЛ]
+                           вивести пропускання зразка відносно еталона як CSV
+                           (wavelength_nm,transmission,absorbance); порожньо,
+                           де еталон надто темний
+  --colour ФАЙЛ            вивести колір світла CIE 1931 як CSV
+                           (x,y,cct_K,duv; два останні порожні далеко від білого)
+  --dips ФАЙЛ              вивести темні лінії як CSV (wavelength_nm,depth,
+                           fwhm_nm,name), названі лініями Фраунгофера
+  --identify ранжує за темними лініями замість піків, коли світло неперервне
+  (його медіана щонайменше на 35 % шляху від найнижчого до найвищого
+  відліку), а з --absorption для будь-якого спектра.
   -h, --help               цей текст
   -V, --version            версія
 
@@ -256,12 +304,28 @@ column without a calibration option).
 </translation>
     </message>
     <message>
+        <source>the sample and the reference share no wavelengths</source>
+        <translation>зразок і еталон не мають спільних довжин хвиль</translation>
+    </message>
+    <message>
         <source>--worksheet applies to --export-png</source>
         <translation>--worksheet стосується --export-png</translation>
     </message>
     <message>
+        <source>--response applies to --peaks, --identify and --colour</source>
+        <translation>--response стосується --peaks, --identify і --colour</translation>
+    </message>
+    <message>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+    </message>
+    <message>
+        <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
+        <translation>немає видимого світла від 380 до 780 нм або менше 200 нм цього діапазону</translation>
+    </message>
+    <message>
+        <source>--temperature applies to --response-from</source>
+        <translation>--temperature стосується --response-from</translation>
     </message>
 </context>
 <context>
@@ -887,6 +951,14 @@ column without a calibration option).
         <source>L&amp;ines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
         <translation>&amp;Лінії на екрані|Таблиця спектральних ліній, які зараз на екрані (Ctrl+L)</translation>
     </message>
+    <message>
+        <source>Measu&amp;red light...|The response, transmission, colour and dark lines of the measured spectrum (Ctrl+M)</source>
+        <translation>Виміряне св&amp;ітло...|Чутливість, пропускання, колір і темні лінії виміряного спектра (Ctrl+M)</translation>
+    </message>
+    <message>
+        <source>Fraun&amp;hofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
+        <translation>Літери &amp;Фраунгофера|Позначає лінії Фраунгофера над спектром поглинання (Ctrl+Shift+F)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredFile</name>
@@ -1045,6 +1117,41 @@ column without a calibration option).
     <message>
         <source>the saved calibration turns back within this spectrum</source>
         <translation>збережене калібрування повертає назад у межах цього спектра</translation>
+    </message>
+</context>
+<context>
+    <name>MeasuredLight</name>
+    <message>
+        <source>the lamp&apos;s temperature must be from 1000 to 10000 K</source>
+        <translation>температура лампи має бути від 1000 до 10000 K</translation>
+    </message>
+    <message>
+        <source>the lamp&apos;s spectrum needs a wavelength scale and at least ten samples</source>
+        <translation>спектр лампи потребує шкали довжин хвиль і щонайменше десяти відліків</translation>
+    </message>
+    <message>
+        <source>the lamp&apos;s spectrum holds no light</source>
+        <translation>спектр лампи не містить світла</translation>
+    </message>
+    <message>
+        <source>the lamp gives enough light over less than 50 nm</source>
+        <translation>лампа дає достатньо світла в діапазоні, вужчому за 50 нм</translation>
+    </message>
+    <message>
+        <source>the lamp shows bright lines: a response needs an incandescent or halogen lamp</source>
+        <translation>лампа має яскраві лінії: для чутливості потрібна лампа розжарювання або галогенна</translation>
+    </message>
+    <message>
+        <source>%1: not a response (two columns, nm and a positive factor, as --response-from prints)</source>
+        <translation>%1: це не чутливість (два стовпці, нм і додатний множник, як виводить --response-from)</translation>
+    </message>
+    <message>
+        <source>%1: ranked by its dark lines, as --absorption asks</source>
+        <translation>%1: рейтинг за темними лініями, як вимагає --absorption</translation>
+    </message>
+    <message>
+        <source>%1: continuous light with dark lines; ranked by its dark lines</source>
+        <translation>%1: неперервне світло з темними лініями; рейтинг за темними лініями</translation>
     </message>
 </context>
 <context>
@@ -1305,6 +1412,217 @@ column without a calibration option).
     <message>
         <source>(mixed NIST intensity scales)</source>
         <translation>(змішані шкали інтенсивності NIST)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LightWindow</name>
+    <message>
+        <source>Lamp temperature:|The incandescent lamp&apos;s temperature: 2856 K for an ordinary bulb, 3000-3200 K for a halogen lamp</source>
+        <translation>Температура лампи:|Температура лампи розжарювання: 2856 K для звичайної лампочки, 3000-3200 K для галогенної</translation>
+    </message>
+    <message>
+        <source>Response from this measurement|The measured lamp divided by Planck&apos;s law at its temperature: how the spectroscope dims each wavelength; saved with the settings</source>
+        <translation>Чутливість з цього вимірювання|Виміряна лампа, поділена на закон Планка за її температури: як спектроскоп послаблює кожну довжину хвилі; зберігається з налаштуваннями</translation>
+    </message>
+    <message>
+        <source>Forget the response|Measurements are shown as measured again</source>
+        <translation>Забути чутливість|Вимірювання знову показуються як виміряні</translation>
+    </message>
+    <message>
+        <source>Corrected intensities|Divides every measurement by the response: true heights for the identification, the colour and the CSV</source>
+        <translation>Скориговані інтенсивності|Ділить кожне вимірювання на чутливість: справжні висоти для розпізнавання, кольору та CSV</translation>
+    </message>
+    <message>
+        <source>Use as reference|The measurement is the white light through nothing or through the pure solvent</source>
+        <translation>Як еталон|Вимірювання — це біле світло без зразка або крізь чистий розчинник</translation>
+    </message>
+    <message>
+        <source>Use as dark|The measurement is the dark frame: the light off, taken off both</source>
+        <translation>Як темновий|Вимірювання — це темновий кадр: світло вимкнене, віднімається від обох</translation>
+    </message>
+    <message>
+        <source>Add as sample|The measurement is a sample: its transmission against the reference</source>
+        <translation>Додати як зразок|Вимірювання — це зразок: його пропускання відносно еталона</translation>
+    </message>
+    <message>
+        <source>Remove sample|Removes the selected sample</source>
+        <translation>Вилучити зразок|Вилучає вибраний зразок</translation>
+    </message>
+    <message>
+        <source>Graph|The selected sample&apos;s transmission or absorbance on the main window&apos;s axis; grey: the reference is too dim for a value</source>
+        <translation>Графік|Пропускання або оптична густина вибраного зразка на осі головного вікна; сіре: еталон надто темний для значення</translation>
+    </message>
+    <message>
+        <source>Series wavelength:|The wavelength in nm at which the absorbances of the series are read</source>
+        <translation>Довжина хвилі серії:|Довжина хвилі в нм, за якої зчитують оптичні густини серії</translation>
+    </message>
+    <message>
+        <source>Series|Type the known concentrations; a sample without one is an unknown, read from the straight line (Beer-Lambert)</source>
+        <translation>Серія|Введіть відомі концентрації; зразок без неї невідомий, його зчитують з прямої (Бера-Ламберта)</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the series table (Ctrl+C)</source>
+        <translation>Копіювати|Копіює таблицю серії (Ctrl+C)</translation>
+    </message>
+    <message>
+        <source>Save series as CSV...|Writes the series table to a CSV file</source>
+        <translation>Зберегти серію як CSV...|Записує таблицю серії у файл CSV</translation>
+    </message>
+    <message>
+        <source>Colour|The CIE 1931 colour of the measured light, its correlated colour temperature and its distance from the Planckian locus (Duv)</source>
+        <translation>Колір|Колір CIE 1931 виміряного світла, його корельована колірна температура та відстань від кривої Планка (Duv)</translation>
+    </message>
+    <message>
+        <source>Copy colour|Copies x,y,cct_K,duv</source>
+        <translation>Копіювати колір|Копіює x,y,cct_K,duv</translation>
+    </message>
+    <message>
+        <source>Dark lines|The dips of continuous light (sunlight, skylight), named after Fraunhofer&apos;s letters</source>
+        <translation>Темні лінії|Провали неперервного світла (сонця, неба), названі літерами Фраунгофера</translation>
+    </message>
+    <message>
+        <source>Fraunhofer letters in the absorption view|Marks the Fraunhofer lines over the main window&apos;s absorption spectrum (Ctrl+Shift+F)</source>
+        <translation>Літери Фраунгофера у спектрі поглинання|Позначає лінії Фраунгофера над спектром поглинання головного вікна (Ctrl+Shift+F)</translation>
+    </message>
+    <message>
+        <source>Copy dark lines|Copies the dark lines as CSV</source>
+        <translation>Копіювати темні лінії|Копіює темні лінії як CSV</translation>
+    </message>
+    <message>
+        <source>Save dark lines as CSV...|Writes the dark lines to a CSV file</source>
+        <translation>Зберегти темні лінії як CSV...|Записує темні лінії у файл CSV</translation>
+    </message>
+    <message>
+        <source>Measured light</source>
+        <translation>Виміряне світло</translation>
+    </message>
+    <message>
+        <source>Transmission</source>
+        <translation>Пропускання</translation>
+    </message>
+    <message>
+        <source>Absorbance</source>
+        <translation>Оптична густина</translation>
+    </message>
+    <message>
+        <source>&amp;Response</source>
+        <translation>&amp;Чутливість</translation>
+    </message>
+    <message>
+        <source>&amp;Transmission</source>
+        <translation>&amp;Пропускання</translation>
+    </message>
+    <message>
+        <source>C&amp;olour</source>
+        <translation>&amp;Колір</translation>
+    </message>
+    <message>
+        <source>&amp;Dark lines</source>
+        <translation>&amp;Темні лінії</translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <translation>Зразок</translation>
+    </message>
+    <message>
+        <source>Concentration</source>
+        <translation>Концентрація</translation>
+    </message>
+    <message>
+        <source>Concentration read</source>
+        <translation>Зчитана концентрація</translation>
+    </message>
+    <message>
+        <source>Wavelength [nm]</source>
+        <translation>Довжина хвилі [нм]</translation>
+    </message>
+    <message>
+        <source>Depth</source>
+        <translation>Глибина</translation>
+    </message>
+    <message>
+        <source>FWHM [nm]</source>
+        <translation>FWHM [нм]</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Лінія</translation>
+    </message>
+    <message>
+        <source>No measurement: open one in the measured-spectrum window (Ctrl+O)</source>
+        <translation>Немає вимірювання: відкрийте його у вікні виміряного спектра (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>%1: calibrate it in the measured-spectrum window first</source>
+        <translation>%1: спершу відкалібруйте його у вікні виміряного спектра</translation>
+    </message>
+    <message>
+        <source>Measurement: %1</source>
+        <translation>Вимірювання: %1</translation>
+    </message>
+    <message>
+        <source>No response: measure an incandescent lamp, then make the response from it.</source>
+        <translation>Немає чутливості: виміряйте лампу розжарювання, потім визначте з неї чутливість.</translation>
+    </message>
+    <message>
+        <source>Response from a lamp at %1 K, from %2 to %3 nm; saved in %4</source>
+        <translation>Чутливість з лампи %1 K, від %2 до %3 нм; збережено в %4</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>немає</translation>
+    </message>
+    <message>
+        <source>Reference: %1. Dark: %2. Samples: %3.</source>
+        <translation>Еталон: %1. Темновий: %2. Зразки: %3.</translation>
+    </message>
+    <message>
+        <source>A = %1 c + %2, R² = %3 (%4 samples)</source>
+        <translation>A = %1 c + %2, R² = %3 (зразків: %4)</translation>
+    </message>
+    <message>
+        <source>The line needs two samples of different concentrations with an absorbance.</source>
+        <translation>Для прямої потрібні два зразки різної концентрації з оптичною густиною.</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>No colour: the measurement needs a wavelength scale over at least 200 nm of 380-780 nm.</source>
+        <translation>Немає кольору: вимірюванню потрібна шкала довжин хвиль щонайменше на 200 нм з 380-780 нм.</translation>
+    </message>
+    <message>
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <source>Correlated colour temperature %1 K, Duv %2</source>
+        <translation>Корельована колірна температура %1 K, Duv %2</translation>
+    </message>
+    <message>
+        <source>No colour temperature: the colour is too far from white light (|Duv| above 0.05).</source>
+        <translation>Немає колірної температури: колір надто далекий від білого світла (|Duv| понад 0,05).</translation>
+    </message>
+    <message>
+        <source>From the corrected intensities.</source>
+        <translation>Зі скоригованих інтенсивностей.</translation>
+    </message>
+    <message>
+        <source>From the intensities as measured.</source>
+        <translation>З виміряних інтенсивностей.</translation>
+    </message>
+    <message>
+        <source>%1: oxygen of the Earth&apos;s air (O2)</source>
+        <translation>%1: кисень повітря Землі (O2)</translation>
+    </message>
+    <message>
+        <source>%1: CH band of the Sun</source>
+        <translation>%1: смуга CH Сонця</translation>
+    </message>
+    <message>
+        <source>The catalogue could not be read: the dark lines are not named.</source>
+        <translation>Не вдалося прочитати каталог: темні лінії не названо.</translation>
     </message>
 </context>
 <context>

@@ -111,13 +111,21 @@ struct Options {
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
     QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
     QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
-    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
     QCommandLineOption Worksheet{QStringLiteral("worksheet")};
+    QCommandLineOption ResponseFrom{QStringLiteral("response-from"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Temperature{QStringLiteral("temperature"), {}, QStringLiteral("K")};
+    QCommandLineOption Response{QStringLiteral("response"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Transmission{QStringLiteral("transmission"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Reference{QStringLiteral("reference"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Dark{QStringLiteral("dark"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Colour{QStringLiteral("colour"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Dips{QStringLiteral("dips"), {}, QStringLiteral("FILE")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
-                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Measurement, &Worksheet};
+                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Worksheet, &ResponseFrom,
+                &Temperature, &Response, &Transmission, &Reference, &Dark, &Colour, &Dips, &Measurement};
     }
 };
 
@@ -186,13 +194,28 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         if (!elementOfAction) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), QString::fromStdString(*element)));
         line.Z = *elementOfAction;
     }
-    for (const QCommandLineOption* option : {&options.Peaks, &options.Identify}) {
+    const std::pair<const QCommandLineOption*, CommandLine::Task> measuredTasks[] = {
+        {&options.Peaks, CommandLine::Task::Peaks},
+        {&options.Identify, CommandLine::Task::Identify},
+        {&options.ResponseFrom, CommandLine::Task::ResponseFrom},
+        {&options.Transmission, CommandLine::Task::Transmission},
+        {&options.Colour, CommandLine::Task::Colour},
+        {&options.Dips, CommandLine::Task::Dips},
+    };
+    for (const auto& [option, task] : measuredTasks) {
         if (const auto file = valueOf(*option)) {
             ++actions;
-            line.Job = option == &options.Peaks ? CommandLine::Task::Peaks : CommandLine::Task::Identify;
+            line.Job = task;
             line.Spectrum = *file;
         }
     }
+    if (const auto text = valueOf(options.Temperature)) {
+        if (!ParseNumber(*text, line.Temperature) || line.Temperature < 1000.0 || line.Temperature > 10000.0)
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--temperature needs a number of kelvin from 1000 to 10000")));
+    }
+    for (const auto& [option, file] : {std::pair{&options.Response, &line.Response}, std::pair{&options.Reference, &line.Reference},
+                                       std::pair{&options.Dark, &line.Dark}})
+        if (const auto value = valueOf(*option)) *file = *value;
     const std::optional<std::string> measurement = valueOf(options.Measurement);
     if (measurement) line.Spectrum = *measurement;
     if (const auto text = valueOf(options.CalibrateWith)) {
@@ -262,24 +285,26 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!error.empty()) return fail(error);
 
     if (actions > 1)
-        return fail(Message(QT_TRANSLATE_NOOP(
-            "CommandLine", "only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given")));
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine",
+                                              "only one of --export-png, --export-csv, --lamp-colour, --peaks, --identify, "
+                                              "--response-from, --transmission, --colour and --dips may be given")));
     if (actions == 0) {
         const bool anyOption = !parser.optionNames().isEmpty();
         if (anyOption)
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine",
                                                   "nothing to do: give --export-png FILE, --export-csv FILE, "
-                                                  "--lamp-colour ELEMENT, --peaks FILE or --identify FILE")));
+                                                  "--lamp-colour ELEMENT, --peaks FILE, --identify FILE, "
+                                                  "--response-from FILE, --transmission FILE, --colour FILE or --dips FILE")));
         return {line, {}};
     }
     if (measurement && line.Job != CommandLine::Task::ExportPng)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--measurement applies to --export-png")));
-    const bool measuring =
-        line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify || measurement.has_value();
     if (!line.CalibrateWith.empty() && line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
-    if (!measuring && (!line.CalibrateWith.empty() || line.Calibration))
-        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks, --identify and --measurement")));
+    const bool measuring =
+        line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify || measurement.has_value();
+    if (!line.Measuring() && !measuring && (!line.CalibrateWith.empty() || line.Calibration))
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to the measured spectra")));
     const bool printing = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
     const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
     if (calibrations > 1)
@@ -290,6 +315,16 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
     if (line.Job != CommandLine::Task::ExportPng && line.Worksheet)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png")));
+    if ((line.Job == CommandLine::Task::Transmission) != !line.Reference.empty())
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--transmission and --reference go together")));
+    if (!line.Dark.empty() && line.Job != CommandLine::Task::Transmission)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--dark applies to --transmission")));
+    if (line.Job != CommandLine::Task::ResponseFrom && parser.isSet(options.Temperature))
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--temperature applies to --response-from")));
+    const bool correctable = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify ||
+                             line.Job == CommandLine::Task::Colour;
+    if (!line.Response.empty() && !correctable)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--response applies to --peaks, --identify and --colour")));
     if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top applies to --identify")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
@@ -337,6 +372,22 @@ std::string CommandLineHelp() {
                "  --calibration-file FILE  apply a saved calibration (of a photo of that size)\n"
                "  --save-calibration FILE  save the calibration made, for the next photo\n"
                "  --top N                  the candidates --identify prints (default 10)\n"
+               "  --response-from FILE     print the spectroscope's response measured with an\n"
+               "                           incandescent lamp as CSV (wavelength_nm,response)\n"
+               "  --temperature K          the lamp's temperature (default 2856, halogen 3000-3200)\n"
+               "  --response FILE          correct the intensities of --peaks, --identify and\n"
+               "                           --colour with a response that --response-from printed\n"
+               "  --transmission FILE --reference FILE [--dark FILE]\n"
+               "                           print a sample's transmission against the reference as\n"
+               "                           CSV (wavelength_nm,transmission,absorbance); empty where\n"
+               "                           the reference is too dim\n"
+               "  --colour FILE            print the CIE 1931 colour of the light as CSV\n"
+               "                           (x,y,cct_K,duv; the last two empty far from white)\n"
+               "  --dips FILE              print the dark lines as CSV (wavelength_nm,depth,\n"
+               "                           fwhm_nm,name), named after the Fraunhofer lines\n"
+               "  --identify ranks by the dark lines instead of the peaks when the light is\n"
+               "  continuous (its median sample at least 35 % of the way from its lowest to its\n"
+               "  highest), and whatever the spectrum with --absorption.\n"
                "  -h, --help               this text\n"
                "  -V, --version            the version\n"
                "\n"

@@ -11,7 +11,8 @@ namespace shell {
 
 // What a run from the command line asks for.
 struct CommandLine {
-    enum class Task { Window, Help, Version, ExportPng, ExportCsv, LampColour, Peaks, Identify };
+    enum class Task { Window, Help, Version, ExportPng, ExportCsv, LampColour, Peaks, Identify, ResponseFrom, Transmission,
+                      Colour, Dips };
     Task Job = Task::Window;
     std::string File;  // the PNG or CSV file
     int Z = 1;
@@ -31,11 +32,21 @@ struct CommandLine {
     std::string CalibrationFile;      // a saved calibration to apply
     std::string SaveCalibrationFile;  // where to save the calibration made
     int Top = 10;  // the candidates --identify prints
+    // The measured light: a lamp's temperature, a response to apply, a transmission's reference and dark.
+    double Temperature = 2856.0;
+    std::string Response;
+    std::string Reference;
+    std::string Dark;
+
+    // The tasks that read a measured spectrum (Spectrum), calibrated by the options.
+    bool Measuring() const {
+        return Job == Task::Peaks || Job == Task::Identify || Job == Task::ResponseFrom || Job == Task::Transmission ||
+               Job == Task::Colour || Job == Task::Dips;
+    }
 
     // A run without windows: it needs no display and never asks anything.
     bool Headless() const {
-        return Job == Task::ExportPng || Job == Task::ExportCsv || Job == Task::LampColour || Job == Task::Peaks ||
-               Job == Task::Identify;
+        return Job == Task::ExportPng || Job == Task::ExportCsv || Job == Task::LampColour || Measuring();
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/command_line_run.h"
 
+#include "app/command_line_light.h"
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -28,7 +29,6 @@
 #include "ui/measurement_messages.h"
 
 namespace shell {
-namespace {
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "iridane: %s\n", message.c_str());
@@ -40,10 +40,9 @@ bool PrintAll(const std::string& text) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
-// The measured spectrum opened and calibrated as the options say; an exit code when that fails.
-std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& session,
-                                   const std::function<int(const catalogue::Failure&)>& failed) {
-    const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
+std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine& line, ::session::Session& session,
+                                  const CatalogueFailed& failed) {
+    const QString path = QString::fromLocal8Bit(spectrum.c_str());
     exporting::ProtectInput(path, QCoreApplication::translate("Export", "the measured spectrum"));
     if (!line.CalibrationFile.empty())
         exporting::ProtectInput(QString::fromLocal8Bit(line.CalibrationFile.c_str()),
@@ -51,7 +50,7 @@ std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& 
     auto opened = platform::OpenMeasurement(path);
     if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
         return Fail(MeasuredFileFailureText(path, *failure).toStdString());
-    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
+    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), spectrum);
     const measured::Measurement& measurement = *session.Measurement();
     const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
     // A picture may show the pixels; numbers need wavelengths.
@@ -77,26 +76,28 @@ std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& 
         if (const auto* failure = std::get_if<measured::SavedCalibrationFailure>(&saved))
             return Fail(SavedCalibrationFailureText(file, *failure).toStdString());
         if (const auto mismatch = ::session::ApplySavedCalibration(session, std::get<measured::SavedCalibration>(saved)))
-            return Fail(line.Spectrum + ": " + CalibrationMismatchText(*mismatch).toStdString());
+            return Fail(spectrum + ": " + CalibrationMismatchText(*mismatch).toStdString());
     } else if (line.Calibration) {
         measured::Polynomial polynomial;
         polynomial.C = *line.Calibration;
         if (!session.SetCalibration(polynomial))
-            return Fail(line.Spectrum + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
+            return Fail(spectrum + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
     } else if (!line.CalibrateWith.empty()) {
         std::optional<catalogue::Failure> failure;
         const measured::AutoCalibration result = session.CalibrateMeasurement(line.CalibrateWith, failure);
         if (failure) return failed(*failure);
         if (result.Status != measured::AutoStatus::Ok)
-            return Fail(line.Spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
+            return Fail(spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
     }
     return std::nullopt;
 }
 
+namespace {
+
 // --peaks and --identify: the measurement opened, calibrated (and its calibration saved), then printed.
-int RunMeasurement(const CommandLine& line, ::session::Session& session,
-                   const std::function<int(const catalogue::Failure&)>& failed) {
-    if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
+int RunMeasurement(const CommandLine& line, ::session::Session& session, const CatalogueFailed& failed) {
+    if (const auto response = ApplyResponseFile(line, session)) return *response;
+    if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
     const measured::Measurement& measurement = *session.Measurement();
     const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
     if (!line.SaveCalibrationFile.empty()) {
@@ -115,7 +116,8 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
         for (const measured::MeasuredPeak& peak : measurement.PlacedPeaks()) text += measured::PeakCsvRow(peak) + '\n';
     } else {
         std::optional<catalogue::Failure> failure;
-        const measured::Identification* identification = session.IdentifyMeasurement(failure);
+        const measured::Identification* identification =
+            session.IdentifyMeasurement(failure, {}, LinesToIdentifyBy(line, session));
         if (failure) return failed(*failure);
         text = measured::CandidateCsvHeader() + '\n';
         const std::size_t shown = std::min(identification->Ranking.size(), static_cast<std::size_t>(line.Top));
@@ -144,6 +146,7 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     if (const auto failure = session.ScanCatalogue({})) return failed(*failure);
     if (line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify)
         return RunMeasurement(line, session, failed);
+    if (line.Measuring()) return RunLight(line, session, failed);
     if (const auto failure = session.SetElement(line.Z)) return failed(*failure);
     session.SetStages(line.Stages);
 
@@ -176,7 +179,7 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     QString error;
     if (line.Job == CommandLine::Task::ExportPng && !line.Spectrum.empty()) {
         // The measurement window's picture: band, graph and the element's lines over the same view.
-        if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
+        if (const auto exit = OpenCalibrated(line.Spectrum, line, session, failed)) return *exit;
         QImage picture(drawing::BandWidth, drawing::MeasurementPictureRows, QImage::Format_RGB32);
         platform::QtCanvas pictureCanvas(picture);
         session.DrawMeasurement(pictureCanvas);

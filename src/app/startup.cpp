@@ -22,6 +22,7 @@
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/comparison_window.h"
 #include "ui/windows/measurement_window.h"
+#include "ui/windows/light_window.h"
 #include "ui/windows/lines_window.h"
 #include "app/command_line.h"
 #include "app/command_line_run.h"
@@ -87,6 +88,11 @@ MeasurementWindow& Program::measurement() {
     return *measurement_;
 }
 
+LightWindow& Program::light() {
+    if (!light_) light_ = std::make_unique<LightWindow>(*main_, dialogs_);
+    return *light_;
+}
+
 void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
 
 void Program::runStartup(const StartupEnvironment& environment, std::optional<Language> language) {
@@ -94,6 +100,7 @@ void Program::runStartup(const StartupEnvironment& environment, std::optional<La
         environment.Exit(ExitFailure);
         return;
     }
+    LoadSavedResponse(*session_);
     if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
     // Said once, in the run's language; the run goes on with the defaults.
     if (const std::string fault = store_.Fault(); !fault.empty())

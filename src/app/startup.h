@@ -49,6 +49,7 @@ public:
     AboutBox& aboutBox() override;
     ComparisonWindow& comparison() override;
     MeasurementWindow& measurement() override;
+    LightWindow& light() override;
     void saveSettings() override;
     SplashScreen& splash() { return *splash_; }
     ::session::Session& session() { return *session_; }
@@ -70,6 +71,7 @@ private:
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<ComparisonWindow> comparison_;  // follows the main window, so it goes first
     std::unique_ptr<MeasurementWindow> measurement_;  // likewise
+    std::unique_ptr<LightWindow> light_;  // likewise
 };
 
 // The message for a start without any display to show the windows on, or

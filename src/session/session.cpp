@@ -248,6 +248,7 @@ void Session::Redraw() {
         if (settings_.AbsorptionView) {
             // The emission pass only fills the columns; the absorption pass draws over all of it.
             drawing::DrawAbsorption(rainbow, pass_.Columns, *canvas_);
+            if (fraunhoferLetters_) drawing::DrawLetterMarks(input.Ruler, Units(), FraunhoferMarks(), *canvas_);
             pass_.Kind = PassKind::Absorption;
         }
     }
@@ -256,6 +257,66 @@ void Session::Redraw() {
 
 void Session::RedrawSpectrum() {
     if (view_.SpectrumShown) Redraw();
+}
+
+measured::Measurement::LinesUsed Session::AutomaticLines() const {
+    return measurement_ && measured::IsContinuous(measurement_->Spectrum().Intensity) ? measured::Measurement::LinesUsed::Dips
+                                                                                      : measured::Measurement::LinesUsed::Peaks;
+}
+
+const std::vector<measured::FraunhoferLine>& Session::FraunhoferLines(std::optional<catalogue::Failure>& failure) {
+    failure.reset();
+    if (!fraunhoferLines_.empty()) return fraunhoferLines_;
+    std::vector<measured::FraunhoferLine> lines;
+    for (const measured::FraunhoferLine& line : measured::FraunhoferLines()) {
+        if (line.Origin != measured::LineOrigin::Atom) {
+            lines.push_back(line);
+            continue;
+        }
+        const catalogue::ElementLines elementLines = LoadLines(line.Z, failure);
+        if (failure) return fraunhoferLines_;
+        lines.push_back(measured::WithCatalogueWavelength(
+            line, measured::ReferenceLines(elementLines, measured::StageBit(line.Stage))));
+    }
+    fraunhoferLines_ = std::move(lines);
+    return fraunhoferLines_;
+}
+
+std::vector<measured::NamedDip> Session::MeasurementDips(std::optional<catalogue::Failure>& failure) {
+    std::vector<measured::NamedDip> named;
+    const std::vector<measured::FraunhoferLine>& lines = FraunhoferLines(failure);
+    if (failure || !measurement_) return named;
+    const std::vector<measured::MeasuredPeak> dips = measurement_->PlacedDips();
+    const auto names =
+        measured::NameDips(dips, lines, measurement_->Calibration() ? measurement_->Calibration()->RmsNm : 0.0);
+    for (std::size_t i = 0; i < dips.size(); ++i)
+        named.push_back({dips[i], names[i] ? std::optional(lines[*names[i]]) : std::nullopt});
+    return named;
+}
+
+void Session::ChangeLight(const std::function<void(LightBench&)>& change) {
+    change(light_);
+    if (measurement_) measurement_->SetResponse(light_.AppliedResponse());
+    Notify(Change::Light);
+    if (measurement_) Notify(Change::Measurement);
+}
+
+void Session::SetFraunhoferLetters(bool on) {
+    if (fraunhoferLetters_ == on) return;
+    fraunhoferLetters_ = on;
+    Redraw();
+}
+
+std::vector<drawing::LetterMark> Session::FraunhoferMarks() {
+    // Without the catalogue's figures the table's own wavelengths still place the letters.
+    std::optional<catalogue::Failure> failure;
+    const std::vector<measured::FraunhoferLine>& catalogued = FraunhoferLines(failure);
+    const std::span<const measured::FraunhoferLine> lines =
+        failure ? measured::FraunhoferLines() : std::span<const measured::FraunhoferLine>(catalogued);
+    std::vector<drawing::LetterMark> marks;
+    for (const measured::FraunhoferLine& line : lines) marks.push_back({std::string(line.Letter), line.Nm});
+    std::sort(marks.begin(), marks.end(), [](const auto& a, const auto& b) { return a.Nm < b.Nm; });
+    return marks;
 }
 
 }  // namespace session

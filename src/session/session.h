@@ -11,12 +11,14 @@
 #include "core/catalogue/element_lines.h"
 #include "core/catalogue/failure.h"
 #include "core/catalogue/scan.h"
+#include "core/drawing/absorption.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
 #include "core/drawing/measurement_picture.h"
 #include "core/drawing/spectrum.h"
 #include "core/measured/measurement.h"
 #include "core/settings/settings.h"
+#include "session/light_bench.h"
 #include "core/view/axis.h"
 #include "core/view/navigation.h"
 
@@ -36,6 +38,7 @@ enum class Change {
     View,      // the view moved without a pass (the pass follows when one is due)
     Pass,      // a pass ran: the last pass's result is new
     Measurement,  // a measured spectrum was opened, or its band, calibration or identification changed
+    Light,        // the light bench: response, reference, dark, samples, series
 };
 
 class Observer {
@@ -157,8 +160,25 @@ public:
     measured::ManualCalibration AddCalibrationPoint(const measured::CalibrationPoint& point);
     measured::ManualCalibration RemoveCalibrationPoint(std::size_t index);
     // Ranks every element of the catalogue (their lines read once a session).
-    const measured::Identification* IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
-                                                        const measured::IdentifyOptions& options = {});
+    // By the dips for continuous light (measured::IsContinuous), else by the peaks, unless told.
+    const measured::Identification* IdentifyMeasurement(
+        std::optional<catalogue::Failure>& failure, const measured::IdentifyOptions& options = {},
+        std::optional<measured::Measurement::LinesUsed> used = std::nullopt);
+    // What the identification ranks by when not told.
+    measured::Measurement::LinesUsed AutomaticLines() const;
+    // The Fraunhofer lines with their atoms' wavelengths from the catalogue (read once a session).
+    const std::vector<measured::FraunhoferLine>& FraunhoferLines(std::optional<catalogue::Failure>& failure);
+
+    // The measurement's dark lines, ascending, each with the Fraunhofer line it is (if any).
+    std::vector<measured::NamedDip> MeasurementDips(std::optional<catalogue::Failure>& failure);
+
+    // The response, reference, dark and samples of the measured-light tools.
+    const LightBench& Light() const { return light_; }
+    // Changes the bench, applies its response to the measurement, and tells the observers.
+    void ChangeLight(const std::function<void(LightBench&)>& change);
+    // The Fraunhofer letters over the absorption view.
+    bool FraunhoferLetters() const { return fraunhoferLetters_; }
+    void SetFraunhoferLetters(bool on);
     // The candidate of this rank becomes the session's element with its stages, and the spectrum is shown.
     std::optional<catalogue::Failure> ChooseCandidate(std::size_t rank);
 
@@ -183,6 +203,7 @@ public:
 
 private:
     void Notify(Change change);
+    std::vector<drawing::LetterMark> FraunhoferMarks();
     void UpdateElementRange();
     void ApplySettingsToView();
 
@@ -202,6 +223,9 @@ private:
     std::optional<measured::Measurement> measurement_;
     std::string measurementFile_;
     std::vector<measured::ElementReference> allElements_;  // read at the first identification
+    std::vector<measured::FraunhoferLine> fraunhoferLines_;  // read when first asked for
+    LightBench light_;
+    bool fraunhoferLetters_ = false;
     bool measurementPixelAxis_ = false;
 };
 

@@ -10,6 +10,7 @@ namespace session {
 
 void Session::SetMeasurement(measured::Measurement measurement, std::string file) {
     measurement_.emplace(std::move(measurement));
+    measurement_->SetResponse(light_.AppliedResponse());
     measurementPixelAxis_ = false;
     measurementFile_ = std::move(file);
     Notify(Change::Measurement);
@@ -64,7 +65,8 @@ measured::ManualCalibration Session::RemoveCalibrationPoint(std::size_t index) {
 }
 
 const measured::Identification* Session::IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
-                                                             const measured::IdentifyOptions& options) {
+                                                             const measured::IdentifyOptions& options,
+                                                             std::optional<measured::Measurement::LinesUsed> used) {
     failure.reset();
     if (!measurement_ || !measurement_->HasScale()) return nullptr;
     if (allElements_.empty()) {
@@ -76,7 +78,10 @@ const measured::Identification* Session::IdentifyMeasurement(std::optional<catal
         }
         allElements_ = std::move(all);
     }
-    const measured::Identification& result = measurement_->Identify(allElements_, options);
+    const std::vector<measured::FraunhoferLine>& lines = FraunhoferLines(failure);
+    if (failure) return nullptr;
+    const measured::Identification& result =
+        measurement_->Identify(allElements_, options, used.value_or(AutomaticLines()), lines);
     Notify(Change::Measurement);
     return &result;
 }

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <sys/resource.h>
 
@@ -97,6 +99,31 @@ TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
     EXPECT_EQ(identify.Line->CalibrateWith, (std::vector<int>{80, 18}));
     EXPECT_EQ(identify.Line->Top, 3);
     EXPECT_EQ(ParseCommandLine(Words("--identify lamp.txt")).Line->Top, 10);
+    const struct {
+        const char* Line;
+        CommandLine::Task Job;
+    } light[] = {
+        {"--response-from lamp.jpg --temperature 3100 --calibrate-with Hg", CommandLine::Task::ResponseFrom},
+        {"--transmission s.txt --reference r.txt --dark d.txt", CommandLine::Task::Transmission},
+        {"--colour led.txt --response r.csv", CommandLine::Task::Colour},
+        {"--dips sun.jpg --calibration 380,0.2", CommandLine::Task::Dips},
+    };
+    for (const auto& c : light) {
+        const shell::CommandLineParse parsed = ParseCommandLine(Words(c.Line));
+        ASSERT_TRUE(parsed.Line) << c.Line << ": " << parsed.Error;
+        EXPECT_EQ(parsed.Line->Job, c.Job) << c.Line;
+        EXPECT_TRUE(parsed.Line->Headless()) << c.Line;
+        EXPECT_TRUE(parsed.Line->Measuring()) << c.Line;
+    }
+    const shell::CommandLineParse response = ParseCommandLine(Words(light[0].Line));
+    EXPECT_EQ(response.Line->Spectrum, "lamp.jpg");
+    EXPECT_EQ(response.Line->Temperature, 3100.0);
+    EXPECT_EQ(ParseCommandLine(Words("--response-from lamp.txt")).Line->Temperature, 2856.0);
+    const shell::CommandLineParse transmission = ParseCommandLine(Words(light[1].Line));
+    EXPECT_EQ(transmission.Line->Spectrum, "s.txt");
+    EXPECT_EQ(transmission.Line->Reference, "r.txt");
+    EXPECT_EQ(transmission.Line->Dark, "d.txt");
+    EXPECT_EQ(ParseCommandLine(Words(light[2].Line)).Line->Response, "r.csv");
     const shell::CommandLineParse saving =
         ParseCommandLine(Words("--peaks lamp.jpg --calibrate-with Hg --save-calibration desk.calibration"));
     ASSERT_TRUE(saving.Line) << saving.Error;
@@ -135,17 +162,29 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--export-png x.png --element Na --element Fe", "--element is given twice with different values"},
         {"--export-png x.png stray", "unexpected argument: stray (see --help)"},
         {"--export-png x.png --export-csv y.csv",
-         "only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given"},
+         "only one of --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, "
+         "--colour and --dips may be given"},
         {"--peaks a.txt --identify a.txt",
-         "only one of --export-png, --export-csv, --lamp-colour, --peaks and --identify may be given"},
-        {"--element H", "nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE "
-                        "or --identify FILE"},
+         "only one of --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, "
+         "--colour and --dips may be given"},
+        {"--colour a.txt --dips a.txt",
+         "only one of --export-png, --export-csv, --lamp-colour, --peaks, --identify, --response-from, --transmission, "
+         "--colour and --dips may be given"},
+        {"--element H", "nothing to do: give --export-png FILE, --export-csv FILE, --lamp-colour ELEMENT, --peaks FILE, "
+                        "--identify FILE, --response-from FILE, --transmission FILE, --colour FILE or --dips FILE"},
+        {"--transmission s.txt", "--transmission and --reference go together"},
+        {"--colour s.txt --reference r.txt", "--transmission and --reference go together"},
+        {"--colour s.txt --dark d.txt", "--dark applies to --transmission"},
+        {"--colour s.txt --temperature 3000", "--temperature applies to --response-from"},
+        {"--response-from lamp.txt --temperature 300", "--temperature needs a number of kelvin from 1000 to 10000"},
+        {"--response-from lamp.txt --temperature hot", "--temperature needs a number of kelvin from 1000 to 10000"},
+        {"--dips sun.txt --response r.csv", "--response applies to --peaks, --identify and --colour"},
         {"--peaks a.png --calibration 400", "bad calibration: 400 (two to four numbers C0,C1,C2,C3, separated by commas)"},
         {"--peaks a.png --calibration 1,2,3,4,5",
          "bad calibration: 1,2,3,4,5 (two to four numbers C0,C1,C2,C3, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg,Xx", "bad element list: Hg,Xx (symbols or numbers, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg --calibration 380,0.2", "give --calibrate-with or --calibration, not both"},
-        {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to --peaks, --identify and --measurement"},
+        {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to the measured spectra"},
         {"--export-csv x.csv --measurement lamp.jpg", "--measurement applies to --export-png"},
         {"--peaks lamp.jpg --measurement lamp.jpg", "--measurement applies to --export-png"},
         {"--peaks a.txt --top 3", "--top applies to --identify"},
@@ -698,6 +737,138 @@ TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {
     ASSERT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_TRUE(NoSettingsWritten());
+}
+
+// The measured light on spectra written by the test: a lamp seen through a
+// camera, a filter, the CIE's tables and sunlight.
+class LightExportTest : public MeasuredExportTest {
+protected:
+    static double Sensitivity(double nm) { return 0.2 + std::exp(-std::pow((nm - 540.0) / 90.0, 2)); }
+    static double Planck(double nm, double kelvin) {
+        const double um = nm / 1000.0;
+        return 1.0 / (std::pow(um, 5) * std::expm1(14387.768775 / (um * kelvin)));
+    }
+    static double Filter(double nm) { return 0.1 + 0.8 * std::exp(-std::pow((nm - 600.0) / 50.0, 2)); }
+
+    void Write(const QString& name, const std::function<double(double)>& value) {
+        QFile file(dir_.path() + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("wavelength_nm,intensity\n");
+        for (int tenth = 3800; tenth <= 7800; tenth += 5)
+            file.write(QStringLiteral("%1,%2\n").arg(tenth / 10.0).arg(value(tenth / 10.0), 0, 'g', 10).toUtf8());
+    }
+
+    void SetUp() override {
+        MeasuredExportTest::SetUp();
+        Write("bulb.txt", [](double nm) { return 1e4 * Sensitivity(nm) * Planck(nm, 2856.0); });
+        Write("reference.txt", [](double nm) { return 1e4 * Sensitivity(nm) * Planck(nm, 3200.0) + 20.0; });
+        Write("sample.txt", [](double nm) { return 1e4 * Sensitivity(nm) * Planck(nm, 3200.0) * Filter(nm) + 20.0; });
+        Write("dark.txt", [](double) { return 20.0; });
+        for (const char* table : {"cie_d65.csv", "cie_fl11.csv"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(IRIDANE_LIGHT_DATA "/") + table, dir_.path() + "/" + table));
+        // The global-tilt column of ASTM G173 over the visible range.
+        QFile g173(IRIDANE_LIGHT_DATA "/astm_g173.csv");
+        ASSERT_TRUE(g173.open(QIODevice::ReadOnly));
+        QFile sun(dir_.path() + "/sun.csv");
+        ASSERT_TRUE(sun.open(QIODevice::WriteOnly));
+        for (const QByteArray& row : g173.readAll().split('\n')) {
+            const QList<QByteArray> fields = row.split(',');
+            bool number = false;
+            const double nm = fields[0].toDouble(&number);
+            if (number && fields.size() >= 3 && nm >= 380.0 && nm <= 780.0) sun.write(fields[0] + ',' + fields[2] + '\n');
+        }
+    }
+
+    static QStringList Row(const QString& csv, int index) { return csv.split('\n', Qt::SkipEmptyParts).value(index).split(','); }
+};
+
+TEST_F(LightExportTest, ColourOfTheCiesTablesAndOfACorrectedLamp) {
+    const struct {
+        const char* File;
+        double X, Y, Kelvin, Tolerance;
+    } tables[] = {{"cie_d65.csv", 0.31272, 0.32903, 6504.0, 15.0}, {"cie_fl11.csv", 0.3805, 0.3769, 4000.0, 25.0}};
+    for (const auto& table : tables) {
+        const Run run = RunProgram({"--colour", table.File});
+        ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+        EXPECT_EQ(Row(run.Out, 0).join(','), "x,y,cct_K,duv");
+        const QStringList values = Row(run.Out, 1);
+        ASSERT_EQ(values.size(), 4) << run.Out.toStdString();
+        EXPECT_NEAR(values[0].toDouble(), table.X, 2e-4) << table.File;
+        EXPECT_NEAR(values[1].toDouble(), table.Y, 2e-4) << table.File;
+        EXPECT_NEAR(values[2].toDouble(), table.Kelvin, table.Tolerance) << table.File;
+    }
+
+    // The bulb through the camera is far from 2856 K until its response corrects it.
+    const Run response = RunProgram({"--response-from", "bulb.txt"});
+    ASSERT_EQ(response.Code, 0) << response.Err.toStdString();
+    EXPECT_EQ(Row(response.Out, 0).join(','), "wavelength_nm,response");
+    QFile saved(dir_.path() + "/response.csv");
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.write(response.Out.toUtf8());
+    saved.close();
+    const Run raw = RunProgram({"--colour", "bulb.txt"});
+    const Run corrected = RunProgram({"--colour", "bulb.txt", "--response", "response.csv"});
+    ASSERT_EQ(corrected.Code, 0) << corrected.Err.toStdString();
+    EXPECT_GT(std::abs(Row(raw.Out, 1)[2].toDouble() - 2856.0), 100.0) << raw.Out.toStdString();
+    EXPECT_NEAR(Row(corrected.Out, 1)[2].toDouble(), 2856.0, 10.0) << corrected.Out.toStdString();
+    EXPECT_TRUE(NoSettingsWritten());
+}
+
+TEST_F(LightExportTest, TransmissionWithAndWithoutTheDark) {
+    const Run run = RunProgram({"--transmission", "sample.txt", "--reference", "reference.txt", "--dark", "dark.txt"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines[0], "wavelength_nm,transmission,absorbance");
+    ASSERT_EQ(lines.size(), 802);
+    for (qsizetype i = 1; i < lines.size(); i += 40) {
+        const QStringList row = lines[i].split(',');
+        EXPECT_NEAR(row[1].toDouble(), Filter(row[0].toDouble()), 1e-3) << lines[i].toStdString();
+        EXPECT_NEAR(row[2].toDouble(), -std::log10(Filter(row[0].toDouble())), 2e-3) << lines[i].toStdString();
+    }
+    const Run withoutDark = RunProgram({"--transmission", "sample.txt", "--reference", "reference.txt"});
+    ASSERT_EQ(withoutDark.Code, 0);
+    EXPECT_GT(std::abs(Row(withoutDark.Out, 1)[1].toDouble() - Filter(380.0)), 0.01);
+}
+
+TEST_F(LightExportTest, DipsOfSunlightAreNamedAndIdentifyRanksByThem) {
+    const Run dips = RunProgram({"--dips", "sun.csv"});
+    ASSERT_EQ(dips.Code, 0) << dips.Err.toStdString();
+    EXPECT_EQ(Row(dips.Out, 0).join(','), "wavelength_nm,depth,fwhm_nm,name");
+    QStringList names;
+    std::vector<double> nm;
+    for (const QString& line : dips.Out.split('\n', Qt::SkipEmptyParts).mid(1)) {
+        nm.push_back(line.split(',')[0].toDouble());
+        if (!line.endsWith(',')) names << line.section(',', 3);
+    }
+    EXPECT_TRUE(std::is_sorted(nm.begin(), nm.end()));
+    for (const char* name : {"K Ca II", "H Ca II", "F H I", "D2 Na I", "C H I", "B O2 (air)", "A O2 (air)"})
+        EXPECT_TRUE(names.contains(name)) << name << " in\n" << dips.Out.toStdString();
+
+    const Run sun = RunProgram({"--identify", "sun.csv", "--top", "2"});
+    ASSERT_EQ(sun.Code, 0) << sun.Err.toStdString();
+    EXPECT_TRUE(sun.Err.contains("continuous light with dark lines")) << sun.Err.toStdString();
+    EXPECT_TRUE(sun.Out.contains("\n1,H,") || sun.Out.contains("\n2,H,")) << sun.Out.toStdString();
+    const Run lamp = RunProgram({"--identify", "lamp.txt", "--top", "1"});
+    EXPECT_TRUE(lamp.Err.isEmpty()) << "a lamp of bright lines is ranked by its peaks: " << lamp.Err.toStdString();
+    const Run forced = RunProgram({"--identify", "lamp.txt", "--top", "1", "--absorption"});
+    EXPECT_TRUE(forced.Err.contains("as --absorption asks")) << forced.Err.toStdString();
+}
+
+TEST_F(LightExportTest, RefusalsSayWhyWithTheirExitCodes) {
+    Run run = RunProgram({"--response-from", "lamp.txt"});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: lamp.txt: the lamp shows bright lines")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.isEmpty());
+    run = RunProgram({"--colour", "bulb.txt", "--response", "lamp.jpg"});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.contains("lamp.jpg: not a response")) << run.Err.toStdString();
+    run = RunProgram({"--dips", "lamp.jpg"});
+    EXPECT_EQ(run.Code, 2) << "a photo needs a calibration";
+    run = RunProgram({"--transmission", "sample.txt", "--reference", "absent.txt"});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: absent.txt: ")) << run.Err.toStdString();
+    run = RunProgram({"--transmission", "sample.txt"});
+    EXPECT_EQ(run.Code, 2);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTableView>
 #include <QToolButton>
 
@@ -35,6 +36,7 @@
 #include "ui/windows/measurement_window.h"
 #include "measured_samples.h"
 #include "platform/dialogs.h"
+#include "ui/windows/light_window.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -262,8 +264,36 @@ TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
             }
         }
     }
-    for (const QPushButton* button : window.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        ExpectWhole(button, button->text());
+}
+
+// Every tab of a window, and each page's buttons, boxes, labels and column headings, whole.
+void ExpectTabsWhole(const QTabWidget& pages) {
+    const QTabBar* tabs = pages.tabBar();
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), pages.width()) << "the last tab is cut";
+    for (int page = 0; page < pages.count(); ++page) {
+        const_cast<QTabWidget&>(pages).setCurrentIndex(page);
+        const QWidget* shown = pages.widget(page);
+        for (const QPushButton* button : shown->findChildren<QPushButton*>()) ExpectWhole(button, button->text());
+        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
+        for (const QLabel* label : shown->findChildren<QLabel*>())
+            if (!label->wordWrap()) ExpectWhole(label, label->text());
+        for (const QTableWidget* table : shown->findChildren<QTableWidget*>()) {
+            const QHeaderView* header = table->horizontalHeader();
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const QString heading = table->horizontalHeaderItem(column)->text();
+                EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(heading), header->sectionSize(column))
+                    << "column heading cut: " << heading.toStdString();
+            }
+        }
+    }
+}
+
+// The measured-light window likewise.
+TEST_P(TextFit, TheLightWindowShowsEveryTextWhole) {
+    StartMain();
+    shell::LightWindow& window = program_->light();
+    window.show();
+    ExpectTabsWhole(window.tabs());
     window.hide();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/catalogue/element_lines.h"
+#include "core/colour/cie1931.h"
 #include "core/drawing/canvas.h"
 
 namespace drawing {
@@ -14,6 +15,10 @@ struct EmissionLine {
     double WavelengthNm = 0.0;
     double Intensity = 0.0;
 };
+
+// A colour of CIE 1931 XYZ as a screen shows it: sRGB brought into gamut by
+// adding the least white, scaled to full brightness; black for black.
+Rgb DisplayColour(const colour::Tristimulus& xyz);
 
 // The colour the eye sees from a lamp emitting these lines: CIE 1931 XYZ of the
 // lines from 380 to 780 nm (both included; an intensity below 1 counts as 1),

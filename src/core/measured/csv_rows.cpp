@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 #include "core/elements/elements.h"
 
@@ -13,6 +14,9 @@ namespace {
 constexpr int NmDecimals = 3;
 constexpr int ScoreDecimals = 3;
 constexpr int IntensityDigits = 6;
+// Transmissions, absorbances and depths to four decimals; chromaticities and Duv to five.
+constexpr int RatioDecimals = 4;
+constexpr int ChromaticityDecimals = 5;
 
 std::string Fixed(double value, int decimals) {
     std::array<char, 64> buffer{};
@@ -44,8 +48,54 @@ std::string CandidateCsvRow(std::size_t rank, const Candidate& candidate, std::s
            std::to_string(peakCount) + ',' + (candidate.InMixture ? '1' : '0');
 }
 
-std::string SpectrumCsvHeader() { return "wavelength_nm,intensity"; }
+std::string SpectrumCsvHeader(bool corrected) {
+    return corrected ? "wavelength_nm,corrected_intensity" : "wavelength_nm,intensity";
+}
 
-std::string SpectrumCsvRow(double nm, double intensity) { return Fixed(nm, NmDecimals) + ',' + General(intensity); }
+std::string SpectrumCsvRow(double nm, double intensity) {
+    return Fixed(nm, NmDecimals) + ',' + (std::isfinite(intensity) ? General(intensity) : std::string());
+}
+
+std::string TransmissionCsvHeader() { return "wavelength_nm,transmission,absorbance"; }
+
+std::string TransmissionCsvRow(const TransmissionPoint& point) {
+    const auto field = [](const std::optional<double>& value) {
+        return value ? Fixed(*value, RatioDecimals) : std::string();
+    };
+    return Fixed(point.Nm, NmDecimals) + ',' + field(point.Transmission) + ',' + field(point.Absorbance);
+}
+
+std::string ColourCsvHeader() { return "x,y,cct_K,duv"; }
+
+std::string ColourCsvRow(const LightColour& colour) {
+    std::string row = Fixed(colour.Xy.x, ChromaticityDecimals) + ',' + Fixed(colour.Xy.y, ChromaticityDecimals) + ',';
+    if (colour.Temperature)
+        row += Fixed(colour.Temperature->Kelvin, 0) + ',' + Fixed(colour.Temperature->Duv, ChromaticityDecimals);
+    else
+        row += ',';
+    return row;
+}
+
+std::string DipsCsv(std::span<const NamedDip> dips) {
+    std::string text = DipCsvHeader() + '\n';
+    for (const NamedDip& dip : dips) text += DipCsvRow(dip.Dip, dip.Line ? FraunhoferName(*dip.Line) : std::string()) + '\n';
+    return text;
+}
+
+std::string ResponseCsvHeader() { return "wavelength_nm,response"; }
+
+std::string ResponseCsv(const Response& response) {
+    std::string text = ResponseCsvHeader() + '\n';
+    for (std::size_t i = 0; i < response.Factor.X.size(); ++i)
+        text += Fixed(response.Factor.X[i], NmDecimals) + ',' + General(response.Factor.Intensity[i]) + '\n';
+    return text;
+}
+
+std::string DipCsvHeader() { return "wavelength_nm,depth,fwhm_nm,name"; }
+
+std::string DipCsvRow(const MeasuredPeak& dip, const std::string& name) {
+    return Fixed(dip.Nm, NmDecimals) + ',' + Fixed(dip.Height, RatioDecimals) + ',' + Fixed(dip.FwhmNm, NmDecimals) +
+           ',' + name;
+}
 
 }  // namespace measured

@@ -60,7 +60,41 @@ std::optional<WavelengthScale> Measurement::Scale() const {
 
 std::vector<MeasuredPeak> Measurement::PlacedPeaks() const {
     const auto scale = Scale();
-    return scale ? PlacePeaks(peaks_, *scale) : std::vector<MeasuredPeak>{};
+    if (!scale) return {};
+    std::vector<MeasuredPeak> placed = PlacePeaks(peaks_, *scale);
+    if (response_) {
+        // Past the response's range its nearest factor stands in: heights there stay on one scale.
+        const RangeNm known = response_->Range();
+        for (MeasuredPeak& peak : placed) peak.Height /= ResponseAt(*response_, std::clamp(peak.Nm, known.Low, known.High));
+    }
+    return placed;
+}
+
+void Measurement::SetResponse(std::optional<measured::Response> response) {
+    response_ = std::move(response);
+    identification_.reset();
+}
+
+std::optional<measured::Spectrum> Measurement::MeasuredInNanometres() const {
+    const auto scale = Scale();
+    if (!scale) return std::nullopt;
+    const std::size_t n = Samples();
+    measured::Spectrum out;
+    out.Unit = XUnit::Nanometres;
+    out.X.resize(n);
+    for (std::size_t i = 0; i < n; ++i) out.X[i] = scale->At(static_cast<double>(i));
+    out.Intensity = spectrum_.Intensity;
+    if (n > 1 && out.X.front() > out.X.back()) {
+        std::reverse(out.X.begin(), out.X.end());
+        std::reverse(out.Intensity.begin(), out.Intensity.end());
+    }
+    return out;
+}
+
+std::optional<measured::Spectrum> Measurement::InNanometres() const {
+    std::optional<measured::Spectrum> out = MeasuredInNanometres();
+    if (out && response_) *out = CorrectedSpectrum(*out, *response_);
+    return out;
 }
 
 std::optional<double> Measurement::NmAt(double position) const {
@@ -199,25 +233,36 @@ const ManualCalibration& Measurement::Refit() {
     return manualFit_;
 }
 
+std::vector<MeasuredPeak> Measurement::PlacedDips(const DipOptions& options) const {
+    const auto scale = Scale();
+    return scale ? FindDips(spectrum_.Intensity, *scale, options) : std::vector<MeasuredPeak>{};
+}
+
 const Identification& Measurement::Identify(std::span<const ElementReference> elements,
-                                            const IdentifyOptions& options) {
-    const std::vector<MeasuredPeak> placed = PlacedPeaks();
+                                            const IdentifyOptions& options, LinesUsed used,
+                                            std::span<const FraunhoferLine> lines) {
+    const double rms = calibration_ ? calibration_->RmsNm : 0.0;
+    std::vector<MeasuredPeak> placed;
+    if (used == LinesUsed::Peaks) {
+        placed = PlacedPeaks();
+    } else {
+        const std::vector<MeasuredPeak> dips = PlacedDips();
+        const auto names = NameDips(dips, lines, rms);
+        for (std::size_t i = 0; i < dips.size(); ++i)
+            if (!names[i] || lines[*names[i]].Origin != LineOrigin::EarthsAir) placed.push_back(dips[i]);
+    }
     const RangeNm range = Range().value_or(RangeNm{});
-    identification_ = measured::Identify(placed, range, calibration_ ? calibration_->RmsNm : 0.0, elements, options);
+    identification_ = measured::Identify(placed, range, rms, elements, options);
     chosen_.reset();
     return *identification_;
 }
 
 std::string Measurement::SpectrumCsv() const {
-    const auto scale = Scale();
-    if (!scale) return {};
-    const std::size_t n = Samples();
-    std::vector<std::size_t> order(n);
-    for (std::size_t i = 0; i < n; ++i) order[i] = i;
-    if (n > 1 && scale->At(0.0) > scale->At(static_cast<double>(n - 1))) std::reverse(order.begin(), order.end());
-    std::string text = SpectrumCsvHeader() + '\n';
-    for (std::size_t i : order)
-        text += SpectrumCsvRow(scale->At(static_cast<double>(i)), spectrum_.Intensity[i]) + '\n';
+    const std::optional<measured::Spectrum> spectrum = InNanometres();
+    if (!spectrum) return {};
+    std::string text = SpectrumCsvHeader(response_.has_value()) + '\n';
+    for (std::size_t i = 0; i < spectrum->X.size(); ++i)
+        text += SpectrumCsvRow(spectrum->X[i], spectrum->Intensity[i]) + '\n';
     return text;
 }
 

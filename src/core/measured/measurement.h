@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "core/measured/calibration.h"
+#include "core/measured/dips.h"
 #include "core/measured/identification.h"
 #include "core/measured/peaks.h"
 #include "core/measured/photo_band.h"
+#include "core/measured/response.h"
 #include "core/measured/spectrum.h"
 #include "core/measured/text_reader.h"
 
@@ -103,14 +105,35 @@ public:
     // unused) while no peak is picked. The pick is then cleared.
     std::optional<ManualCalibration> AddPendingPoint(double nm);
 
-    // Ranks the elements against the peaks; kept until the spectrum or its scale changes.
-    const Identification& Identify(std::span<const ElementReference> elements, const IdentifyOptions& options = {});
+    // The dark lines on the wavelength scale, ascending, their heights the
+    // depths; empty while there is no scale.
+    std::vector<MeasuredPeak> PlacedDips(const DipOptions& options = {}) const;
+
+    // What the identification ranks the elements by.
+    enum class LinesUsed { Peaks, Dips };
+    // Ranks the elements against the peaks, or against the dips the Sun's
+    // atmosphere may make (the Earth's oxygen bands among the lines given left
+    // out); kept until the spectrum or its scale changes.
+    const Identification& Identify(std::span<const ElementReference> elements, const IdentifyOptions& options = {},
+                                   LinesUsed used = LinesUsed::Peaks, std::span<const FraunhoferLine> lines = {});
     const std::optional<Identification>& LastIdentification() const { return identification_; }
     // The candidate the user chose (its rank, from 0); cleared with the identification.
     const std::optional<std::size_t>& ChosenCandidate() const { return chosen_; }
     const Candidate* ChooseCandidate(std::size_t rank);
 
-    // The calibrated spectrum as CSV (wavelength_nm,intensity), ascending, one row a line; empty without a scale.
+    // The spectroscope's response, applied to the intensities while set: the
+    // placed peaks' heights (so the identification) and the spectrum in nm.
+    void SetResponse(std::optional<measured::Response> response);
+    const std::optional<measured::Response>& AppliedResponse() const { return response_; }
+
+    // The spectrum on its wavelength scale, ascending, corrected by the response
+    // where one is set (not-a-number outside its range); nothing without a scale.
+    std::optional<measured::Spectrum> InNanometres() const;
+    // The same as uncorrected, whatever response is set.
+    std::optional<measured::Spectrum> MeasuredInNanometres() const;
+
+    // The spectrum in nm as CSV (wavelength_nm,intensity, or corrected_intensity
+    // while a response is set), ascending, one row a line; empty without a scale.
     std::string SpectrumCsv() const;
 
 private:
@@ -129,6 +152,7 @@ private:
     std::vector<CalibrationPoint> points_;
     ManualCalibration manualFit_;
     std::optional<Identification> identification_;
+    std::optional<measured::Response> response_;
     std::optional<std::size_t> chosen_;
     std::optional<double> pending_;
 };

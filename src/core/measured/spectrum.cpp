@@ -36,4 +36,14 @@ RangeNm CoveredRange(const WavelengthScale& scale, std::size_t count) {
     return {std::min(first, last), std::max(first, last)};
 }
 
+std::optional<double> InterpolateAt(const Spectrum& spectrum, double x) {
+    const std::vector<double>& at = spectrum.X;
+    if (at.size() < 2 || !(x >= at.front() && x <= at.back())) return std::nullopt;
+    const auto upper = static_cast<std::size_t>(
+        std::max<std::ptrdiff_t>(1, std::lower_bound(at.begin(), at.end(), x) - at.begin()));
+    const std::size_t lower = upper - 1;
+    const double t = (x - at[lower]) / (at[upper] - at[lower]);
+    return spectrum.Intensity[lower] + t * (spectrum.Intensity[upper] - spectrum.Intensity[lower]);
+}
+
 }  // namespace measured

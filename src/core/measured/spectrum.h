@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -42,6 +43,9 @@ struct RangeNm {
     double Low = 0.0;
     double High = 0.0;
 };
+
+// The value of a spectrum at an x, linear between its samples (x ascending); nothing outside them.
+std::optional<double> InterpolateAt(const Spectrum& spectrum, double x);
 
 // The wavelengths the samples 0..count-1 cover, whichever way the scale runs.
 RangeNm CoveredRange(const WavelengthScale& scale, std::size_t count);

@@ -103,6 +103,8 @@ public:
         QAction* OpenMeasured = nullptr;
         QAction* SaveLinesCsv = nullptr;
         QAction* SaveWorksheet = nullptr;
+        QAction* MeasuredLight = nullptr;
+        QAction* FraunhoferLetters = nullptr;
     };
     const Commands& commands() const { return commands_; }
     // The strip's right-button menu; a command reachable from the strip is added here.
@@ -110,6 +112,8 @@ public:
 
     // Handlers, named after what they do.
     void start();
+    void showMeasuredLight();
+    void toggleFraunhoferLetters();
     void redrawSpectrum();
     void selectTypedElement();
     void selectNamedElement();

@@ -14,6 +14,7 @@
 #include "core/drawing/lamp_colour.h"
 #include "ui/windows/comparison_window.h"
 #include "ui/windows/measurement_window.h"
+#include "ui/windows/light_window.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -76,6 +77,15 @@ void MainWindow::createCommands() {
     commands_.SaveLinesCsv = addCommand(
         QT_TRANSLATE_NOOP("Hint", "Save lines as CS&V...|Save the table of the lines in view as a CSV file"), {},
         &MainWindow::saveLinesAsCsv);
+    commands_.MeasuredLight = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Measu&red light...|The response, transmission, colour and dark lines of the measured "
+                                  "spectrum (Ctrl+M)"),
+        QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::showMeasuredLight);
+    commands_.FraunhoferLetters = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Fraun&hofer letters|Marks the Fraunhofer lines over the absorption spectrum "
+                                  "(Ctrl+Shift+F)"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &MainWindow::toggleFraunhoferLetters);
+    commands_.FraunhoferLetters->setCheckable(true);
     createLanguageMenu();
 }
 
@@ -115,6 +125,9 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addAction(commands_.Absorption);
     menu.addAction(commands_.Compare);
     menu.addAction(commands_.OpenMeasured);
+    commands_.FraunhoferLetters->setChecked(session_.FraunhoferLetters());
+    menu.addAction(commands_.MeasuredLight);
+    menu.addAction(commands_.FraunhoferLetters);
     menu.addSeparator();
     checkLanguageInForce();
     menu.addMenu(commands_.Language);
@@ -125,6 +138,15 @@ void MainWindow::showStripMenu(const QPoint& globalPosition) {
     QMenu menu(this);
     fillStripMenu(menu);
     menu.exec(globalPosition);
+}
+
+void MainWindow::showMeasuredLight() {
+    if (windows_) windows_->light().showPage(LightWindow::ResponsePage);
+}
+
+void MainWindow::toggleFraunhoferLetters() {
+    session_.SetFraunhoferLetters(!session_.FraunhoferLetters());
+    commands_.FraunhoferLetters->setChecked(session_.FraunhoferLetters());
 }
 
 void MainWindow::openMeasuredSpectrum() {

@@ -32,6 +32,7 @@ MainMenuBar::MainMenuBar(MainWindow& window) : QMenuBar(&window), window_(window
     file_ = addMenu(QString());
     file_->addAction(commands.OpenMeasured);
     // The live spectroscope's item goes here, beside the other measured source.
+    file_->addAction(commands.MeasuredLight);
     file_->addSeparator();
     file_->addAction(commands.SavePicture);
     file_->addAction(commands.SaveWorksheet);
@@ -55,6 +56,7 @@ MainMenuBar::MainMenuBar(MainWindow& window) : QMenuBar(&window), window_(window
     addButtonItem(*view_, tools.zoomOutButton(), QT_TR_NOOP("Zoom o&ut"));
     view_->addSeparator();
     view_->addAction(commands.Absorption);
+    view_->addAction(commands.FraunhoferLetters);
     view_->addAction(commands.Compare);
     view_->addSeparator();
     addButtonItem(*view_, tools.optionsButton(), QT_TR_NOOP("O&ptions..."));
@@ -102,6 +104,7 @@ void MainMenuBar::showStates() {
     for (const ButtonItem& entry : buttonItems_)
         if (entry.Item->isCheckable()) entry.Item->setChecked(entry.Button->isChecked());
     window_.commands().Absorption->setChecked(window_.session().Settings().AbsorptionView);
+    window_.commands().FraunhoferLetters->setChecked(window_.session().FraunhoferLetters());
 }
 
 }  // namespace shell

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "core/view/axis.h"
+
 #include "pixel_canvas.h"
 
 namespace {
@@ -119,5 +123,65 @@ TEST(DrawAbsorption, ViewWithoutPositiveSpanDrawsNoBand) {
     for (int x = 0; x < Layout.ClientWidth; ++x) ASSERT_EQ(canvas.At(x, Layout.BandTop()), Junk) << x;
     EXPECT_EQ(canvas.At(0, Layout.BaseRow()), (Rgb{255, 255, 0}));
 }
+
+}  // namespace
+
+namespace {
+
+// 380..780 nm over 632 columns: a wavelength's column is (nm - 380) * 632 / 400, truncated.
+drawing::RulerInput VisibleRuler(double left = 380.0, double right = 780.0) {
+    drawing::RulerInput ruler;
+    ruler.ViewLeft = left;
+    ruler.ViewRight = right;
+    ruler.Layout = Layout;
+    return ruler;
+}
+
+struct LetterCase {
+    const char* Name;
+    drawing::RulerInput Ruler;
+    view::Units Units;
+    std::vector<drawing::LetterMark> Marks;
+    std::vector<std::string> Drawn;  // in order
+};
+
+class LetterMarks : public ::testing::TestWithParam<LetterCase> {};
+
+TEST_P(LetterMarks, AreCentredOverTheirColumnsAndNeverOverlap) {
+    const LetterCase& c = GetParam();
+    PixelCanvas canvas(Layout.WindowWidth, Layout.StripBottom, Junk);
+    drawing::DrawLetterMarks(c.Ruler, c.Units, c.Marks, canvas);
+    std::vector<std::string> drawn;
+    int lastRight = -1;
+    for (const auto& text : canvas.Texts()) {
+        drawn.push_back(text.Text);
+        EXPECT_GE(text.X, lastRight) << text.Text << " overlaps the letter before it";
+        lastRight = text.X + canvas.TextWidth(text.Text);
+        EXPECT_EQ(text.Y, Layout.BandTop() + 2);
+        // The tick below the letter stands in the mark's own column.
+        const auto mark = std::find_if(c.Marks.begin(), c.Marks.end(), [&](const auto& m) { return m.Text == text.Text; });
+        const double perNm = c.Units == view::Units::Nanometres ? 1.0 : 10.0;
+        const int column = view::Axis(c.Ruler.ViewLeft, c.Ruler.ViewRight, c.Ruler.ScaleType, Layout.ClientWidth)
+                               .WavelengthToColumn(mark->Nm * perNm);
+        EXPECT_EQ(text.X, column - canvas.TextWidth(text.Text) / 2) << text.Text;
+        EXPECT_EQ(canvas.At(column, Layout.BandTop() + 2 + 14 + 5), (Rgb{255, 255, 255})) << text.Text << "'s tick";
+    }
+    EXPECT_EQ(drawn, c.Drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LetterMarks,
+    ::testing::Values(
+        LetterCase{"InView", VisibleRuler(), view::Units::Nanometres,
+                   {{"F", 486.134}, {"D2", 588.995}, {"C", 656.281}}, {"F", "D2", "C"}},
+        LetterCase{"OutsideTheViewLeftOut", VisibleRuler(500.0, 700.0), view::Units::Nanometres,
+                   {{"F", 486.134}, {"D2", 588.995}, {"A", 759.37}}, {"D2"}},
+        // D1 lies 0.6 nm, a column, from D2: only a zoom shows both.
+        LetterCase{"ACrowdedLetterLeftOut", VisibleRuler(), view::Units::Nanometres,
+                   {{"D2", 588.995}, {"D1", 589.592}, {"C", 656.281}}, {"D2", "C"}},
+        LetterCase{"ZoomedInShowsBoth", VisibleRuler(585.0, 595.0), view::Units::Nanometres,
+                   {{"D2", 588.995}, {"D1", 589.592}}, {"D2", "D1"}},
+        LetterCase{"Angstroms", VisibleRuler(3800.0, 7800.0), view::Units::Angstroms, {{"C", 656.281}}, {"C"}}),
+    [](const auto& row) { return std::string(row.param.Name); });
 
 }  // namespace
