@@ -147,10 +147,6 @@
         <translation>gib --calibrate-with oder --calibration an, nicht beide</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with und --calibration gelten für --peaks und --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top gilt für --identify</translation>
     </message>
@@ -167,8 +163,12 @@
         <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement gilt für --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -177,6 +177,8 @@ Without options, the program opens its window; with a measured spectrum
 (a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -217,6 +219,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
 (Textdatei, JPEG- oder PNG-Foto) öffnet es darauf das Messfenster.
 
   --export-png DATEI       Spektrumband mit Skala als PNG schreiben, dann Ende
+  --measurement DATEI      mit --export-png: Band und Graph dieses Messspektrums
+                           mit den Linien des Elements zeichnen, wie im Fenster
   --export-csv DATEI       Linien im Ausschnitt als CSV schreiben, dann Ende
   --lamp-colour ELEMENT    Lampenfarbe ausgeben (#RRGGBB oder none), dann Ende
   --element SYMBOL|ZAHL    das Element (Vorgabe H)
@@ -253,8 +257,12 @@ oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet gilt für --export-png</translation>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png without --measurement</source>
+        <translation>--worksheet gilt für --export-png ohne --measurement</translation>
     </message>
 </context>
 <context>
@@ -1531,10 +1539,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Automatisch kalibrieren|Sucht die Skala, die die meisten Peaks auf die Linien der Referenz legt (Strg+R)</translation>
     </message>
     <message>
-        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
-        <translation>Punkt:|Klick einen Peak im Pixelgraphen an (er springt zum Maximum), dann gib seine Wellenlänge in nm ein oder wähle sie</translation>
-    </message>
-    <message>
         <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
         <translation>Punkt hinzufügen|Fügt einen Kalibrierpunkt hinzu: das Pixel des Peaks und seine Wellenlänge</translation>
     </message>
@@ -1609,10 +1613,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>Residual [nm]</source>
         <translation>Abweichung [nm]</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Platz</translation>
     </message>
     <message>
         <source>Element</source>
@@ -1709,6 +1709,30 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one with Enter; then type or pick its wavelength in nm</source>
+        <translation>Punkt:|Klick einen Peak im Graphen an oder geh mit Links und Rechts die Peaks durch und wähle einen mit Enter; dann gib seine Wellenlänge in nm ein oder wähle sie</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Lesen von %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
+        <translation>Hier ist kein Peak: Klick einen Peak an (eine rote Marke) oder geh mit Links und Rechts zu einem</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>

@@ -147,10 +147,6 @@
         <translation>podaj --calibrate-with albo --calibration, nie obie</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with i --calibration dotyczą --peaks i --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top dotyczy --identify</translation>
     </message>
@@ -167,8 +163,12 @@
         <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement dotyczy --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -177,6 +177,8 @@ Without options, the program opens its window; with a measured spectrum
 (a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -217,6 +219,8 @@ Bez opcji program otwiera swoje okno; z widmem zmierzonym (plik tekstowy,
 zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
 
   --export-png PLIK        zapisz pasmo widma z podziałką jako PNG i zakończ
+  --measurement PLIK       z --export-png: narysuj pasmo i wykres tego zmierzonego
+                           widma z liniami pierwiastka, tak jak jego okno
   --export-csv PLIK        zapisz linie w widoku jako CSV i zakończ
   --lamp-colour PIERW.     wypisz kolor lampy (#RRGGBB lub none) i zakończ
   --element SYMBOL|LICZBA  pierwiastek (domyślnie H)
@@ -252,8 +256,12 @@ bez opcji kalibracji).
 </translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet dotyczy --export-png</translation>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png without --measurement</source>
+        <translation>--worksheet dotyczy --export-png bez --measurement</translation>
     </message>
 </context>
 <context>
@@ -1531,10 +1539,6 @@ bez opcji kalibracji).
         <translation>Kalibruj automatycznie|Szuka skali, która kładzie najwięcej pików na liniach wzorca (Ctrl+R)</translation>
     </message>
     <message>
-        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
-        <translation>Punkt:|Kliknij pik na wykresie w pikselach (przyciąga do maksimum), potem wpisz lub wybierz jego długość fali w nm</translation>
-    </message>
-    <message>
         <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
         <translation>Dodaj punkt|Dodaje punkt kalibracji: piksel piku i jego długość fali</translation>
     </message>
@@ -1609,10 +1613,6 @@ bez opcji kalibracji).
     <message>
         <source>Residual [nm]</source>
         <translation>Reszta [nm]</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Nr</translation>
     </message>
     <message>
         <source>Element</source>
@@ -1709,6 +1709,30 @@ bez opcji kalibracji).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one with Enter; then type or pick its wavelength in nm</source>
+        <translation>Punkt:|Kliknij pik na wykresie albo przejdź po pikach strzałkami w lewo i w prawo i wybierz jeden klawiszem Enter; potem wpisz lub wybierz jego długość fali w nm</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Wczytywanie %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Wczytywanie %1 przerwane</translation>
+    </message>
+    <message>
+        <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
+        <translation>Tu nie ma piku: kliknij pik (czerwony znacznik) albo przejdź do niego strzałkami w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>

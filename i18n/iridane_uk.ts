@@ -147,10 +147,6 @@
         <translation>вкажіть --calibrate-with або --calibration, не обидві</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with і --calibration стосуються --peaks і --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top стосується --identify</translation>
     </message>
@@ -167,8 +163,12 @@
         <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement стосується --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
     </message>
     <message>
         <source>Usage: iridane [OPTIONS]
@@ -177,6 +177,8 @@ Without options, the program opens its window; with a measured spectrum
 (a text file, a JPEG or PNG photo), it opens the measurement window on it.
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -217,6 +219,8 @@ column without a calibration option).
 фото JPEG чи PNG) вона відкриває на ньому вікно вимірювання.
 
   --export-png ФАЙЛ        записати смугу спектра зі шкалою як PNG і завершити
+  --measurement ФАЙЛ       з --export-png: намалювати смугу й графік цього
+                           виміряного спектра з лініями елемента, як у його вікні
   --export-csv ФАЙЛ        записати лінії на екрані як CSV і завершити
   --lamp-colour ЕЛЕМЕНТ    вивести колір лампи (#RRGGBB або none) і завершити
   --element СИМВОЛ|НОМЕР   елемент (типово H)
@@ -252,8 +256,12 @@ column without a calibration option).
 </translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet стосується --export-png</translation>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png without --measurement</source>
+        <translation>--worksheet стосується --export-png без --measurement</translation>
     </message>
 </context>
 <context>
@@ -1531,10 +1539,6 @@ column without a calibration option).
         <translation>Калібрувати автоматично|Шукає шкалу, що кладе найбільше піків на лінії еталона (Ctrl+R)</translation>
     </message>
     <message>
-        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
-        <translation>Точка:|Клацніть пік на графіку в пікселях (він прилипає до вершини), потім введіть або виберіть його довжину хвилі в нм</translation>
-    </message>
-    <message>
         <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
         <translation>Додати точку|Додає точку калібрування: піксель піка та його довжину хвилі</translation>
     </message>
@@ -1609,10 +1613,6 @@ column without a calibration option).
     <message>
         <source>Residual [nm]</source>
         <translation>Відхилення [нм]</translation>
-    </message>
-    <message>
-        <source>Rank</source>
-        <translation>Місце</translation>
     </message>
     <message>
         <source>Element</source>
@@ -1709,6 +1709,30 @@ column without a calibration option).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one with Enter; then type or pick its wavelength in nm</source>
+        <translation>Точка:|Клацніть пік на графіку або пройдіть піки стрілками ліворуч і праворуч і виберіть один клавішею Enter; потім введіть або виберіть його довжину хвилі в нм</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Читання %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Читання %1 скасовано</translation>
+    </message>
+    <message>
+        <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
+        <translation>Тут немає піка: клацніть пік (червону позначку) або перейдіть до нього стрілками ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>

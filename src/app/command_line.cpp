@@ -111,12 +111,13 @@ struct Options {
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
     QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
     QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
     QCommandLineOption Worksheet{QStringLiteral("worksheet")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
-                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Worksheet};
+                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Measurement, &Worksheet};
     }
 };
 
@@ -192,6 +193,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             line.Spectrum = *file;
         }
     }
+    const std::optional<std::string> measurement = valueOf(options.Measurement);
+    if (measurement) line.Spectrum = *measurement;
     if (const auto text = valueOf(options.CalibrateWith)) {
         const auto list = ElementList(*text);
         if (!list) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad element list: %1 (symbols or numbers, separated by commas)"),
@@ -269,11 +272,14 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
                                                   "--lamp-colour ELEMENT, --peaks FILE or --identify FILE")));
         return {line, {}};
     }
-    const bool measuring = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
+    if (measurement && line.Job != CommandLine::Task::ExportPng)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--measurement applies to --export-png")));
+    const bool measuring =
+        line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify || measurement.has_value();
     if (!line.CalibrateWith.empty() && line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
     if (!measuring && (!line.CalibrateWith.empty() || line.Calibration))
-        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks and --identify")));
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks, --identify and --measurement")));
     const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
     if (calibrations > 1)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give one of --calibrate-with, --calibration and --calibration-file")));
@@ -281,8 +287,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
     if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
-    if (line.Job != CommandLine::Task::ExportPng && line.Worksheet)
-        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png")));
+    if ((line.Job != CommandLine::Task::ExportPng || !line.Spectrum.empty()) && line.Worksheet)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png without --measurement")));
     if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top applies to --identify")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
@@ -305,6 +311,8 @@ std::string CommandLineHelp() {
                "(a text file, a JPEG or PNG photo), it opens the measurement window on it.\n"
                "\n"
                "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
+               "  --measurement FILE       with --export-png: draw this measured spectrum's band\n"
+               "                           and graph with the element's lines, as its window does\n"
                "  --export-csv FILE        write the lines in view as CSV, and end\n"
                "  --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end\n"
                "  --element SYMBOL|NUMBER  the element (default H)\n"

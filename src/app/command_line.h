@@ -24,7 +24,7 @@ struct CommandLine {
     bool Absorption = false;  // only on when given: the stored setting never turns it on here
     bool ColouringOff = false;
     bool Worksheet = false;  // --export-png draws the worksheet picture: light paper, a caption, twice the size
-    // A measured spectrum: --peaks and --identify read it, the window opens it.
+    // A measured spectrum: --peaks and --identify read it, --export-png draws it with --measurement, the window opens it.
     std::string Spectrum;
     std::vector<int> CalibrateWith;  // the reference elements of an automatic calibration
     std::optional<std::array<double, 4>> Calibration;  // C0..C3 of a polynomial given

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "core/drawing/lamp_colour.h"
 #include "core/measured/csv_rows.h"
@@ -39,9 +40,9 @@ bool PrintAll(const std::string& text) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
-// --peaks and --identify: the measurement opened, calibrated as the options say, then printed.
-int RunMeasurement(const CommandLine& line, ::session::Session& session,
-                   const std::function<int(const catalogue::Failure&)>& failed) {
+// The measured spectrum opened and calibrated as the options say; an exit code when that fails.
+std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& session,
+                                   const std::function<int(const catalogue::Failure&)>& failed) {
     const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
     auto opened = platform::OpenMeasurement(path);
     if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
@@ -49,7 +50,8 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
     session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
     const measured::Measurement& measurement = *session.Measurement();
     const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
-    if (measurement.InPixels() && !calibrating) {
+    // A picture may show the pixels; numbers need wavelengths.
+    if (measurement.InPixels() && !calibrating && line.Job != CommandLine::Task::ExportPng) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
@@ -84,7 +86,6 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
         if (result.Status != measured::AutoStatus::Ok)
             return Fail(line.Spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
     }
-
     if (!line.SaveCalibrationFile.empty()) {
         const QString file = QString::fromLocal8Bit(line.SaveCalibrationFile.c_str());
         const auto saved = measured::CalibrationToSave(measurement, QFileInfo(file).completeBaseName().toStdString(),
@@ -94,7 +95,14 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
             exporting::WriteAtomically(file, QByteArray::fromStdString(measured::WriteSavedCalibration(*saved)));
         if (!error.isEmpty()) return Fail(line.SaveCalibrationFile + ": " + error.toStdString());
     }
+    return std::nullopt;
+}
 
+// --peaks and --identify: the measurement opened, calibrated, then printed.
+int RunMeasurement(const CommandLine& line, ::session::Session& session,
+                   const std::function<int(const catalogue::Failure&)>& failed) {
+    if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
+    const measured::Measurement& measurement = *session.Measurement();
     std::string text;
     if (line.Job == CommandLine::Task::Peaks) {
         text = measured::PeakCsvHeader() + '\n';
@@ -160,7 +168,21 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     const QString path = QString::fromLocal8Bit(line.File.c_str());
     const QString element = exporting::EnglishElementText(line.Z);
     QString error;
-    if (line.Job == CommandLine::Task::ExportPng) {
+    if (line.Job == CommandLine::Task::ExportPng && !line.Spectrum.empty()) {
+        // The measurement window's picture: band, graph and the element's lines over the same view.
+        if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
+        QImage picture(drawing::BandWidth, drawing::MeasurementPictureRows, QImage::Format_RGB32);
+        platform::QtCanvas pictureCanvas(picture);
+        session.DrawMeasurement(pictureCanvas);
+        exporting::PictureTexts texts = exporting::PictureTextsOf(
+            session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short));
+        const QString file = QFileInfo(QString::fromLocal8Bit(line.Spectrum.c_str())).fileName();
+        for (auto& [name, value] : texts) {
+            if (name == QLatin1String("Title")) value = QStringLiteral("Iridane: measured spectrum ") + file + QStringLiteral(" with ") + element;
+            if (name == QLatin1String("Spectrum")) value = QStringLiteral("measured");
+        }
+        error = exporting::WritePicture(path, picture, texts);
+    } else if (line.Job == CommandLine::Task::ExportPng) {
         const QImage picture =
             line.Worksheet
                 ? exporting::WorksheetPicture(band, session.Pass().Ruler,

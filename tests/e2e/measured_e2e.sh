@@ -3,7 +3,7 @@
 # pixel graph, an automatic calibration against mercury (Ctrl+R) that puts the
 # graph on the wavelength axis with the element's lines as sticks, and the
 # ranking (Ctrl+I) whose first candidate, chosen with Enter, is mercury in the
-# main window. Checked from screenshots.
+# main window. Checked from screenshots. Then the same picture from the command line.
 # Usage: measured_e2e.sh <iridane> <measured-samples> <default catalogue>
 set -eu
 
@@ -26,10 +26,12 @@ pixel() { "$CONVERT" "$WORK/shot.png" -format "%[pixel:p{$(($1 + WX)),$(($2 + WY
 is_black() { case "$(pixel "$1" "$2")" in black|"srgb(0,0,0)"|"gray(0)") return 0;; esac; return 1; }
 
 cd "$WORK/run"
+# English stored, so that no question is asked and the titles are the source texts.
+mkdir -p "$XDG_CONFIG_HOME/Iridane"
+printf '[Settings]\nFormVersion=0\nRadioGroup2_ItemIndex=1\n' > "$XDG_CONFIG_HOME/Iridane/Iridane.ini"
 "$PROGRAM" lamp.jpg > "$WORK/program.log" 2>&1 &
 APP_PID=$!
-answer '^Iridane$'
-MEASURED=$(find_window '^Zmierzone widmo$') || fail "iridane FILE did not open the measurement window"
+MEASURED=$(find_window '^Measured spectrum$') || fail "iridane FILE did not open the measurement window"
 xdotool windowmove "$MEASURED" 0 0
 sleep 1
 shot
@@ -59,6 +61,7 @@ sleep 1.5
 # The first candidate went to the main window: mercury's green 546.07 nm line (column 262) is lit,
 # hydrogen's H-beta column (167) is dark.
 MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
+xdotool windowraise "$MAIN" 2>/dev/null || true
 xdotool windowactivate "$MAIN" 2>/dev/null || true
 sleep 0.5
 client_area "$MAIN"
@@ -70,5 +73,17 @@ for c in 261 262 263; do is_black $c $BAND || lit=1; done
 is_black 167 $BAND || fail "hydrogen's H-beta is still drawn: the chosen candidate is not mercury"
 echo "peaks marked, sticks after calibration: $sticks, mercury chosen"
 
-quit 'Nie uciekaj'
+quit "^Don't run away"
+
+# The command line draws the window's picture of the measurement: the band lit at mercury's green line, the sticks.
+"$PROGRAM" --export-png "$WORK/measured.png" --measurement lamp.jpg --calibrate-with Hg --element Hg \
+    > "$WORK/export.log" 2>&1 || fail "--export-png --measurement failed: $(cat "$WORK/export.log")"
+[ "$("$CONVERT" "$WORK/measured.png" -format '%wx%h' info:)" = "632x260" ] || fail "the picture is not the window's size"
+cp "$WORK/measured.png" "$WORK/shot.png"
+green=$("$CONVERT" "$WORK/measured.png" -format "%[pixel:p{262,10}]" info:)
+case "$green" in black|"srgb(0,0,0)"|"gray(0)") fail "mercury's 546 nm line is dark in the exported band";; esac
+WIDTH=632 HEIGHT=260 X=0 Y=0
+exported_sticks=$(window_pixels 90 170 255 | wc -l)
+[ "$exported_sticks" -gt 20 ] || fail "the exported picture shows no catalogue sticks ($exported_sticks)"
+echo "exported: band lit at 546 nm, $exported_sticks stick pixels"
 echo "PASS"

@@ -17,6 +17,8 @@
 #include <sys/resource.h>
 
 #include "app/command_line.h"
+#include "core/drawing/measurement_picture.h"
+#include "core/view/axis.h"
 #include "export/atomic_file.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
@@ -125,7 +127,8 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--export-png x.png --stages 1,6", "bad stage list: 1,6 (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --stages 1,", "bad stage list: 1, (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --colouring on", "--colouring takes only: off"},
-        {"--export-csv x.csv --worksheet", "--worksheet applies to --export-png"},
+        {"--export-csv x.csv --worksheet", "--worksheet applies to --export-png without --measurement"},
+        {"--export-png x.png --measurement lamp.txt --worksheet", "--worksheet applies to --export-png without --measurement"},
         {"--export-png", "Missing value after '--export-png'."},
         {"--export-png --absorption", "--export-png needs a value"},
         {"--export-csv -o", "--export-csv needs a value"},
@@ -143,7 +146,9 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
          "bad calibration: 1,2,3,4,5 (two to four numbers C0,C1,C2,C3, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg,Xx", "bad element list: Hg,Xx (symbols or numbers, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg --calibration 380,0.2", "give --calibrate-with or --calibration, not both"},
-        {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to --peaks and --identify"},
+        {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to --peaks, --identify and --measurement"},
+        {"--export-csv x.csv --measurement lamp.jpg", "--measurement applies to --export-png"},
+        {"--peaks lamp.jpg --measurement lamp.jpg", "--measurement applies to --export-png"},
         {"--peaks a.txt --top 3", "--top applies to --identify"},
         {"--identify a.txt --top 0", "--top needs a whole number from 1"},
         {"a.txt b.txt", "unexpected argument: a.txt (see --help)"},
@@ -613,6 +618,35 @@ TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
         EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
         EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
     }
+}
+
+// The measurement window's picture: the band lit where the lamp's lines are, the element's lines as sticks.
+TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElementsLines) {
+    const QColor stick(90, 170, 255);
+    const auto sticks = [&](const QImage& image) {
+        int count = 0;
+        for (int y = drawing::MeasurementBandRows; y < drawing::MeasurementBandRows + drawing::MeasurementGraphRows; ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == stick;
+        return count;
+    };
+    const Run calibrated = RunProgram({"--export-png", "hg.png", "--measurement", "lamp.jpg", "--calibrate-with", "Hg", "--element", "Hg"});
+    ASSERT_EQ(calibrated.Code, 0) << calibrated.Err.toStdString();
+    const QImage picture(dir_.path() + "/hg.png");
+    ASSERT_EQ(picture.size(), QSize(drawing::BandWidth, drawing::MeasurementPictureRows));
+    const view::Axis axis(380.0, 780.0, view::Scale::Linear, drawing::BandWidth);
+    const auto lit = [&](double nm) {
+        for (int x = axis.WavelengthToColumn(nm) - 1; x <= axis.WavelengthToColumn(nm) + 1; ++x)
+            if (QColor(picture.pixel(x, 10)).value() > 60) return true;
+        return false;
+    };
+    EXPECT_TRUE(lit(546.07) && lit(435.83)) << "mercury's lines in the band";
+    EXPECT_FALSE(lit(500.0)) << "nothing where the lamp has no line";
+    EXPECT_GT(sticks(picture), 20) << "mercury's catalogue lines";
+
+    const Run pixels = RunProgram({"--export-png", "px.png", "--measurement", "lamp.jpg", "--element", "Hg"});
+    ASSERT_EQ(pixels.Code, 0) << pixels.Err.toStdString();
+    EXPECT_EQ(sticks(QImage(dir_.path() + "/px.png")), 0) << "no catalogue lines on a graph of pixels";
+    EXPECT_TRUE(NoSettingsWritten());
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {

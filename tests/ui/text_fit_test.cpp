@@ -24,7 +24,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "ui/dialogs/options_dialog.h"
@@ -34,6 +34,7 @@
 #include "ui/main_window/tool_bar.h"
 #include "ui/windows/measurement_window.h"
 #include "platform/dialogs.h"
+#include "measured_samples.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -230,26 +231,34 @@ TEST_P(TextFit, TheQuitBoxShowsItsWholeTitle) {
         << caption.toStdString();
 }
 
-// The measurement window before a file: every tab, button, label and column heading whole.
+// The measurement window on a photo: every tab, button, label and column heading whole.
 TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
     StartMain();
     shell::MeasurementWindow& window = program_->measurement();
+    ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.filePath("lamp.png")));
+    ASSERT_TRUE(window.openFile(dir_.filePath("lamp.png")));
     window.show();
     const QTabBar* tabs = window.tabs().tabBar();
     EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), window.tabs().width()) << "the last tab is cut";
     for (int page = 0; page < window.tabs().count(); ++page) {
         window.tabs().setCurrentIndex(page);
+        QApplication::processEvents();
         const QWidget* shown = window.tabs().widget(page);
         for (const QPushButton* button : shown->findChildren<QPushButton*>()) ExpectWhole(button, button->text());
         for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
         for (const QLabel* label : shown->findChildren<QLabel*>())
             if (!label->wordWrap()) ExpectWhole(label, label->text());
-        for (const QTableWidget* table : shown->findChildren<QTableWidget*>()) {
+        // Each heading whole in its column, and every column within the table's visible width.
+        for (const QTableView* table : shown->findChildren<QTableView*>()) {
             const QHeaderView* header = table->horizontalHeader();
-            for (int column = 0; column < table->columnCount(); ++column) {
-                const QString heading = table->horizontalHeaderItem(column)->text();
-                EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(heading), header->sectionSize(column))
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            ASSERT_GT(header->count(), 0);
+            for (int column = 0; column < header->count(); ++column) {
+                const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(heading) + margins, header->sectionSize(column))
                     << "column heading cut: " << heading.toStdString();
+                EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), table->viewport()->width())
+                    << "column beyond the table's edge: " << heading.toStdString();
             }
         }
     }

@@ -139,7 +139,6 @@ public:
     void showComparison();
     void openMeasuredSpectrum();
     // The element and its stages, as if the user had typed and ticked them (a measurement's candidate).
-    void chooseElement(int z, const ::session::Stages& stages);
 
     void showLinesWindow();
     void saveLinesAsCsv();
