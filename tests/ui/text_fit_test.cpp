@@ -33,8 +33,8 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tool_bar.h"
 #include "ui/windows/measurement_window.h"
-#include "platform/dialogs.h"
 #include "measured_samples.h"
+#include "platform/dialogs.h"
 #include "shell_fixture.h"
 
 namespace {
