@@ -257,10 +257,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet gilt für --export-png</translation>
-    </message>
-    <message>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
     </message>

@@ -256,10 +256,6 @@ bez opcji kalibracji).
 </translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet dotyczy --export-png</translation>
-    </message>
-    <message>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
     </message>

@@ -256,10 +256,6 @@ column without a calibration option).
 </translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet стосується --export-png</translation>
-    </message>
-    <message>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
     </message>
