@@ -183,10 +183,6 @@
         <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
-    </message>
-    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
 Without options, the program opens its window; with a measured spectrum
@@ -309,10 +305,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Probe und Referenz haben keine gemeinsamen Wellenlängen</translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet gilt für --export-png</translation>
-    </message>
-    <message>
         <source>--response applies to --peaks, --identify and --colour</source>
         <translation>--response gilt für --peaks, --identify und --colour</translation>
     </message>
@@ -323,6 +315,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
         <translation>kein sichtbares Licht von 380 bis 780 nm, oder weniger als 200 nm davon</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png without --measurement</source>
+        <translation>--worksheet gilt für --export-png ohne --measurement</translation>
     </message>
     <message>
         <source>--temperature applies to --response-from</source>

@@ -183,10 +183,6 @@
         <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
-    </message>
-    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
 Without options, the program opens its window; with a measured spectrum
@@ -308,10 +304,6 @@ bez opcji kalibracji).
         <translation>próbka i odniesienie nie mają wspólnych długości fal</translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet dotyczy --export-png</translation>
-    </message>
-    <message>
         <source>--response applies to --peaks, --identify and --colour</source>
         <translation>--response dotyczy --peaks, --identify i --colour</translation>
     </message>
@@ -322,6 +314,10 @@ bez opcji kalibracji).
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
         <translation>brak światła widzialnego od 380 do 780 nm lub mniej niż 200 nm tego zakresu</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png without --measurement</source>
+        <translation>--worksheet dotyczy --export-png bez --measurement</translation>
     </message>
     <message>
         <source>--temperature applies to --response-from</source>

@@ -183,10 +183,6 @@
         <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
-    </message>
-    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
 Without options, the program opens its window; with a measured spectrum
@@ -308,10 +304,6 @@ column without a calibration option).
         <translation>зразок і еталон не мають спільних довжин хвиль</translation>
     </message>
     <message>
-        <source>--worksheet applies to --export-png</source>
-        <translation>--worksheet стосується --export-png</translation>
-    </message>
-    <message>
         <source>--response applies to --peaks, --identify and --colour</source>
         <translation>--response стосується --peaks, --identify і --colour</translation>
     </message>
@@ -322,6 +314,10 @@ column without a calibration option).
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
         <translation>немає видимого світла від 380 до 780 нм або менше 200 нм цього діапазону</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png without --measurement</source>
+        <translation>--worksheet стосується --export-png без --measurement</translation>
     </message>
     <message>
         <source>--temperature applies to --response-from</source>

@@ -111,6 +111,7 @@ struct Options {
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
     QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
     QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
     QCommandLineOption Worksheet{QStringLiteral("worksheet")};
     QCommandLineOption ResponseFrom{QStringLiteral("response-from"), {}, QStringLiteral("FILE")};
     QCommandLineOption Temperature{QStringLiteral("temperature"), {}, QStringLiteral("K")};
@@ -313,8 +314,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
     if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
-    if (line.Job != CommandLine::Task::ExportPng && line.Worksheet)
-        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png")));
+    if ((line.Job != CommandLine::Task::ExportPng || !line.Spectrum.empty()) && line.Worksheet)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png without --measurement")));
     if ((line.Job == CommandLine::Task::Transmission) != !line.Reference.empty())
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--transmission and --reference go together")));
     if (!line.Dark.empty() && line.Job != CommandLine::Task::Transmission)
