@@ -46,6 +46,7 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     session_ = std::make_unique<::session::Session>(
         settings, ::session::CatalogueSource{environment.CatalogPath, environment.CataloguePlacesLooked},
         ::session::QtEnvironment());
+    session_->KeepSettingsIn(store, dialogs);
     main_ = std::make_unique<MainWindow>(*session_, dialogs);
     main_->setExitHandler(environment.Exit);
     main_->attach(*this);
@@ -58,8 +59,7 @@ bool Program::designTexts() const { return LanguageSwitchCount() == languageSwit
 
 OptionsDialog& Program::options() {
     if (!options_) {
-        options_ = std::make_unique<OptionsDialog>(*session_, store_, dialogs_, designTexts());
-        options_->setMainWindow(*main_);
+        options_ = std::make_unique<OptionsDialog>(*session_, designTexts());
     }
     return *options_;
 }
@@ -70,16 +70,20 @@ AboutBox& Program::aboutBox() {
 }
 
 ComparisonWindow& Program::comparison() {
-    if (!comparison_) comparison_ = std::make_unique<ComparisonWindow>(*main_, store_, dialogs_);
+    if (!comparison_) {
+        comparison_ = std::make_unique<ComparisonWindow>(*session_, main_->catalogueReporter());
+        main_->acceptMeasuredFileDrops(*comparison_);
+    }
     return *comparison_;
 }
 
 MeasurementWindow& Program::measurement() {
-    if (!measurement_) measurement_ = std::make_unique<MeasurementWindow>(*main_, dialogs_);
+    if (!measurement_) {
+        measurement_ = std::make_unique<MeasurementWindow>(*session_, main_->catalogueReporter(), dialogs_);
+        QObject::connect(measurement_.get(), &MeasurementWindow::candidateShown, main_.get(), &QWidget::raise);
+    }
     return *measurement_;
 }
-
-void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
 
 void Program::runStartup(const StartupEnvironment& environment) {
     Settings settings = session_->Settings();
@@ -89,7 +93,8 @@ void Program::runStartup(const StartupEnvironment& environment) {
         return;
     }
     session_->SetSettings(settings);
-    if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
+    // The splash speaks the run's language; the main window switches to it as it is first shown.
+    if (session_->Language() != Language::Polish) SetInterfaceLanguage(session_->Language());
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
         const Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
@@ -118,7 +123,7 @@ void Program::runStartup(const StartupEnvironment& environment) {
 }
 
 // The settings are kept as the run ends, whatever was saved before.
-Program::~Program() { saveSettings(); }
+Program::~Program() { session_->SaveSettings(); }
 
 std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const char* display,
                                                  const char* waylandDisplay, const std::string& programPath) {

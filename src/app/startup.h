@@ -49,7 +49,6 @@ public:
     AboutBox& aboutBox() override;
     ComparisonWindow& comparison() override;
     MeasurementWindow& measurement() override;
-    void saveSettings() override;
     SplashScreen& splash() { return *splash_; }
     ::session::Session& session() { return *session_; }
 

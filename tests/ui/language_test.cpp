@@ -163,7 +163,8 @@ TEST_F(LanguageTest, AStoredEnglishStartsTheWholeInterfaceInEnglish) {
     ExpectTexts(1);
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(), EnglishPrompt);
     EXPECT_EQ(main.lowerPanel().atomicNumberEdit()->text(), "1");
-    EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup2_ItemIndex", "1"}}));
+    EXPECT_EQ(StoredSection(), (std::map<std::string, std::string>{{"FormVersion", "0"}, {"RadioGroup2_ItemIndex", "1"}}))
+        << "the start saves nothing";
 }
 
 TEST_F(LanguageTest, APolishStartShowsTheDesignTimeTextsUntilTheFirstSwitch) {
@@ -246,11 +247,12 @@ class LanguageCancelTest : public LanguageTest, public ::testing::WithParamInter
 
 TEST_P(LanguageCancelTest, ALanguageChangeThatIsCancelledSwitchesNothing) {
     MainWindow& main = StartMain();
+    const auto stored = StoredSection();
     RunOptions([](OptionsDialog& options) { options.languageGroup()->setCheckedIndex(1); }, GetParam());
     ExpectLanguageButtons(0);
     EXPECT_EQ(main.lowerPanel().stagesBox()->title(), "Rysuj linie pierwiastka");
     EXPECT_EQ(Options().current().InterfaceLanguage, shell::Language::Polish);
-    EXPECT_EQ(StoredSection(), StoredTexts());
+    EXPECT_EQ(StoredSection(), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(CancelAndCloseBox, LanguageCancelTest, ::testing::Values(Closing::Cancel, Closing::CloseBox));

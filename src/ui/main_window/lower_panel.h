@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/settings/language.h"
 #include "ui/main_window/status_line.h"
 
 class QCheckBox;
@@ -34,7 +35,8 @@ public:
     // The texts in the interface language, the controls' hints (the language
     // buttons' by the language in force), the name list with the given entry current.
     void retranslate();
-    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints();
+    // Those of the language in force: only the button that switches away from it has a hint.
+    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints(Language language);
     void fillNameBox(const QStringList& names, int currentIndex);
     std::array<bool, StageCount> tickedStages() const;
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -65,7 +66,7 @@ MainWindow::MainWindow(::session::Session& session, Dialogs& dialogs, QWidget* p
     setFont(platform::WindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     toolBar_ = new ToolBar(this);
-    strip_ = new SpectrumStrip(&session_.SelectionState(), this);
+    strip_ = new SpectrumStrip(&session_, this);
     session_.AttachCanvas(&strip_->canvas(), strip_->layout(session_.View().RulerHeight));
     reporter_.SetCatalogue(session_.Catalogue().Path, session_.Catalogue().PlacesLooked);
     lowerPanel_ = new LowerPanel(this);
@@ -128,8 +129,62 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::hovered, this, &MainWindow::describeColumn);
     connect(strip_, &SpectrumStrip::zoomRequested, this, &MainWindow::zoomIn);
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
-    connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
-    connect(signals_, &::session::SessionSignals::elementChanged, strip_, &SpectrumStrip::clearLineCursor);
+    connect(signals_, &::session::SessionSignals::changed, this, &MainWindow::follow);
+}
+
+// Every control shows the session's state: a change made by this window, by
+// another one or by the session itself reaches the controls the same way.
+void MainWindow::follow(::session::Change change) {
+    switch (change) {
+    case ::session::Change::Settings: {
+        const Settings& settings = currentSettings();
+        updateScaleCaptions();
+        setClockVisible(settings.ShowClock);
+        commands_.Absorption->setChecked(settings.AbsorptionView);
+        updateScrollButtons();
+        break;
+    }
+    case ::session::Change::Language: applyLanguage(); break;
+    case ::session::Change::Element: showElement(); break;
+    case ::session::Change::TickedStages: {
+        const auto& boxes = lowerPanel_->stageBoxes();
+        for (std::size_t s = 0; s < boxes.size(); ++s) {
+            const QSignalBlocker quiet(boxes[s]);
+            boxes[s]->setChecked(session_.TickedStages()[s]);
+        }
+        break;
+    }
+    case ::session::Change::Exposure: {
+        const QSignalBlocker quiet(toolBar_->exposureSlider());
+        toolBar_->exposureSlider()->setValue(session_.Exposure());
+        break;
+    }
+    case ::session::Change::Colouring: {
+        const bool on = session_.Colouring();
+        const QSignalBlocker quiet(toolBar_->colouringSwitch());
+        toolBar_->colouringSwitch()->setChecked(on);
+        toolBar_->colouringSwitch()->setIcon(
+            platform::GlyphPixmap(on ? platform::Glyph::ColouringOn : platform::Glyph::ColouringOff));
+        break;
+    }
+    case ::session::Change::Pass: showPassTexts(); break;
+    case ::session::Change::View:
+    case ::session::Change::Measurement:
+    case ::session::Change::Comparison: break;
+    }
+}
+
+// The element's three fields; the typed number keeps its text while it names the element.
+void MainWindow::showElement() {
+    const int z = session_.Element();
+    QLineEdit* edit = lowerPanel_->atomicNumberEdit();
+    if (elements::ParseAtomicNumber(edit->text().toStdString()).Z != z) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(QString::number(z));
+    }
+    lowerPanel_->nameBox()->setCurrentIndex(names_.ZToPosition[static_cast<std::size_t>(z - 1)]);
+    lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[z - 1]);
+    strip_->clearLineCursor();
 }
 
 void MainWindow::attach(ProgramWindows& windows) {
@@ -175,13 +230,12 @@ void MainWindow::retranslate() {
     toolBar_->exposureSlider()->setAccessibleName(tr("Exposure"));
     toolBar_->retranslate();
     lowerPanel_->retranslate();
-    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
-    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
+    updateScaleCaptions();
     std::vector<std::pair<QWidget*, StatusLine::Hint>> hints = toolBar_->hints();
-    for (const auto& hint : lowerPanel_->hints()) hints.push_back(hint);
+    for (const auto& hint : lowerPanel_->hints(session_.Language())) hints.push_back(hint);
     statusLine_->setHints(hints);
     retranslateCommands();
-    names_ = SortedElementNames(LocaleOf(InterfaceLanguage()));
+    names_ = SortedElementNames(LocaleOf(session_.Language()));
     lowerPanel_->fillNameBox(names_.Names, names_.ZToPosition[static_cast<std::size_t>(state().CurrentZ - 1)]);
 }
 
@@ -190,15 +244,14 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void MainWindow::switchLanguage(Language language) {
+void MainWindow::switchLanguage(Language language) { session_.SwitchLanguage(language); }
+
+// The session's language on every window; the pass that follows fills the description anew.
+void MainWindow::applyLanguage() {
+    const Language language = session_.Language();
     lowerPanel_->englishButton()->setEnabled(language != Language::English);
     lowerPanel_->polishButton()->setEnabled(language != Language::Polish);
-    Settings settings = currentSettings();
-    settings.InterfaceLanguage = language;
-    session_.SetSettings(settings);
-    if (windows_) windows_->saveSettings();
     SetInterfaceLanguage(language);
-    redraw();
 }
 
 void MainWindow::switchToEnglish() { switchLanguage(Language::English); }
@@ -220,9 +273,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showInitialView() {
     const Settings settings = currentSettings();
     if (settings.ShowClock) setClockVisible(true);
-    updateScaleCaptions(settings);
+    updateScaleCaptions();
+    // The windows were made with their Polish design-time texts; the start saves nothing.
     if (settings.InterfaceLanguage != Language::Polish) {
-        switchLanguage(settings.InterfaceLanguage);
+        applyLanguage();
         setDescription(prompt());
     }
     loadElement();
@@ -232,8 +286,8 @@ void MainWindow::showInitialView() {
     redraw();
 }
 
-void MainWindow::updateScaleCaptions(const Settings& settings) {
-    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(settings.ScaleUnits));
+void MainWindow::updateScaleCaptions() {
+    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(session_.Units()));
     lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
 }
 
@@ -241,6 +295,8 @@ void MainWindow::redraw() { session_.Redraw(); }
 
 void MainWindow::showPassTexts() {
     const ::session::LastPass& pass = session_.Pass();
+    lowerPanel_->startButton()->setVisible(!state().SpectrumShown);
+    toolBar_->exposureSlider()->setVisible(state().SpectrumShown);
     strip_->showPass(pass.Columns, pass.Ruler, session_.Units());
     if (pass.Kind == ::session::PassKind::Rainbow) {
         setDescription(prompt());
@@ -250,25 +306,13 @@ void MainWindow::showPassTexts() {
         setDescription(texts.Description);
     }
     updateScrollButtons();
-    emit viewRedrawn();
     updateLinesWindow();
-}
-
-drawing::SpectrumInput MainWindow::spectrumInput(const SpectrumStrip& strip) const {
-    return session_.SpectrumInputFor(strip.layout(state().RulerHeight));
 }
 
 void MainWindow::updateScrollButtons() {
     const view::ScrollButtonStates states = view::EnableScrollButtons(state(), currentSettings().ScaleUnits);
     lowerPanel_->scrollLeftButton()->setEnabled(states.LeftEnabled);
     lowerPanel_->scrollRightButton()->setEnabled(states.RightEnabled);
-}
-
-catalogue::ElementLines MainWindow::loadLines(int z) {
-    std::optional<catalogue::Failure> failure;
-    catalogue::ElementLines lines = session_.LoadLines(z, failure);
-    reportFailure(failure);
-    return lines;
 }
 
 void MainWindow::loadElement() { reportFailure(session_.SetElement(state().CurrentZ)); }
@@ -278,16 +322,12 @@ void MainWindow::warn(const QString& text, Icon icon) {
 }
 
 void MainWindow::start() {
-    lowerPanel_->startButton()->hide();
     if (session_.Start() == ::session::StartRefusal::NoStageTicked) {
         dialogs_.Beep();
         warn(tr("You need to choose at least one of the available spectral line types in order for the program to "
                 "function properly. Action cancelled."),
              Icon::Warning);
-        lowerPanel_->startButton()->show();
-        return;
     }
-    toolBar_->exposureSlider()->show();
 }
 
 void MainWindow::redrawSpectrum() { session_.RedrawSpectrum(); }
@@ -300,9 +340,6 @@ void MainWindow::selectTypedElement() {
         edit->setText(QString::number(input.Z));
         return;
     }
-    const int z = input.Z - 1;
-    lowerPanel_->nameBox()->setCurrentIndex(names_.ZToPosition[static_cast<std::size_t>(z)]);
-    lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[z]);
     reportFailure(session_.SetElement(input.Z));
     redraw();
 }
@@ -328,8 +365,6 @@ void MainWindow::stepAtomicNumber(int step) {
 }
 
 void MainWindow::showSpectrumIn(bool fullMode) {
-    lowerPanel_->startButton()->hide();
-    toolBar_->exposureSlider()->show();
     if (fullMode)
         session_.ShowFullSpectrum();
     else
@@ -359,22 +394,12 @@ void MainWindow::scrollRight() {
     if (session_.ScrollRight()) dialogs_.Beep();
 }
 
-void MainWindow::cycleScaleType() {
-    session_.CycleScaleType();
-    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
-    if (windows_) windows_->saveSettings();
-}
+void MainWindow::cycleScaleType() { session_.CycleScaleType(); }
 
-void MainWindow::toggleUnits() {
-    session_.ToggleUnits();
-    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
-    if (windows_) windows_->saveSettings();
-}
+void MainWindow::toggleUnits() { session_.ToggleUnits(); }
 
 void MainWindow::showRainbow() {
-    lowerPanel_->startButton()->show();
     lowerPanel_->rainbowIcon()->setActive(false);
-    toolBar_->exposureSlider()->hide();
     session_.ShowRainbow();
     strip_->forgetLines();
     if (!toolBar_->colouringSwitch()->isChecked() && !monoRainbowWarned_) {
@@ -385,8 +410,6 @@ void MainWindow::showRainbow() {
 }
 
 void MainWindow::setColouring(bool on) {
-    toolBar_->colouringSwitch()->setIcon(
-        platform::GlyphPixmap(on ? platform::Glyph::ColouringOn : platform::Glyph::ColouringOff));
     session_.SetColouring(on);
     redraw();
     if (!on && !state().SpectrumShown && !monoRainbowWarned_) {
@@ -417,11 +440,9 @@ void MainWindow::showAbout() {
     if (windows_) windows_->aboutBox().exec();
 }
 
-// The language and the clock were applied as the dialog closed.
+// On OK the dialog hands its record to the session, which the controls follow.
 void MainWindow::showOptions() {
-    if (!windows_ || windows_->options().exec() != QDialog::Accepted) return;
-    updateScaleCaptions(currentSettings());
-    redraw();
+    if (windows_) windows_->options().exec();
 }
 
 void MainWindow::setClockVisible(bool visible) { statusLine_->setClockVisible(visible); }

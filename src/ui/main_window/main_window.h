@@ -63,6 +63,8 @@ public:
 
     // Shows a catalogue failure; a fatal one ends the process (the exit handler).
     void reportFailure(const std::optional<catalogue::Failure>& failure);
+    // The run's reporter of catalogue failures, which the other windows share.
+    CatalogueReporter& catalogueReporter() { return reporter_; }
     void setStatusText(const QString& text);
     QString statusText() const;
 
@@ -71,11 +73,6 @@ public:
     const view::ViewState& state() const { return session_.View(); }
     // The current element's lines, read when the element changes; every pass works on them.
     const catalogue::ElementLines& lines() const { return session_.Lines(); }
-    // An element's lines from the catalogue; a failure is reported and ends the run.
-    catalogue::ElementLines loadLines(int z);
-    // A spectrum pass onto that strip as the main window draws its own: view,
-    // units, scale type, exposure and colouring; the caller adds the lines and stages.
-    drawing::SpectrumInput spectrumInput(const SpectrumStrip& strip) const;
     QAction* compareAction() const { return commands_.Compare; }
 
     ToolBar& toolBar() const { return *toolBar_; }
@@ -121,7 +118,7 @@ public:
     void setColouring(bool on);
     void describeColumn(int x);
     void confirmExit();
-    // Stores the language and switches every window to it.
+    // The session's command: saved, and every window switched to it.
     void switchLanguage(Language language);
     void switchToEnglish();
     void switchToPolish();
@@ -132,8 +129,6 @@ public:
     void showHint(const QString& longHint);
     void showComparison();
     void openMeasuredSpectrum();
-    // The element and its stages, as if the user had typed and ticked them (a measurement's candidate).
-    void chooseElement(int z, const ::session::Stages& stages);
 
     void showLinesWindow();
     // Zooms in about the line, as a click on it and the zoom button do.
@@ -150,10 +145,6 @@ public:
     void showInitialView();
     // Shows the spectrum over left..right in the current units (the command-line view).
     void showRange(double left, double right);
-
-signals:
-    // After every pass of the strip: the view, units, scale or exposure may have changed.
-    void viewRedrawn();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -180,7 +171,10 @@ private:
     void showPassTexts();
     void loadElement();
     void updateScrollButtons();
-    void updateScaleCaptions(const Settings& settings);
+    void updateScaleCaptions();
+    void follow(::session::Change change);
+    void showElement();
+    void applyLanguage();
     QString prompt() const;
     void warn(const QString& text, Icon icon);
     void openMeasuredFile(const QString& path);

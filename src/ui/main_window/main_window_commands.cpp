@@ -112,7 +112,7 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addAction(commands_.OpenMeasured);
     menu.addSeparator();
     for (QAction* choice : commands_.Language->actions())
-        choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
+        choice->setChecked(choice->data().toInt() == static_cast<int>(session_.Language()));
     menu.addMenu(commands_.Language);
 }
 
@@ -129,14 +129,6 @@ void MainWindow::openMeasuredSpectrum() {
 
 void MainWindow::openMeasuredFile(const QString& path) {
     if (windows_) windows_->measurement().openFile(path);
-}
-
-void MainWindow::chooseElement(int z, const ::session::Stages& stages) {
-    const auto& boxes = lowerPanel_->stageBoxes();
-    for (std::size_t s = 0; s < boxes.size(); ++s) boxes[s]->setChecked(stages[s]);
-    lowerPanel_->atomicNumberEdit()->setText(QString::number(z));
-    if (!state().SpectrumShown) start();
-    raise();
 }
 
 void MainWindow::showComparison() {
@@ -189,14 +181,7 @@ void MainWindow::zoomAboutLine(double wavelength) {
     if (state().SpectrumShown) showZoomRefusal(session_.ZoomAboutLine(wavelength));
 }
 
-void MainWindow::toggleAbsorption() {
-    Settings settings = currentSettings();
-    settings.AbsorptionView = !settings.AbsorptionView;
-    commands_.Absorption->setChecked(settings.AbsorptionView);
-    session_.SetSettings(settings);
-    if (windows_) windows_->saveSettings();
-    redraw();
-}
+void MainWindow::toggleAbsorption() { session_.ToggleAbsorption(); }
 
 QImage MainWindow::picture(qreal devicePixelRatio) const {
     return exporting::SpectrumPicture(strip_->image(), devicePixelRatio);
@@ -225,8 +210,6 @@ void MainWindow::choosePictureFile() {
 void MainWindow::copyPicture() { QApplication::clipboard()->setImage(picture(strip_->devicePixelRatioF())); }
 
 void MainWindow::showRange(double left, double right) {
-    lowerPanel_->startButton()->hide();
-    toolBar_->exposureSlider()->show();
     session_.ShowRange(left, right);
 }
 

@@ -41,7 +41,7 @@
 #include "session/session_signals.h"
 #include "ui/dialogs/help.h"
 #include "ui/element_names.h"
-#include "ui/main_window/main_window.h"
+#include "session/catalogue_reporter.h"
 #include "ui/measurement_messages.h"
 #include "ui/texts.h"
 
@@ -273,14 +273,15 @@ void PhotoEdges::mouseReleaseEvent(QMouseEvent*) {
     emit edgesDragged(std::min(top_, bottom_), std::max(top_, bottom_));
 }
 
-MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
+MeasurementWindow::MeasurementWindow(::session::Session& session, CatalogueReporter& reporter, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window),
-      main_(main),
+      session_(session),
+      reporter_(reporter),
       dialogs_(dialogs),
       opener_([](QWidget* parent, const QString& caption, const QString& filter) {
           return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
       }) {
-    setFont(main.font());
+    setFont(platform::WindowFont());
     AcceptMeasuredFileDrops(*this, [this](const QString& path) { openFile(path); });
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -421,7 +422,6 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     hints_.insert(chooseButton_, ChooseHint);
     hints_.insert(saveSpectrumButton_, SaveSpectrumHint);
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
-    main.installEventFilter(this);  // the program ends with its main window: this one closes with it
 
     connect(openButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseFile);
     const std::pair<QKeySequence, void (MeasurementWindow::*)()> keys[] = {
@@ -450,19 +450,18 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     connect(candidates_, &QTableWidget::itemSelectionChanged, this, &MeasurementWindow::describeCandidate);
     connect(saveSpectrumButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseSpectrumCsvFile);
 
-    connect(&main, &MainWindow::viewRedrawn, this, [this] {
-        if (isVisible()) redraw();
-    });
-    connect(&main.sessionSignals(), &::session::SessionSignals::changed, this, [this](::session::Change change) {
-        if (change == ::session::Change::Measurement) refresh();
-    });
+    connect(new ::session::SessionSignals(session_, this), &::session::SessionSignals::changed, this,
+            [this](::session::Change change) {
+                if (change == ::session::Change::Measurement) refresh();
+                if (change == ::session::Change::Pass && isVisible()) redraw();
+            });
     retranslate();
     refresh();
 }
 
 MeasurementWindow::~MeasurementWindow() = default;
 
-::session::Session& MeasurementWindow::session() const { return main_.session(); }
+::session::Session& MeasurementWindow::session() const { return session_; }
 const measured::Measurement* MeasurementWindow::measurement() const { return session().Measurement(); }
 
 void MeasurementWindow::changeEvent(QEvent* event) {
@@ -768,7 +767,7 @@ void MeasurementWindow::calibrateAutomatically() {
     }
     std::optional<catalogue::Failure> failure;
     const measured::AutoCalibration result = session().CalibrateMeasurement(references, failure);
-    main_.reportFailure(failure);
+    if (failure) reporter_.Report(*failure);
     lastCalibrationText_ = AutoCalibrationFailureText(result);
     showCalibration();
 }
@@ -787,7 +786,7 @@ void MeasurementWindow::identify() {
     std::optional<catalogue::Failure> failure;
     session().IdentifyMeasurement(failure);
     QApplication::restoreOverrideCursor();
-    main_.reportFailure(failure);
+    if (failure) reporter_.Report(*failure);
     tabs_->setCurrentIndex(2);
     candidates_->setFocus();
 }
@@ -801,7 +800,8 @@ void MeasurementWindow::chooseCandidate() {
     const measured::Candidate& c = m->LastIdentification()->Ranking[static_cast<std::size_t>(row)];
     ::session::Stages stages{};
     for (int s = 1; s <= ::session::StageCount; ++s) stages[static_cast<std::size_t>(s - 1)] = (c.Stages & measured::StageBit(s)) != 0;
-    main_.chooseElement(c.Z, stages);
+    if (const auto failure = session().ShowElement(c.Z, stages)) reporter_.Report(*failure);
+    emit candidateShown();
 }
 
 QString MeasurementWindow::peaksCsv() const {
@@ -1005,10 +1005,6 @@ void MeasurementWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MeasurementWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &main_) {
-        if (event->type() == QEvent::Close) close();
-        return false;
-    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
         const auto found = hints_.constFind(static_cast<QWidget*>(watched));
         if (found != hints_.constEnd()) status_->setText(Hint(found.value()).Long);

@@ -22,7 +22,7 @@ class QTabWidget;
 
 namespace shell {
 
-class MainWindow;
+class CatalogueReporter;
 
 // The measurement drawn on the main window's axis: the band (its intensities
 // through the colour model and exposure), and below it the graph of
@@ -89,7 +89,8 @@ class MeasurementWindow : public QWidget {
 public:
     using FileOpener = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
 
-    MeasurementWindow(MainWindow& main, Dialogs& dialogs);
+    // The reporter shows a failure to read the catalogue's lines.
+    MeasurementWindow(::session::Session& session, CatalogueReporter& reporter, Dialogs& dialogs);
     ~MeasurementWindow() override;
 
     void setFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
@@ -126,6 +127,10 @@ public:
     QTabWidget& tabs() const { return *tabs_; }
     std::optional<double> pendingPixel() const { return pendingPixel_; }
 
+signals:
+    // A candidate became the session's element: the window that shows it comes forward.
+    void candidateShown();
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -146,7 +151,8 @@ private:
     QImage drawPicture(std::vector<double>& columnSamples) const;
     QString peaksCsv() const;
 
-    MainWindow& main_;
+    ::session::Session& session_;
+    CatalogueReporter& reporter_;
     Dialogs& dialogs_;
     QLabel* fileLabel_;
     QPushButton* openButton_;
