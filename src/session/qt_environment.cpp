@@ -6,12 +6,15 @@
 #include "platform/stored_colour.h"
 
 namespace session {
+namespace {
 
 char LocaleDecimalSeparator() {
     const QString point = QLocale().decimalPoint();
     if (point.size() == 1 && point.at(0).unicode() < 128) return static_cast<char>(point.at(0).unicode());
     return '.';
 }
+
+}  // namespace
 
 Environment QtEnvironment() {
     return {[](std::int32_t stored) {

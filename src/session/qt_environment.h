@@ -4,11 +4,8 @@
 
 namespace session {
 
-// The ruler and the status texts take a single-byte separator; a locale whose
-// separator is not plain ASCII falls back to the point.
-char LocaleDecimalSeparator();
-
-// The platform's half of a pass: system colours through the palette, the locale's separator.
+// The platform's half of a pass: system colours through the palette, the
+// locale's separator (a single byte: one that is not plain ASCII falls back to the point).
 Environment QtEnvironment();
 
 }  // namespace session

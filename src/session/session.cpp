@@ -287,7 +287,7 @@ drawing::RulerInput Session::RulerInputFor(const drawing::Geometry& layout) cons
     input.UnitSuffix = view::UnitSuffix(view_.WavelengthUnits);
     input.RulerColor = environment_.StoredColour ? environment_.StoredColour(settings_.RulerColor)
                                                  : drawing::Rgb{255, 255, 0};
-    input.DecimalSeparator = environment_.DecimalSeparator ? environment_.DecimalSeparator() : '.';
+    input.DecimalSeparator = DecimalSeparator();
     input.Layout = layout;
     input.Layout.RulerHeight = view_.RulerHeight;
     return input;

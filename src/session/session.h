@@ -164,6 +164,8 @@ public:
     drawing::RulerInput RulerInputFor(const drawing::Geometry& layout) const;
 
     view::Units Units() const { return settings_.ScaleUnits; }
+    // The locale's decimal separator, which the ruler and the status texts take.
+    char DecimalSeparator() const { return environment_.DecimalSeparator ? environment_.DecimalSeparator() : '.'; }
 
     // The measured spectrum the user opened (nothing before the first) and its file.
     const measured::Measurement* Measurement() const { return measurement_ ? &*measurement_ : nullptr; }

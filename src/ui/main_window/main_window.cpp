@@ -422,7 +422,7 @@ void MainWindow::describeColumn(int x) {
     // A window manager may make the window wider than its columns.
     if (x < 0 || x >= static_cast<int>(strip_->columns().size())) return;
     lowerPanel_->rainbowIcon()->setActive(false);
-    const ColumnTexts texts = DescribeStripColumn(state(), *strip_, x);
+    const ColumnTexts texts = DescribeStripColumn(session_, *strip_, x);
     setStatusText(texts.Status);
     if (!texts.Description.isEmpty()) setDescription(texts.Description);
 }

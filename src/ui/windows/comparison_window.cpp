@@ -290,7 +290,7 @@ void ComparisonWindow::showLampColour(int index) {
 }
 
 void ComparisonWindow::describeColumn(int index, int x) {
-    const ColumnTexts texts = DescribeStripColumn(session_.View(), *rows_[static_cast<std::size_t>(index)].Strip, x);
+    const ColumnTexts texts = DescribeStripColumn(session_, *rows_[static_cast<std::size_t>(index)].Strip, x);
     shownHint_ = nullptr;
     statusLabel_->setText(texts.Status);
     if (!texts.Description.isEmpty()) {
