@@ -50,6 +50,7 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     main_ = std::make_unique<MainWindow>(*session_, dialogs);
     main_->setExitHandler(environment.Exit);
     main_->attach(*this);
+    acceptMeasuredFileDrops(*main_);
     splash_ = std::make_unique<SplashScreen>();
     runStartup(environment);
     if (!spectrum.empty() && main_->isVisible()) measurement().openFile(QString::fromLocal8Bit(spectrum.c_str()));
@@ -72,7 +73,7 @@ AboutBox& Program::aboutBox() {
 ComparisonWindow& Program::comparison() {
     if (!comparison_) {
         comparison_ = std::make_unique<ComparisonWindow>(*session_, main_->catalogueReporter());
-        main_->acceptMeasuredFileDrops(*comparison_);
+        acceptMeasuredFileDrops(*comparison_);
     }
     return *comparison_;
 }
@@ -83,6 +84,37 @@ MeasurementWindow& Program::measurement() {
         QObject::connect(measurement_.get(), &MeasurementWindow::candidateShown, main_.get(), &QWidget::raise);
     }
     return *measurement_;
+}
+
+namespace {
+
+void BringForward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+// A measured spectrum dropped on one of the run's windows opens in the measurement window.
+void Program::acceptMeasuredFileDrops(QWidget& window) {
+    AcceptMeasuredFileDrops(window, [this](const QString& path) { openMeasuredFile(path); });
+}
+
+void Program::showOptions() { options().exec(); }
+void Program::showAbout() { aboutBox().exec(); }
+void Program::showComparison() { BringForward(comparison()); }
+void Program::showLinesInView() { BringForward(linesInView()); }
+void Program::chooseMeasuredFile() { measurement().chooseFile(); }
+void Program::openMeasuredFile(const QString& path) { measurement().openFile(path); }
+
+LinesWindow& Program::linesInView() {
+    if (!lines_) {
+        lines_ = new LinesWindow(*session_, main_.get());
+        QObject::connect(lines_, &LinesWindow::lineActivated, main_.get(), &MainWindow::zoomAboutLine);
+        acceptMeasuredFileDrops(*lines_);
+    }
+    return *lines_;
 }
 
 void Program::runStartup(const StartupEnvironment& environment) {

@@ -16,6 +16,7 @@
 #include "app/command_line.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
+#include "ui/windows/lines_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"

@@ -22,6 +22,7 @@
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
+#include "ui/windows/lines_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/dialogs/splash_screen.h"

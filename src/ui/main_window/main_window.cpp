@@ -21,10 +21,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/stored_colour.h"
 #include "platform/system.h"
-#include "ui/dialogs/about_box.h"
 #include "ui/windows/column_texts.h"
-#include "ui/windows/comparison_window.h"
-#include "ui/windows/measurement_window.h"
 #include "ui/main_window/accessibility.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/focus_ring.h"
@@ -32,7 +29,6 @@
 #include "ui/language.h"
 #include "ui/texts.h"
 #include "ui/main_window/lower_panel.h"
-#include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/status_line.h"
@@ -187,21 +183,11 @@ void MainWindow::showElement() {
     strip_->clearLineCursor();
 }
 
-void MainWindow::attach(ProgramWindows& windows) {
-    windows_ = &windows;
-    acceptMeasuredFileDrops(*this);
-}
-
-void MainWindow::acceptMeasuredFileDrops(QWidget& window) {
-    AcceptMeasuredFileDrops(window, [this](const QString& path) { openMeasuredFile(path); });
-}
+void MainWindow::attach(ProgramWindows& windows) { windows_ = &windows; }
 
 void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
 void MainWindow::setExitHandler(CatalogueReporter::ExitHandler handler) { exitHandler_ = std::move(handler); }
-void MainWindow::setFileChooser(FileChooser chooser) {
-    fileChooser_ = chooser;
-    if (linesWindow_) linesWindow_->setFileChooser(fileChooser_);
-}
+void MainWindow::setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
 
 void MainWindow::reportFailure(const std::optional<catalogue::Failure>& failure) {
     if (failure) reporter_.Report(*failure);
@@ -306,7 +292,6 @@ void MainWindow::showPassTexts() {
         setDescription(texts.Description);
     }
     updateScrollButtons();
-    updateLinesWindow();
 }
 
 void MainWindow::updateScrollButtons() {
@@ -437,12 +422,12 @@ void MainWindow::confirmExit() {
 void MainWindow::showHelp() { helpOpener_(this); }
 
 void MainWindow::showAbout() {
-    if (windows_) windows_->aboutBox().exec();
+    if (windows_) windows_->showAbout();
 }
 
 // On OK the dialog hands its record to the session, which the controls follow.
 void MainWindow::showOptions() {
-    if (windows_) windows_->options().exec();
+    if (windows_) windows_->showOptions();
 }
 
 void MainWindow::setClockVisible(bool visible) { statusLine_->setClockVisible(visible); }

@@ -16,7 +16,7 @@
 #include "core/elements/elements.h"
 #include "platform/dialogs.h"
 #include "session/catalogue_reporter.h"
-#include "ui/windows/lines_window.h"
+#include "ui/file_chooser.h"
 #include "export/picture.h"
 #include "core/settings/settings.h"
 #include "ui/element_names.h"
@@ -36,6 +36,7 @@ class SessionSignals;
 namespace shell {
 
 class FocusRing;
+class LinesWindow;
 class LowerPanel;
 class SpectrumStrip;
 class StatusLine;
@@ -79,10 +80,8 @@ public:
     SpectrumStrip& strip() const { return *strip_; }
     LowerPanel& lowerPanel() const { return *lowerPanel_; }
     StatusLine& statusLine() const { return *statusLine_; }
-    // Made the first time it is asked for.
+    // The run's table of the lines in view, made the first time it is asked for.
     LinesWindow& linesWindow();
-    // A measured spectrum dropped on that window (this one, or another of the run's) opens here.
-    void acceptMeasuredFileDrops(QWidget& window);
     FocusRing& focusRing() const { return *focusRing_; }
 
     // The commands beyond the tool bar, each with a shortcut on this window.
@@ -139,8 +138,6 @@ public:
     // The band and ruler at a device pixel ratio, and that picture written with its texts (error text, or empty).
     QImage picture(qreal devicePixelRatio) const;
     QString savePicture(const QString& path, qreal devicePixelRatio) const;
-    // The table of the lines in view filled for the current pass, shown or not.
-    void fillLinesWindow();
     // The first view, set up as the window is first shown; the command line calls it without showing.
     void showInitialView();
     // Shows the spectrum over left..right in the current units (the command-line view).
@@ -162,8 +159,6 @@ private:
     void retranslateCommands();
     void createLanguageMenu();
     void showStripMenu(const QPoint& globalPosition);
-    void updateLinesWindow();
-    QString elementText() const;
     void setDescription(const QString& text);
     // True for the window's own keys (Esc, F1; Return in the element fields), which it has taken.
     bool handleWindowKey(int key, QWidget* receiver);
@@ -177,7 +172,6 @@ private:
     void applyLanguage();
     QString prompt() const;
     void warn(const QString& text, Icon icon);
-    void openMeasuredFile(const QString& path);
     void showSpectrumIn(bool fullMode);
     void showZoomRefusal(const view::ZoomInResult& result);
     const Settings& currentSettings() const { return session_.Settings(); }
@@ -199,7 +193,6 @@ private:
     SpectrumStrip* strip_;
     LowerPanel* lowerPanel_;
     StatusLine* statusLine_;
-    LinesWindow* linesWindow_ = nullptr;
     FocusRing* focusRing_;
     Commands commands_;
     QHash<QAction*, StatusLine::Hint> commandHints_;

@@ -11,11 +11,8 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
-#include "core/drawing/lamp_colour.h"
-#include "ui/windows/comparison_window.h"
-#include "ui/windows/measurement_window.h"
+#include "ui/element_names.h"
 #include "ui/main_window/lower_panel.h"
-#include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
 #include "core/view/navigation.h"
@@ -124,57 +121,17 @@ void MainWindow::showStripMenu(const QPoint& globalPosition) {
 }
 
 void MainWindow::openMeasuredSpectrum() {
-    if (windows_) windows_->measurement().chooseFile();
-}
-
-void MainWindow::openMeasuredFile(const QString& path) {
-    if (windows_) windows_->measurement().openFile(path);
+    if (windows_) windows_->chooseMeasuredFile();
 }
 
 void MainWindow::showComparison() {
-    if (!windows_) return;
-    ComparisonWindow& comparison = windows_->comparison();
-    comparison.show();
-    comparison.raise();
-    comparison.activateWindow();
+    if (windows_) windows_->showComparison();
 }
 
-QString MainWindow::elementText() const {
-    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
-    return QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())) + ' ' +
-           ElementName(state().CurrentZ).trimmed();
-}
-
-// A hidden table is brought up to date as it is shown.
-void MainWindow::updateLinesWindow() {
-    if (linesWindow_ && linesWindow_->isVisible()) fillLinesWindow();
-}
-
-void MainWindow::fillLinesWindow() {
-    const ::session::Stages& stages = session_.TickedStages();
-    LinesWindow& window = linesWindow();
-    window.setElement(elementText(), exporting::EnglishElementText(state().CurrentZ));
-    window.setLines({lines(), stages, state().ViewLeft, state().ViewRight, session_.Units(),
-                            state().SpectrumShown},
-                           drawing::LampColourOfStages(lines(), stages));
-}
-
-LinesWindow& MainWindow::linesWindow() {
-    if (!linesWindow_) {
-        linesWindow_ = new LinesWindow(this);
-        linesWindow_->setFileChooser(fileChooser_);
-        connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
-        if (windows_) acceptMeasuredFileDrops(*linesWindow_);
-    }
-    return *linesWindow_;
-}
+LinesWindow& MainWindow::linesWindow() { return windows_->linesInView(); }
 
 void MainWindow::showLinesWindow() {
-    LinesWindow& window = linesWindow();
-    window.show();
-    fillLinesWindow();
-    window.raise();
-    window.activateWindow();
+    if (windows_) windows_->showLinesInView();
 }
 
 void MainWindow::zoomAboutLine(double wavelength) {
@@ -189,15 +146,14 @@ QImage MainWindow::picture(qreal devicePixelRatio) const {
 
 QString MainWindow::savePicture(const QString& path, qreal devicePixelRatio) const {
     return exporting::WritePicture(path, picture(devicePixelRatio),
-                                   exporting::PictureTextsOf(session_, elementText(), MainCaption));
+                                   exporting::PictureTextsOf(session_, SymbolAndName(state().CurrentZ), MainCaption));
 }
 
 void MainWindow::choosePictureFile() {
-    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString proposed =
         folder + '/' +
-        exporting::ProposedPictureName(QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())),
+        exporting::ProposedPictureName(ElementSymbol(state().CurrentZ),
                                        state().ViewLeft, state().ViewRight, state().InAngstroms());
     const QString caption = SplitHint(TranslatedHint(SavePictureHint)).Short;
     const QString path = fileChooser_(this, caption, proposed, tr("PNG pictures (*.png)"));

@@ -65,9 +65,7 @@ constexpr const char* SharedLinesHint =
 HintParts Hint(const char* source) { return SplitHint(QCoreApplication::translate(Context, source)); }
 
 QString ElementItem(const elements::ElementRow& element) {
-    return QStringLiteral("%1 (%2)").arg(ElementName(element.Z).trimmed(),
-                                         QString::fromUtf8(element.Symbol.data(),
-                                                           static_cast<qsizetype>(element.Symbol.size())));
+    return QStringLiteral("%1 (%2)").arg(ElementName(element.Z).trimmed(), ElementSymbol(element.Z));
 }
 
 QString StripName(const QComboBox& elementBox) {

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,7 +24,9 @@
 #include "core/drawing/spectrum.h"
 #include "core/inspection/description.h"
 #include "export/atomic_file.h"
+#include "session/session_signals.h"
 #include "ui/dialogs/help.h"
+#include "ui/element_names.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -47,10 +48,6 @@ using exporting::PlainNumber;
 using exporting::StageNumeral;
 
 }  // namespace
-
-QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
-}
 
 LinesModel::LinesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -136,8 +133,9 @@ QString TabSeparatedText(const QAbstractItemModel& model, const std::vector<int>
     return text;
 }
 
-LinesWindow::LinesWindow(QWidget* parent)
+LinesWindow::LinesWindow(::session::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      session_(session),
       model_(new LinesModel(this)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView(this)),
@@ -184,20 +182,29 @@ LinesWindow::LinesWindow(QWidget* parent)
         const QModelIndex source = sorted_->mapToSource(index);
         emit lineActivated(drawing::LineWavelengthIn(model_->line(source.row()), model_->scaleUnits()));
     });
+    connect(new ::session::SessionSignals(session_, this), &::session::SessionSignals::passRun, this, [this] {
+        if (isVisible()) fill();
+    });
     retranslate();
 }
 
 void LinesWindow::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
-void LinesWindow::setElement(const QString& symbolAndName, const QString& englishSymbolAndName) {
-    element_ = symbolAndName;
-    englishElement_ = englishSymbolAndName;
+
+void LinesWindow::showEvent(QShowEvent* event) {
+    fill();
+    QWidget::showEvent(event);
 }
 
-void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour) {
+void LinesWindow::fill() {
+    const view::ViewState& state = session_.View();
+    element_ = SymbolAndName(state.CurrentZ);
+    englishElement_ = exporting::EnglishElementText(state.CurrentZ);
+    const LinesInView view{session_.Lines(), session_.TickedStages(), state.ViewLeft, state.ViewRight,
+                           session_.Units(), state.SpectrumShown};
     model_->setLines(view);
     spectrumShown_ = view.SpectrumShown;
     stages_ = view.Stages;
-    lampColour_ = lampColour;
+    lampColour_ = drawing::LampColourOfStages(session_.Lines(), session_.TickedStages());
     updateTitle();
     updateLampColour();
     updateEmptyNote();

@@ -113,13 +113,6 @@ HintParts Hint(const char* source) { return SplitHint(QCoreApplication::translat
 
 QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
 
-QString SymbolOf(int z) {
-    const std::string_view symbol = elements::ElementTable[static_cast<std::size_t>(z - 1)].Symbol;
-    return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
-}
-
-QString SymbolAndName(int z) { return SymbolOf(z) + QStringLiteral(" ") + ElementName(z).trimmed(); }
-
 QTableWidgetItem* Cell(const QString& text) {
     auto* item = new QTableWidgetItem(text);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
@@ -665,7 +658,7 @@ void MeasurementWindow::describeCandidate() {
     if (m == nullptr || !m->LastIdentification()) return;
     const measured::Identification& id = *m->LastIdentification();
     QStringList mixture;
-    for (int z : id.Mixture) mixture << SymbolOf(z);
+    for (int z : id.Mixture) mixture << ElementSymbol(z);
     QString text = tr("Mixture: %1").arg(mixture.isEmpty() ? tr("none") : mixture.join(QStringLiteral(" + ")));
     const int row = candidates_->currentRow();
     if (row >= 0 && row < static_cast<int>(id.Ranking.size())) {
