@@ -9,7 +9,7 @@
 
 #include "platform/dialogs.h"
 #include "session/session.h"
-#include "ui/windows/lines_window.h"
+#include "ui/file_chooser.h"
 
 class QCheckBox;
 class QComboBox;
