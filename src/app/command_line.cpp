@@ -47,8 +47,8 @@ std::optional<int> ElementNumber(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<std::array<bool, 5>> StageList(const std::string& text) {
-    std::array<bool, 5> stages{};
+std::optional<catalogue::Stages> StageList(const std::string& text) {
+    catalogue::Stages stages{};
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());

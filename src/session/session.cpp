@@ -357,7 +357,7 @@ measured::AutoCalibration Session::CalibrateMeasurement(const std::vector<int>& 
     for (int z : elements) {
         const catalogue::ElementLines lines = LoadLines(z, failure);
         if (failure) return {};
-        references.push_back(measured::ReferenceLines(lines, measured::StagesI));
+        references.push_back(measured::ReferenceLines(lines, catalogue::NeutralStage));
     }
     measured::AutoCalibration result = measurement_->CalibrateAgainst(references);
     Notify(Change::Measurement);

@@ -11,6 +11,7 @@
 #include "core/catalogue/element_lines.h"
 #include "core/catalogue/failure.h"
 #include "core/catalogue/scan.h"
+#include "core/catalogue/stages.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
 #include "core/drawing/spectrum.h"
@@ -21,8 +22,7 @@
 
 namespace session {
 
-constexpr int StageCount = 5;
-using Stages = std::array<bool, StageCount>;
+using catalogue::Stages;
 constexpr int DefaultExposure = 50;
 
 // What a change touched; observers redraw or re-read what depends on it.

@@ -160,7 +160,7 @@ std::optional<Rgb> LampColour(std::span<const EmissionLine> lines) {
     return Rgb{EightBits(r / largest), EightBits(g / largest), EightBits(b / largest)};
 }
 
-bool MixesIntensityScales(const std::array<bool, 5>& stages) {
+bool MixesIntensityScales(const catalogue::Stages& stages) {
     return std::count(stages.begin(), stages.end(), true) > 1;
 }
 
@@ -171,7 +171,7 @@ std::string HexColourText(Rgb colour) {
 }
 
 std::optional<Rgb> LampColourOfStages(std::span<const catalogue::SpectralLine> lines,
-                                      const std::array<bool, 5>& stages) {
+                                      const catalogue::Stages& stages) {
     std::vector<EmissionLine> emitted;
     for (const catalogue::SpectralLine& line : lines) {
         if (!StageTicked(line.Stage, stages)) continue;

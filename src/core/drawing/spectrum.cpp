@@ -51,7 +51,7 @@ void ComputeLevels(Columns& columns, int exposure) {
     }
 }
 
-bool StageTicked(char stage, const std::array<bool, 5>& stages) {
+bool StageTicked(char stage, const catalogue::Stages& stages) {
     const int index = stage - FirstStage;
     return index >= 0 && index < StageCount && stages[static_cast<std::size_t>(index)];
 }
@@ -64,7 +64,7 @@ double DrawnIntensity(const catalogue::SpectralLine& line) {
     return line.Intensity >= MinLineIntensity ? line.Intensity : MinLineIntensity;
 }
 
-bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
+bool DrawsLine(const catalogue::SpectralLine& line, const catalogue::Stages& stages, double viewLeft,
                double viewRight, view::Units units) {
     if (!StageTicked(line.Stage, stages)) return false;
     const double w = LineWavelengthIn(line, units);

@@ -250,8 +250,8 @@ void LowerPanel::fillNameBox(const QStringList& names, int currentIndex) {
     fitNameList();
 }
 
-std::array<bool, LowerPanel::StageCount> LowerPanel::tickedStages() const {
-    std::array<bool, StageCount> ticked{};
+catalogue::Stages LowerPanel::tickedStages() const {
+    catalogue::Stages ticked{};
     for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = stageBoxes_[i]->isChecked();
     return ticked;
 }

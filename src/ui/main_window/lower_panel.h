@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/catalogue/stages.h"
 #include "core/settings/language.h"
 #include "ui/main_window/status_line.h"
 
@@ -28,7 +29,7 @@ class RainbowIcon;
 class LowerPanel : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int StageCount = 5;
+    static constexpr int StageCount = catalogue::StageCount;
 
     explicit LowerPanel(QWidget* window);
 
@@ -38,7 +39,7 @@ public:
     // Those of the language in force: only the button that switches away from it has a hint.
     std::vector<std::pair<QWidget*, StatusLine::Hint>> hints(Language language);
     void fillNameBox(const QStringList& names, int currentIndex);
-    std::array<bool, StageCount> tickedStages() const;
+    catalogue::Stages tickedStages() const;
 
     QGroupBox* stagesBox() const { return stagesBox_; }
     const std::array<QCheckBox*, StageCount>& stageBoxes() const { return stageBoxes_; }

@@ -20,6 +20,7 @@
 
 #include "core/drawing/lamp_colour.h"
 #include "core/elements/elements.h"
+#include "export/lines_csv.h"
 #include "platform/qt_canvas.h"
 #include "session/catalogue_reporter.h"
 #include "session/comparison.h"
@@ -40,7 +41,6 @@ constexpr int MarkHeight = 8;
 constexpr int SwatchWidth = 28;
 constexpr int SwatchHeight = 18;
 const QColor MarkColour(255, 255, 255);
-constexpr const char* StageNumerals[] = {"I", "II", "III", "IV", "V"};
 
 // The window's hints, "tooltip|status line", in its own context.
 constexpr const char* Context = "shell::ComparisonWindow";
@@ -170,7 +170,7 @@ void ComparisonWindow::createRow(int index) {
         selectElement(index, row.ElementBox->currentData().toInt());
     });
     for (std::size_t s = 0; s < row.StageBoxes.size(); ++s) {
-        QCheckBox* box = new QCheckBox(QString::fromLatin1(StageNumerals[s]), this);
+        QCheckBox* box = new QCheckBox(exporting::StageNumeral(static_cast<int>(s)), this);
         box->setChecked(chosen.Stages[s]);
         hints_.insert(box, StagesHint);
         connect(box, &QCheckBox::toggled, this,

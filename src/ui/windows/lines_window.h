@@ -110,7 +110,7 @@ private:
     QStackedWidget* pages_;
     QLabel* emptyNote_;
     bool spectrumShown_ = false;
-    std::array<bool, 5> stages_{};
+    catalogue::Stages stages_{};
     QString element_;
     QString englishElement_;
     std::optional<drawing::Rgb> lampColour_;

@@ -643,7 +643,7 @@ void MeasurementWindow::fillCandidates() {
         const measured::Candidate& c = id.Ranking[static_cast<std::size_t>(row)];
         candidates_->setItem(row, 0, Cell(QString::number(row + 1)));
         candidates_->setItem(row, 1, Cell(SymbolAndName(c.Z)));
-        candidates_->setItem(row, 2, Cell(QString::fromStdString(measured::StageSetText(c.Stages))));
+        candidates_->setItem(row, 2, Cell(QString::fromStdString(catalogue::StagesText(c.Stages))));
         candidates_->setItem(row, 3, Cell(Number(c.Score, 3)));
         candidates_->setItem(row, 4, Cell(QStringLiteral("%1 / %2").arg(c.Explained.size()).arg(id.PeakCount)));
         candidates_->setItem(row, 5, Cell(c.InMixture ? tr("yes") : QString()));
@@ -671,7 +671,7 @@ void MeasurementWindow::describeCandidate() {
             return items.isEmpty() ? tr("none") : items.join(QStringLiteral(", "));
         };
         text += QStringLiteral("\n") + SymbolAndName(c.Z) + QStringLiteral(" ") +
-                QString::fromStdString(measured::StageSetText(c.Stages)) + QStringLiteral("\n") +
+                QString::fromStdString(catalogue::StagesText(c.Stages)) + QStringLiteral("\n") +
                 tr("Explained lines [nm]: %1").arg(list(explained)) + QStringLiteral("\n") +
                 tr("Missing strong lines [nm]: %1").arg(list(missing));
     }
@@ -791,9 +791,7 @@ void MeasurementWindow::chooseCandidate() {
         row >= static_cast<int>(m->LastIdentification()->Ranking.size()))
         return;
     const measured::Candidate& c = m->LastIdentification()->Ranking[static_cast<std::size_t>(row)];
-    ::session::Stages stages{};
-    for (int s = 1; s <= ::session::StageCount; ++s) stages[static_cast<std::size_t>(s - 1)] = (c.Stages & measured::StageBit(s)) != 0;
-    if (const auto failure = session().ShowElement(c.Z, stages)) reporter_.Report(*failure);
+    if (const auto failure = session().ShowElement(c.Z, c.Stages)) reporter_.Report(*failure);
     emit candidateShown();
 }
 
