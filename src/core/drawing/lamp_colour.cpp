@@ -175,7 +175,7 @@ std::optional<Rgb> LampColourOfStages(std::span<const catalogue::SpectralLine> l
     std::vector<EmissionLine> emitted;
     for (const catalogue::SpectralLine& line : lines) {
         if (!StageTicked(line.Stage, stages)) continue;
-        emitted.push_back({line.Wavelength * view::AngstromToNm, line.Intensity});
+        emitted.push_back({view::ToNm(line.Wavelength, view::Units::Angstroms), line.Intensity});
     }
     return LampColour(emitted);
 }

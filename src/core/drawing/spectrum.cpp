@@ -57,7 +57,7 @@ bool StageTicked(char stage, const catalogue::Stages& stages) {
 }
 
 double LineWavelengthIn(const catalogue::SpectralLine& line, view::Units units) {
-    return units == view::Units::Nanometres ? line.Wavelength * view::AngstromToNm : line.Wavelength;
+    return view::FromAngstroms(line.Wavelength, units);
 }
 
 double DrawnIntensity(const catalogue::SpectralLine& line) {

@@ -1,5 +1,7 @@
 #include "core/measured/reference.h"
 
+#include "core/view/axis.h"
+
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -7,7 +9,6 @@
 namespace measured {
 namespace {
 
-constexpr double AngstromToNm = 0.1;
 
 bool ByWavelength(const ReferenceLine& a, const ReferenceLine& b) { return a.Nm < b.Nm; }
 
@@ -19,7 +20,7 @@ std::vector<ReferenceLine> ReferenceLines(const catalogue::ElementLines& lines, 
         const int stage = line.Stage - '0';
         if (!catalogue::HasStage(stages, stage)) continue;
         if (!(line.Wavelength > 0.0)) continue;
-        out.push_back({line.Wavelength * AngstromToNm, line.Intensity > 1.0 ? line.Intensity : 1.0, stage});
+        out.push_back({view::ToNm(line.Wavelength, view::Units::Angstroms), line.Intensity > 1.0 ? line.Intensity : 1.0, stage});
     }
     std::stable_sort(out.begin(), out.end(), ByWavelength);
     return out;

@@ -122,7 +122,7 @@ QTableWidgetItem* Cell(const QString& text) {
 // The wavelength in nm of a column of the main window's axis.
 double ColumnNm(const view::Axis& axis, int column, view::Units units) {
     const double w = axis.ColumnToWavelength(column);
-    return units == view::Units::Angstroms ? w * view::AngstromToNm : w;
+    return view::ToNm(w, units);
 }
 
 }  // namespace
