@@ -745,18 +745,13 @@ void MeasurementWindow::calibrateAutomatically() {
     std::vector<int> references;
     for (const QString& word : reference_->text().split(',', Qt::SkipEmptyParts)) {
         const QString symbol = word.trimmed();
-        const auto found = std::find_if(std::begin(elements::ElementTable), std::end(elements::ElementTable),
-                                        [&](const elements::ElementRow& row) {
-                                            return symbol.compare(QString::fromUtf8(row.Symbol.data(),
-                                                                                    static_cast<qsizetype>(row.Symbol.size())),
-                                                                  Qt::CaseInsensitive) == 0;
-                                        });
-        if (found == std::end(elements::ElementTable)) {
+        const std::optional<int> found = elements::AtomicNumberOfSymbol(symbol.toStdString());
+        if (!found) {
             lastCalibrationText_ = tr("Unknown reference element: %1").arg(symbol);
             showCalibration();
             return;
         }
-        references.push_back(found->Z);
+        references.push_back(*found);
     }
     std::optional<catalogue::Failure> failure;
     const measured::AutoCalibration result = session().CalibrateMeasurement(references, failure);
