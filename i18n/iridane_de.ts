@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Die Datei &apos;catalog.dat&apos; ist kein Katalog von Spektrallinien: Datensatz %1 ist keine Linie in der Reihenfolge der Elemente.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -151,6 +155,22 @@
         <translation>--top gilt für --identify</translation>
     </message>
     <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
+    </message>
+    <message>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>nur eines von --calibrate-with, --calibration und --calibration-file angeben</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
 Without options, the program opens its window; with a measured spectrum
@@ -175,6 +195,8 @@ Without options, the program opens its window; with a measured spectrum
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
@@ -211,6 +233,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
                            Elemente kalibrieren (Leuchtstofflampe: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 der Pixelspalte x
+  --calibration-file DATEI eine gespeicherte Kalibrierung anwenden (Foto gleicher Größe)
+  --save-calibration DATEI die erstellte Kalibrierung für das nächste Foto speichern
   --top N                  wie viele Kandidaten --identify ausgibt (Vorgabe 10)
   -h, --help               dieser Text
   -V, --version            die Version
@@ -223,10 +247,6 @@ Rückgabewerte: 0 erledigt, 1 Fehler (Katalog, Lesen des Spektrums, misslungene
 Kalibrierung oder Schreiben der Datei), 2 ungültige Befehlszeile (auch ein Foto
 oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
-    </message>
-    <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
     </message>
 </context>
 <context>
@@ -694,6 +714,18 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>Keine reguläre Datei; ersetzt wird nur eine reguläre Datei</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>der Katalog</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>die Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>Das ist %1 (%2), vom Programm gelesen; nichts wird überschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -939,6 +971,58 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: ein Foto oder ein Spektrum in Pixeln braucht eine Kalibrierung (--calibrate-with oder --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>die Pixelnummer ist keine ganze Zahl, die auf die vorige folgt</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>die Datei ist größer als %1 Byte: keine gespeicherte Kalibrierung</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>eine Zeile, die nicht Schlüssel=Wert ist</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>der Wert von %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>von einer neueren Programmversion gespeichert</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>das Spektrum ist schon in nm und braucht keine Kalibrierung</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>die gespeicherte Kalibrierung stammt von einem Foto, dies ist ein Textspektrum, oder umgekehrt</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>die gespeicherte Kalibrierung stammt von einem Foto anderer Größe (andere Kamera oder Einstellung?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>das Band des Spektrums liegt außerhalb des Bandes der gespeicherten Kalibrierung (wurde das Spektroskop bewegt?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>die gespeicherte Kalibrierung kehrt innerhalb dieses Spektrums um</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -1057,6 +1141,25 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
         <translation>Das Vergrößern auf einen so kleinen Bereich könnte die Stabilität des Programms gefährden. Vorgang abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2. Das Programm läuft mit den Standardeinstellungen und speichert sie nicht.</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1514,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>In der Mischung</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Spektren (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Kein Spektrum: Datei öffnen (Strg+O) oder auf ein Fenster ziehen</translation>
     </message>
@@ -1489,6 +1588,11 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Spektren (%1);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>

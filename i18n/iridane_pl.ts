@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Plik &apos;catalog.dat&apos; nie jest katalogiem linii widmowych: rekord %1 nie jest linią w kolejności pierwiastków.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -151,6 +155,22 @@
         <translation>--top dotyczy --identify</translation>
     </message>
     <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
+    </message>
+    <message>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>podaj jedno z --calibrate-with, --calibration i --calibration-file</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
 Without options, the program opens its window; with a measured spectrum
@@ -175,6 +195,8 @@ Without options, the program opens its window; with a measured spectrum
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
@@ -211,6 +233,8 @@ zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
                            tych pierwiastków (lampa fluorescencyjna: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 kolumny pikseli x
+  --calibration-file PLIK  zastosuj zapisaną kalibrację (zdjęcia tej wielkości)
+  --save-calibration PLIK  zapisz wykonaną kalibrację dla następnego zdjęcia
   --top N                  ilu kandydatów wypisuje --identify (domyślnie 10)
   -h, --help               ten tekst
   -V, --version            wersja
@@ -222,10 +246,6 @@ Kody wyjścia: 0 gotowe, 1 błąd (katalogu, odczytu widma, nieudanej kalibracji
 lub zapisu pliku), 2 błędny wiersz poleceń (także zdjęcie lub kolumna pikseli
 bez opcji kalibracji).
 </translation>
-    </message>
-    <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
     </message>
 </context>
 <context>
@@ -695,6 +715,18 @@ bez opcji kalibracji).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>To nie jest zwykły plik; zastępowany jest tylko zwykły plik</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>katalog</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>plik ustawień</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>To jest %1 (%2), który program czyta; nie zostanie nadpisany</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -940,6 +972,58 @@ bez opcji kalibracji).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: zdjęcie lub widmo w pikselach potrzebuje kalibracji (--calibrate-with lub --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>numer piksela nie jest liczbą całkowitą następną po poprzedniej</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>to nie jest zwykły plik (folder, potok lub urządzenie)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>plik ma więcej niż %1 bajtów: to nie jest zapisana kalibracja</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>wiersz, który nie ma postaci klucz=wartość</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>wartości %1 nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>zapisane przez nowszą wersję programu</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>widmo jest już w nm i nie wymaga kalibracji</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu, a to jest widmo tekstowe, lub odwrotnie</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu innej wielkości (inny aparat lub ustawienie?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>pasmo widma leży poza pasmem zapisanej kalibracji (czy spektroskop się przesunął?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>zapisana kalibracja zawraca w obrębie tego widma</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -1058,6 +1142,25 @@ bez opcji kalibracji).
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
         <translation>Powiększenie do tak małego zakresu mogłoby okazać się niebezpieczne dla stabilności programu. Działanie anulowano.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>jest to folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>jest większy niż 1 MiB</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2. Program działa z ustawieniami domyślnymi i ich nie zapisuje.</translation>
     </message>
 </context>
 <context>
@@ -1412,10 +1515,6 @@ bez opcji kalibracji).
         <translation>W mieszaninie</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Widma (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Brak widma: otwórz plik (Ctrl+O) albo upuść go na okno</translation>
     </message>
@@ -1490,6 +1589,11 @@ bez opcji kalibracji).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Widma (%1);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>

@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Файл: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Файл &apos;catalog.dat&apos; не є каталогом спектральних ліній: запис %1 не є лінією в порядку елементів.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -151,6 +155,22 @@
         <translation>--top стосується --identify</translation>
     </message>
     <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
+    </message>
+    <message>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>вкажіть одне з --calibrate-with, --calibration і --calibration-file</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
 Without options, the program opens its window; with a measured spectrum
@@ -175,6 +195,8 @@ Without options, the program opens its window; with a measured spectrum
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   -h, --help               this text
   -V, --version            the version
@@ -211,6 +233,8 @@ column without a calibration option).
                            цих елементів (люмінесцентна лампа: Hg)
   --calibration C0,C1[,C2[,C3]]
                            нм = C0 + C1 x + C2 x^2 + C3 x^3 стовпця пікселів x
+  --calibration-file ФАЙЛ  застосувати збережене калібрування (фото того ж розміру)
+  --save-calibration ФАЙЛ  зберегти виконане калібрування для наступного фото
   --top N                  скільки кандидатів виводить --identify (типово 10)
   -h, --help               цей текст
   -V, --version            версія
@@ -222,10 +246,6 @@ column without a calibration option).
 калібрування або запису файлу), 2 хибний командний рядок (також фото або
 стовпець пікселів без опції калібрування).
 </translation>
-    </message>
-    <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
     </message>
 </context>
 <context>
@@ -695,6 +715,18 @@ column without a calibration option).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>Це не звичайний файл; замінюється лише звичайний файл</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>файл налаштувань</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>Це %1 (%2), який читає програма; його не буде перезаписано</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -940,6 +972,58 @@ column without a calibration option).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: фото або спектр у пікселях потребує калібрування (--calibrate-with або --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>номер пікселя не є цілим числом, наступним за попереднім</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>це не звичайний файл (тека, канал або пристрій)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>файл більший за %1 байтів: це не збережене калібрування</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>рядок, що не має вигляду ключ=значення</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 вказано двічі</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>значення %1 не читається</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>бракує %1</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>збережено новішою версією програми</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>спектр уже в нм і не потребує калібрування</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>збережене калібрування зроблено на фото, а це текстовий спектр, або навпаки</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>збережене калібрування зроблено на фото іншого розміру (інша камера чи налаштування?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>смуга спектра лежить поза смугою збереженого калібрування (спектроскоп зсунувся?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>збережене калібрування повертає назад у межах цього спектра</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
@@ -1058,6 +1142,25 @@ column without a calibration option).
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
         <translation>Збільшення до такого малого діапазону може загрожувати стабільності програми. Дію скасовано.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>він більший за 1 МіБ</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Не вдається прочитати файл налаштувань %1: %2. Програма працює з типовими налаштуваннями і не зберігає їх.</translation>
     </message>
 </context>
 <context>
@@ -1412,10 +1515,6 @@ column without a calibration option).
         <translation>У суміші</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Спектри (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Усі файли (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Немає спектра: відкрийте файл (Ctrl+O) або перетягніть його на вікно</translation>
     </message>
@@ -1490,6 +1589,11 @@ column without a calibration option).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Спектри (%1);;Усі файли (*)</translation>
     </message>
 </context>
 <context>

@@ -102,11 +102,13 @@ struct Options {
     QCommandLineOption CalibrateWith{QStringLiteral("calibrate-with"), {}, QStringLiteral("SYMBOLS")};
     QCommandLineOption Calibration{QStringLiteral("calibration"), {}, QStringLiteral("C0,C1")};
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
+    QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
+    QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
-                &CalibrateWith, &Calibration, &Top};
+                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration};
     }
 };
 
@@ -194,6 +196,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)"),
                                 QString::fromStdString(*text)));
     }
+    if (const auto file = valueOf(options.CalibrationFile)) line.CalibrationFile = *file;
+    if (const auto file = valueOf(options.SaveCalibration)) line.SaveCalibrationFile = *file;
     if (const auto text = valueOf(options.Top)) {
         if (!ParseWhole(*text, line.Top) || line.Top < 1) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top needs a whole number from 1")));
     }
@@ -261,6 +265,13 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
     if (!measuring && (!line.CalibrateWith.empty() || line.Calibration))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks and --identify")));
+    const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
+    if (calibrations > 1)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give one of --calibrate-with, --calibration and --calibration-file")));
+    if (!measuring && (!line.CalibrationFile.empty() || !line.SaveCalibrationFile.empty()))
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
+    if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
     if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top applies to --identify")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
@@ -301,6 +312,8 @@ std::string CommandLineHelp() {
                "                           elements' lines (a fluorescent lamp: Hg)\n"
                "  --calibration C0,C1[,C2[,C3]]\n"
                "                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x\n"
+               "  --calibration-file FILE  apply a saved calibration (of a photo of that size)\n"
+               "  --save-calibration FILE  save the calibration made, for the next photo\n"
                "  --top N                  the candidates --identify prints (default 10)\n"
                "  -h, --help               this text\n"
                "  -V, --version            the version\n"

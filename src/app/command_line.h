@@ -28,6 +28,8 @@ struct CommandLine {
     std::string Spectrum;
     std::vector<int> CalibrateWith;  // the reference elements of an automatic calibration
     std::optional<std::array<double, 4>> Calibration;  // C0..C3 of a polynomial given
+    std::string CalibrationFile;      // a saved calibration to apply
+    std::string SaveCalibrationFile;  // where to save the calibration made
     int Top = 10;  // the candidates --identify prints
 
     // A run without windows: it needs no display and never asks anything.

@@ -1,6 +1,8 @@
 #include "app/command_line_run.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +10,7 @@
 
 #include "core/drawing/lamp_colour.h"
 #include "core/measured/csv_rows.h"
+#include "core/measured/saved_calibration.h"
 #include "core/settings/settings.h"
 #include "core/version.h"
 #include "core/view/axis.h"
@@ -18,6 +21,7 @@
 #include "platform/qt_canvas.h"
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
+#include "session/saved_calibrations.h"
 #include "session/session.h"
 #include "ui/measurement_messages.h"
 
@@ -43,18 +47,31 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
         return Fail(MeasuredFileFailureText(path, *failure).toStdString());
     session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
     const measured::Measurement& measurement = *session.Measurement();
-    if (measurement.InPixels() && line.CalibrateWith.empty() && !line.Calibration) {
+    const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
+    if (measurement.InPixels() && !calibrating) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
-    if (!measurement.InPixels() && (!line.CalibrateWith.empty() || line.Calibration)) {
+    if (!measurement.InPixels() && calibrating) {
         const QString text = QCoreApplication::translate(
             "CommandLine", "%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and "
                            "pixel columns");
         std::fprintf(stderr, "iridane: %s\n", text.arg(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
-    if (line.Calibration) {
+    if (!line.CalibrationFile.empty()) {
+        const QString file = QString::fromLocal8Bit(line.CalibrationFile.c_str());
+        auto bytes = platform::ReadRegularFile(file, measured::MaxSavedCalibrationBytes);
+        if (const auto* failure = std::get_if<platform::FileFailure>(&bytes))
+            return Fail(MeasuredFileFailureText(file, *failure).toStdString());
+        const auto& read = std::get<std::vector<std::uint8_t>>(bytes);
+        auto saved = measured::ReadSavedCalibration(
+            std::string_view(reinterpret_cast<const char*>(read.data()), read.size()), line.CalibrationFile);
+        if (const auto* failure = std::get_if<measured::SavedCalibrationFailure>(&saved))
+            return Fail(SavedCalibrationFailureText(file, *failure).toStdString());
+        if (const auto mismatch = ::session::ApplySavedCalibration(session, std::get<measured::SavedCalibration>(saved)))
+            return Fail(line.Spectrum + ": " + CalibrationMismatchText(*mismatch).toStdString());
+    } else if (line.Calibration) {
         measured::Polynomial polynomial;
         polynomial.C = *line.Calibration;
         if (!session.SetCalibration(polynomial))
@@ -65,6 +82,16 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
         if (failure) return failed(*failure);
         if (result.Status != measured::AutoStatus::Ok)
             return Fail(line.Spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
+    }
+
+    if (!line.SaveCalibrationFile.empty()) {
+        const QString file = QString::fromLocal8Bit(line.SaveCalibrationFile.c_str());
+        const auto saved = measured::CalibrationToSave(measurement, QFileInfo(file).completeBaseName().toStdString(),
+                                                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+        if (!saved) return Fail(line.SaveCalibrationFile + ": " + NeedsCalibrationText(path).toStdString());
+        const QString error =
+            exporting::WriteAtomically(file, QByteArray::fromStdString(measured::WriteSavedCalibration(*saved)));
+        if (!error.isEmpty()) return Fail(line.SaveCalibrationFile + ": " + error.toStdString());
     }
 
     std::string text;

@@ -10,6 +10,7 @@
 #include <exception>
 #include <vector>
 
+#include "export/atomic_file.h"
 #include "platform/artwork.h"
 #include "platform/data_paths.h"
 #include "platform/dialogs.h"
@@ -127,6 +128,9 @@ void Program::runStartup(const StartupEnvironment& environment) {
     session_->SetSettings(settings);
     // The splash speaks the run's language; the main window switches to it as it is first shown.
     if (session_->Language() != Language::Polish) SetInterfaceLanguage(session_->Language());
+    // Said once, in the run's language; the run goes on with the defaults.
+    if (const std::string fault = store_.Fault(); !fault.empty())
+        dialogs_.MessageBox(fault, WarningCaption().toStdString(), Icon::Warning, Buttons::Ok);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
         const Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
@@ -211,6 +215,12 @@ void ReportNoPlatformPlugin(QtMsgType type, const QMessageLogContext& context, c
     std::_Exit(ExitFailure);
 }
 
+// No export of the run writes over what it reads.
+void ProtectInputs(const std::string& catalogue, const platform::IniStore& store) {
+    exporting::ProtectInput(QString::fromLocal8Bit(catalogue.c_str()), QCoreApplication::translate("Export", "the catalogue"));
+    exporting::ProtectInput(QString::fromStdString(store.Path()), QCoreApplication::translate("Export", "the settings file"));
+}
+
 // A run without windows speaks the stored language, else the locale's.
 Language CommandLineLanguage(const KeyValueStore& store) {
     return StoredLanguage(store).value_or(LanguageOfLocale(QLocale::system().name().toStdString()));
@@ -224,7 +234,9 @@ int RunWithoutWindows(int argc, char** argv, const CommandLine& line) {
     QGuiApplication::setFont(platform::WindowFont());
     const platform::IniStore store;
     SetInterfaceLanguage(CommandLineLanguage(store));
+    if (const std::string fault = store.Fault(); !fault.empty()) std::fprintf(stderr, "iridane: %s\n", fault.c_str());
     const platform::CatalogueLocation location = platform::FindCatalogue();
+    ProtectInputs(location.Path, store);
     const StartupEnvironment environment{location.Path, 24, {}, location.PlacesLooked};
     return RunCommandLine(line, environment, store);
 }
@@ -265,6 +277,7 @@ int RunProgram(int argc, char** argv) {
     platform::IniStore store;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const platform::CatalogueLocation location = platform::FindCatalogue();
+    ProtectInputs(location.Path, store);
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
                                          [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
                                          LanguageOfLocale(QLocale::system().name().toStdString())};

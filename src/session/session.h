@@ -174,6 +174,7 @@ public:
     // Commands on the measurement; each tells the observers. Catalogue failures come back as values.
     std::optional<measured::PhotoFailure> SetBandEdges(int top, int bottom);
     bool SetCalibration(const measured::Polynomial& polynomial);
+    bool SetSavedCalibration(const measured::Calibration& calibration);
     // Against these elements' neutral lines (a fluorescent lamp: mercury).
     measured::AutoCalibration CalibrateMeasurement(const std::vector<int>& elements,
                                                    std::optional<catalogue::Failure>& failure);

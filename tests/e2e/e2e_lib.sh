@@ -3,7 +3,8 @@
 PROGRAM=$(readlink -f "$1")
 CONVERT=/usr/bin/convert  # ImageMagick's own, not a wrapper earlier on PATH
 for tool in Xvfb xdotool import "$CONVERT"; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+    # Under CI (CI=true) a missing tool fails the test instead of skipping it.
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; [ "${CI:-}" = true ] && exit 1; exit 77; }
 done
 
 WORK=$(mktemp -d)

@@ -160,10 +160,14 @@ public:
         const auto found = values_.find(name);
         return found == values_.end() ? std::nullopt : std::optional<std::string>(found->second);
     }
-    std::string Write(const std::vector<std::pair<std::string, std::string>>& values) override {
+    // One run alone uses it: what it loaded is what it holds.
+    std::optional<std::string> LoadedValue(const std::string& name) const override { return Value(name); }
+    std::string Fault() const override { return {}; }
+    std::string Update(const shell::StoredValues& changed, const shell::StoredValues& kept) override {
         ++Writes;
         if (Refuse) return "refused";
-        for (const auto& [name, text] : values) values_[name] = text;
+        for (const auto& [name, text] : changed) values_[name] = text;
+        for (const auto& [name, text] : kept) values_.emplace(name, text);
         return {};
     }
     bool Refuse = false;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -10,10 +13,12 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <map>
 #include <sys/resource.h>
 
 #include "app/command_line.h"
+#include "export/atomic_file.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
 #include "ui/windows/lines_window.h"
@@ -92,6 +97,13 @@ TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
     EXPECT_EQ(identify.Line->CalibrateWith, (std::vector<int>{80, 18}));
     EXPECT_EQ(identify.Line->Top, 3);
     EXPECT_EQ(ParseCommandLine(Words("--identify lamp.txt")).Line->Top, 10);
+    const shell::CommandLineParse saving =
+        ParseCommandLine(Words("--peaks lamp.jpg --calibrate-with Hg --save-calibration desk.calibration"));
+    ASSERT_TRUE(saving.Line) << saving.Error;
+    EXPECT_EQ(saving.Line->SaveCalibrationFile, "desk.calibration");
+    const shell::CommandLineParse applying = ParseCommandLine(Words("--identify lamp2.jpg --calibration-file desk.calibration"));
+    ASSERT_TRUE(applying.Line) << applying.Error;
+    EXPECT_EQ(applying.Line->CalibrationFile, "desk.calibration");
     const shell::CommandLineParse window = ParseCommandLine(Words("lamp.txt"));
     ASSERT_TRUE(window.Line) << window.Error;
     EXPECT_EQ(window.Line->Job, CommandLine::Task::Window);
@@ -139,6 +151,12 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--element H a.txt", "unexpected argument: a.txt (see --help)"},
         {"--export-png x.png --zoom 2", "Unknown option 'zoom'."},
         {"--lamp-colour H --from 400", "--lamp-colour takes the visible lines; --from and --to do not apply"},
+        {"--peaks a.png --calibration-file c.calibration --calibrate-with Hg",
+         "give one of --calibrate-with, --calibration and --calibration-file"},
+        {"--export-png x.png --calibration-file c.calibration",
+         "--calibration-file and --save-calibration apply to --peaks and --identify"},
+        {"--peaks a.png --calibration-file c.calibration --save-calibration d.calibration",
+         "--save-calibration needs a calibration made: --calibrate-with or --calibration"},
     };
     for (const auto& c : cases) {
         const shell::CommandLineParse parse = ParseCommandLine(Words(c.Line));
@@ -195,6 +213,16 @@ protected:
         shell::MainWindow& main = Start().mainWindow();
         main.lowerPanel().startButton()->click();
         return main;
+    }
+
+    // The settings file the runs read, holding this text; its path.
+    QString WriteSettings(const QByteArray& text) const {
+        QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+        const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+        QFile file(ini);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return ini;
     }
 
     bool NoSettingsWritten() const { return !QFile::exists(dir_.path() + "/cli-config/Iridane/Iridane.ini"); }
@@ -258,13 +286,7 @@ TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
 }
 
 TEST_F(ExportTest, StoredSettingsAreReadAndNeverWritten) {
-    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
-    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
-    {
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
-    }
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
     const Run run = RunProgram({"--export-csv", "lines.csv"});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     QFile csv(dir_.path() + "/lines.csv");
@@ -418,6 +440,97 @@ TEST_F(ExportTest, AFailedWriteKeepsThePreviousFile) {
     EXPECT_TRUE(QFileInfo("/dev/full").isFile() == false) << "the device stays a device";
 }
 
+// A CSV larger than the file-size limit is cut short by the system: the
+// message gives the system's reason, as for the PNG.
+TEST_F(ExportTest, ACutShortExportSaysWhy) {
+    QFile::remove(dir_.path() + "/catalog.dat");
+    ASSERT_TRUE(QFile::copy(IRIDANE_CATALOGUE_FILE, dir_.path() + "/catalog.dat")) << "enough lines for a long CSV";
+    for (const char* option : {"--export-csv", "--export-png"}) {
+        const Run run = RunProgram({option, "cut", "--element", "Fe", "--stages", "1,2,3", "--from", "100", "--to", "2000"},
+                                   {}, 1024);
+        EXPECT_EQ(run.Code, 1) << option;
+        EXPECT_EQ(run.Err, QStringLiteral("iridane: cut: %1\n").arg(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << option;
+        EXPECT_FALSE(QFile::exists(dir_.path() + "/cut"));
+    }
+}
+
+// Every export of the process, the windows' too, refuses a protected input
+// under any of its names, and writes beside it as before.
+TEST(AtomicFile, AProtectedInputIsNeverWrittenOverUnderAnyName) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("measured.csv");
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("400,1\n401,2\n");
+    }
+    ASSERT_TRUE(QFile::link(input, dir.filePath("link.csv")));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath("same")));
+    exporting::ProtectInput(input, "the measured spectrum");
+    for (const QString& name : {input, dir.filePath("link.csv"), dir.filePath("same/measured.csv")}) {
+        const QString error = exporting::WriteAtomically(name, QByteArray("replaced"));
+        EXPECT_TRUE(error.contains("the measured spectrum (" + input + ")")) << name.toStdString() << ": " << error.toStdString();
+    }
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "400,1\n401,2\n");
+    EXPECT_EQ(exporting::WriteAtomically(dir.filePath("peaks.csv"), QByteArray("x")), "") << "another file is written";
+}
+
+// An export onto a file the run reads, under any name, is refused and leaves it whole.
+TEST_F(ExportTest, AnExportNeverReplacesAFileTheRunReads) {
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\n");
+    ASSERT_TRUE(QFile::link(dir_.path() + "/catalog.dat", dir_.path() + "/link.csv"));
+    const struct {
+        QStringList arguments;
+        QString file;
+        const char* role;
+    } cases[] = {
+        {{"--export-png", "catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "link.csv"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "./sub/../catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-png", ini}, ini, "the settings file"},
+    };
+    QDir(dir_.path()).mkdir("sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QFile file(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const Run run = RunProgram(c.arguments);
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_TRUE(run.Err.startsWith("iridane: " + c.arguments[1] + ": This is " + c.role)) << run.Err.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
+// A settings file that is a FIFO or a link to /dev/zero is named and passed
+// over: no run waits on it or reads it without end, --help included.
+TEST_F(ExportTest, ASettingsFileThatIsNoRegularFileIsNamedAndLeftAlone) {
+    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "/dev/zero");
+        QFile::remove(ini);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", ini));
+        const Run help = RunProgram({"--help"});
+        EXPECT_EQ(help.Code, 0);
+        const Run run = RunProgram({"--export-csv", "lines.csv"});
+        EXPECT_EQ(run.Code, 0);
+        EXPECT_TRUE(run.Err.startsWith("iridane: The settings file " + ini + " cannot be read: it is not a regular file."))
+            << run.Err.toStdString();
+        EXPECT_TRUE(QFile::exists(dir_.path() + "/lines.csv"));
+        EXPECT_EQ(QFileInfo(ini).isSymLink(), !fifo) << "left as it was";
+    }
+}
+
 // --peaks and --identify on lamps drawn from the default catalogue.
 class MeasuredExportTest : public ExportTest {
 protected:
@@ -474,6 +587,54 @@ TEST_F(MeasuredExportTest, IdentifyRanksMercuryFirst) {
         EXPECT_TRUE(lines[1].endsWith(",1")) << "in the mixture";
     }
     EXPECT_EQ(RunProgram({"--identify", "lamp.txt"}).Out.count('\n'), 11) << "ten candidates by default";
+}
+
+TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
+    const Run made = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "desk.calibration"});
+    ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
+    QFile saved(dir_.path() + "/desk.calibration");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("\nname=desk\n")) << text.toStdString();
+    // The same spectroscope, the next photo: identified without a reference.
+    ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.path() + "/next.jpg", "JPG", 90));
+    const Run identified = RunProgram({"--identify", "next.jpg", "--calibration-file", "desk.calibration", "--top", "1"});
+    ASSERT_EQ(identified.Code, 0) << identified.Err.toStdString();
+    EXPECT_TRUE(identified.Out.split('\n')[1].startsWith("1,Hg,")) << identified.Out.toStdString();
+
+    // Another photo size, a damaged file: refused, saying why.
+    const QImage photo = samples::LampPhoto({80}, true);
+    ASSERT_TRUE(photo.scaled(photo.width() / 2, photo.height() / 2).save(dir_.path() + "/small.jpg", "JPG", 90));
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    Run run = RunProgram({"--peaks", "small.jpg", "--calibration-file", "desk.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: small.jpg: the saved calibration was made on a photo of another size"))
+        << run.Err.toStdString();
+    QFile damaged(dir_.path() + "/damaged.calibration");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(text + "polynomial=1,2\n");
+    damaged.close();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "damaged.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: damaged.calibration, line 13: polynomial is given twice")) << run.Err.toStdString();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "."}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    // A calibration that cannot be written is a failure.
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+}
+
+TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.path() + "/pipe.txt").constData(), 0600), 0);
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    for (const QStringList& arguments : {QStringList{"--peaks", "pipe.txt"}, QStringList{"--identify", "/dev/zero"},
+                                         QStringList{"--peaks", "lamp.jpg", "--calibration-file", "pipe.txt"}}) {
+        const Run run = RunProgram(arguments, english);  // a run that waited on the pipe would time out
+        EXPECT_EQ(run.Code, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+        EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
+    }
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {

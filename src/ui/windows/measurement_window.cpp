@@ -497,7 +497,9 @@ void MeasurementWindow::retranslate() {
 
 void MeasurementWindow::chooseFile() {
     const QString path =
-        opener_(this, Hint(OpenHint).Short, tr("Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)"));
+        opener_(this, Hint(OpenHint).Short,
+                //: %1 is the list of file-name patterns, as it is.
+                tr("Spectra (%1);;All files (*)").arg(QString::fromStdString(platform::MeasuredFormats().FilePatterns())));
     if (!path.isEmpty()) openFile(path);
 }
 
