@@ -347,7 +347,7 @@ TEST_F(LanguageTest, ASwitchFromTheStripsMenuOrTheOptionsUpdatesEveryOpenWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(shell::LanguageCode(c.Language)));
         c.Switch();
-        ASSERT_EQ(shell::InterfaceLanguage(), c.Language);
+        ASSERT_EQ(program_->session().Language(), c.Language);
         EXPECT_TRUE(main.linesWindow().isVisible() && program_->comparison().isVisible() && shell::HelpBrowser()->isVisible());
         const std::vector<QString> shown{main.lowerPanel().stagesBox()->title(),
                                          main.lowerPanel().descriptionLabel()->text(),
