@@ -167,10 +167,6 @@
         <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
     </message>
     <message>
-        <source>--measurement applies to --export-png</source>
-        <translation>--measurement gilt für --export-png</translation>
-    </message>
-    <message>
         <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
         <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
     </message>
@@ -265,8 +261,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>--worksheet gilt für --export-png</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
     </message>
@@ -1764,10 +1758,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
         <translation>Speichern|Speichert die geltende Kalibrierung unter dem getippten Namen, für das nächste Foto aus diesem Spektroskop</translation>
-    </message>
-    <message>
-        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
-        <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
     </message>
     <message>
         <source>Not a calibration: %1</source>

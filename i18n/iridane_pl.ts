@@ -167,10 +167,6 @@
         <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
     </message>
     <message>
-        <source>--measurement applies to --export-png</source>
-        <translation>--measurement dotyczy --export-png</translation>
-    </message>
-    <message>
         <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
         <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
     </message>
@@ -264,8 +260,6 @@ bez opcji kalibracji).
         <translation>--worksheet dotyczy --export-png</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
     </message>
@@ -1764,10 +1758,6 @@ bez opcji kalibracji).
     <message>
         <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
         <translation>Zapisz|Zapisuje obowiązującą kalibrację pod wpisaną nazwą, dla następnego zdjęcia z tego spektroskopu</translation>
-    </message>
-    <message>
-        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
-        <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
     </message>
     <message>
         <source>Not a calibration: %1</source>

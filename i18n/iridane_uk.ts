@@ -167,10 +167,6 @@
         <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
     </message>
     <message>
-        <source>--measurement applies to --export-png</source>
-        <translation>--measurement стосується --export-png</translation>
-    </message>
-    <message>
         <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
         <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
     </message>
@@ -264,8 +260,6 @@ column without a calibration option).
         <translation>--worksheet стосується --export-png</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
-        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
         <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
         <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
     </message>
@@ -1764,10 +1758,6 @@ column without a calibration option).
     <message>
         <source>Save|Saves the calibration in force under the name typed, for the next photo from this spectroscope</source>
         <translation>Зберегти|Зберігає чинне калібрування під введеною назвою для наступного фото з цього спектроскопа</translation>
-    </message>
-    <message>
-        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
-        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
     </message>
     <message>
         <source>Not a calibration: %1</source>
