@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -38,17 +37,11 @@ bool ParseWhole(const std::string& text, int& value) {
 std::optional<int> ElementNumber(const std::string& text) {
     int z = 0;
     if (ParseWhole(text, z)) return z >= 1 && z <= elements::ElementCount ? std::optional<int>(z) : std::nullopt;
-    for (const elements::ElementRow& row : elements::ElementTable) {
-        const bool same = std::equal(text.begin(), text.end(), row.Symbol.begin(), row.Symbol.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-        if (same) return row.Z;
-    }
-    return std::nullopt;
+    return elements::AtomicNumberOfSymbol(text);
 }
 
-std::optional<std::array<bool, 5>> StageList(const std::string& text) {
-    std::array<bool, 5> stages{};
+std::optional<catalogue::Stages> StageList(const std::string& text) {
+    catalogue::Stages stages{};
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());

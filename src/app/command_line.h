@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue/stages.h"
 #include "core/view/scale.h"
 
 namespace shell {
@@ -16,7 +17,7 @@ struct CommandLine {
     Task Job = Task::Window;
     std::string File;  // the PNG or CSV file
     int Z = 1;
-    std::array<bool, 5> Stages{true, false, false, false, false};
+    catalogue::Stages Stages{true, false, false, false, false};
     std::optional<double> From;
     std::optional<double> To;
     std::optional<view::Units> ScaleUnits;  // the stored setting otherwise

@@ -45,6 +45,7 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     // texts) speak the system's language, English unless that is Polish.
     SetInterfaceLanguage(environment.SystemLanguage == Language::Polish ? Language::Polish : Language::English);
     const std::optional<Language> language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
+    if (language) settings.InterfaceLanguage = *language;
     // The windows are built in Polish, the language they were designed in; the
     // start-up sequence switches to the stored language.
     SetInterfaceLanguage(Language::Polish);
@@ -52,9 +53,11 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     session_ = std::make_unique<::session::Session>(
         settings, ::session::CatalogueSource{environment.CatalogPath, environment.CataloguePlacesLooked},
         ::session::QtEnvironment());
+    session_->KeepSettingsIn(store, dialogs);
     main_ = std::make_unique<MainWindow>(*session_, dialogs);
     main_->setExitHandler(environment.Exit);
     main_->attach(*this);
+    acceptMeasuredFileDrops(*main_);
     splash_ = std::make_unique<SplashScreen>();
     runStartup(environment, language);
     if (!spectrum.empty() && main_->isVisible()) measurement().openFile(QString::fromLocal8Bit(spectrum.c_str()));
@@ -64,8 +67,7 @@ bool Program::designTexts() const { return LanguageSwitchCount() == languageSwit
 
 OptionsDialog& Program::options() {
     if (!options_) {
-        options_ = std::make_unique<OptionsDialog>(*session_, store_, dialogs_);
-        options_->setMainWindow(*main_);
+        options_ = std::make_unique<OptionsDialog>(*session_);
     }
     return *options_;
 }
@@ -76,15 +78,18 @@ AboutBox& Program::aboutBox() {
 }
 
 ComparisonWindow& Program::comparison() {
-    if (!comparison_) comparison_ = std::make_unique<ComparisonWindow>(*main_, store_, dialogs_);
+    if (!comparison_) {
+        comparison_ = std::make_unique<ComparisonWindow>(*session_, main_->catalogueReporter());
+        acceptMeasuredFileDrops(*comparison_);
+    }
     return *comparison_;
 }
 
 MeasurementWindow& Program::measurement() {
-    if (!measurement_)
-        measurement_ = std::make_unique<MeasurementWindow>(
-            main_->sessionSignals(), dialogs_, *main_,
-            [this](const std::optional<catalogue::Failure>& failure) { main_->reportFailure(failure); });
+    if (!measurement_) {
+        measurement_ = std::make_unique<MeasurementWindow>(*session_, main_->catalogueReporter(), dialogs_);
+        QObject::connect(measurement_.get(), &MeasurementWindow::candidateShown, main_.get(), &QWidget::raise);
+    }
     return *measurement_;
 }
 
@@ -93,7 +98,39 @@ LightWindow& Program::light() {
     return *light_;
 }
 
-void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
+
+namespace {
+
+void BringForward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace
+
+// A measured spectrum dropped on one of the run's windows opens in the measurement window.
+void Program::acceptMeasuredFileDrops(QWidget& window) {
+    AcceptMeasuredFileDrops(window, [this](const QString& path) { openMeasuredFile(path); });
+}
+
+void Program::showOptions() { options().exec(); }
+void Program::showAbout() { aboutBox().exec(); }
+void Program::showComparison() { BringForward(comparison()); }
+void Program::showLinesInView() { BringForward(linesInView()); }
+void Program::chooseMeasuredFile() { measurement().chooseFile(); }
+void Program::openMeasuredFile(const QString& path) { measurement().openFile(path); }
+
+LinesWindow& Program::linesInView() {
+    if (!lines_) {
+        lines_ = new LinesWindow(*session_, main_.get());
+        QObject::connect(lines_, &LinesWindow::lineActivated, main_.get(), &MainWindow::zoomAboutLine);
+        acceptMeasuredFileDrops(*lines_);
+    }
+    return *lines_;
+}
+
+void Program::showLight() { light().showPage(LightWindow::ResponsePage); }
 
 void Program::runStartup(const StartupEnvironment& environment, std::optional<Language> language) {
     if (!language) {
@@ -101,7 +138,8 @@ void Program::runStartup(const StartupEnvironment& environment, std::optional<La
         return;
     }
     LoadSavedResponse(*session_);
-    if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
+    // The splash speaks the run's language; the main window switches to it as it is first shown.
+    if (*language != Language::Polish) SetInterfaceLanguage(*language);
     // Said once, in the run's language; the run goes on with the defaults.
     if (const std::string fault = store_.Fault(); !fault.empty())
         dialogs_.MessageBox(fault, WarningCaption().toStdString(), Icon::Warning, Buttons::Ok);
@@ -133,7 +171,7 @@ void Program::runStartup(const StartupEnvironment& environment, std::optional<La
 }
 
 // The settings are kept as the run ends, whatever was saved before.
-Program::~Program() { saveSettings(); }
+Program::~Program() { session_->SaveSettings(); }
 
 std::optional<std::string> MissingDisplayMessage(const char* qpaPlatform, const char* display,
                                                  const char* waylandDisplay, const std::string& programPath) {

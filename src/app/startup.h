@@ -11,6 +11,9 @@
 #include "core/settings/store.h"
 #include "ui/main_window/program_windows.h"
 
+class QString;
+class QWidget;
+
 namespace session {
 class Session;
 }
@@ -22,6 +25,8 @@ class OptionsDialog;
 class AboutBox;
 class ComparisonWindow;
 class MeasurementWindow;
+class LightWindow;
+class LinesWindow;
 class SplashScreen;
 
 struct StartupEnvironment {
@@ -45,18 +50,27 @@ public:
     ~Program();
 
     MainWindow& mainWindow() { return *main_; }
-    OptionsDialog& options() override;
-    AboutBox& aboutBox() override;
-    ComparisonWindow& comparison() override;
-    MeasurementWindow& measurement() override;
-    LightWindow& light() override;
-    void saveSettings() override;
+    OptionsDialog& options();
+    AboutBox& aboutBox();
+    ComparisonWindow& comparison();
+    MeasurementWindow& measurement();
+    LightWindow& light();
+
+    void showOptions() override;
+    void showAbout() override;
+    void showComparison() override;
+    void showLinesInView() override;
+    LinesWindow& linesInView() override;
+    void chooseMeasuredFile() override;
+    void openMeasuredFile(const QString& path) override;
+    void showLight() override;
     SplashScreen& splash() { return *splash_; }
     ::session::Session& session() { return *session_; }
 
 private:
     // language: the one the first start chose or the store held; none when it could not be kept.
     void runStartup(const StartupEnvironment& environment, std::optional<Language> language);
+    void acceptMeasuredFileDrops(QWidget& window);
     // No language switch since the run began: windows made now show their design-time texts.
     bool designTexts() const;
 
@@ -72,6 +86,7 @@ private:
     std::unique_ptr<ComparisonWindow> comparison_;  // follows the main window, so it goes first
     std::unique_ptr<MeasurementWindow> measurement_;  // likewise
     std::unique_ptr<LightWindow> light_;  // likewise
+    LinesWindow* lines_ = nullptr;  // the main window's child: it goes with it
 };
 
 // The message for a start without any display to show the windows on, or

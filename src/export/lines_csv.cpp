@@ -13,8 +13,6 @@
 namespace exporting {
 namespace {
 
-constexpr const char* StageNumerals[] = {"I", "II", "III", "IV", "V"};
-
 QString CsvField(const QString& text) {
     if (!text.contains(',') && !text.contains('"') && !text.contains('\n')) return text;
     QString quoted = text;
@@ -39,7 +37,8 @@ std::vector<catalogue::SpectralLine> LinesDrawn(const LinesInView& view) {
 }
 
 QString StageNumeral(int index) {
-    return index >= 0 && index < static_cast<int>(std::size(StageNumerals)) ? StageNumerals[index] : QString();
+    const std::string_view numeral = catalogue::RomanNumeral(index + 1);
+    return QString::fromLatin1(numeral.data(), static_cast<qsizetype>(numeral.size()));
 }
 
 QString PlainNumber(double value) { return QString::fromStdString(drawing::FormatGeneral(value, '.')); }

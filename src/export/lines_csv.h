@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/catalogue/stages.h"
 #include "core/catalogue/element_lines.h"
 #include "core/view/scale.h"
 
@@ -15,7 +16,7 @@ namespace exporting {
 // What a pass shows, as the table of lines needs it.
 struct LinesInView {
     std::span<const catalogue::SpectralLine> Lines;  // the element's, in file order
-    std::array<bool, 5> Stages{};
+    catalogue::Stages Stages{};
     double ViewLeft = 0.0;
     double ViewRight = 0.0;
     view::Units ScaleUnits = view::Units::Nanometres;

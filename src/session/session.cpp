@@ -6,6 +6,7 @@
 #include "core/drawing/absorption.h"
 #include "core/drawing/rainbow.h"
 #include "core/elements/elements.h"
+#include "session/comparison.h"
 
 namespace session {
 namespace {
@@ -28,6 +29,20 @@ private:
 Session::Session(shell::Settings settings, CatalogueSource source, Environment environment)
     : settings_(std::move(settings)), source_(std::move(source)), environment_(std::move(environment)) {
     ApplySettingsToView();
+}
+
+Session::~Session() = default;
+
+session::Comparison& Session::Compared() {
+    if (!comparison_)
+        comparison_ = std::make_unique<session::Comparison>(
+            *this, store_ ? shell::RestoreComparison(*store_) : shell::ComparisonSettings{});
+    return *comparison_;
+}
+
+bool Session::SaveComparison(const shell::ComparisonSettings& rows) {
+    if (store_ == nullptr) return true;
+    return shell::SaveComparison(rows, *store_, *dialogs_);
 }
 
 void Session::AddObserver(Observer& observer) { observers_.push_back(&observer); }
@@ -62,6 +77,41 @@ void Session::SetSettings(const shell::Settings& settings) {
     ApplySettingsToView();
     if (unitsChanged) UpdateElementRange();
     Notify(Change::Settings);
+}
+
+void Session::KeepSettingsIn(shell::KeyValueStore& store, shell::Dialogs& dialogs) {
+    store_ = &store;
+    dialogs_ = &dialogs;
+}
+
+bool Session::SaveSettings() {
+    if (store_ == nullptr) return true;
+    return shell::SaveSettings(settings_, *store_, *dialogs_);
+}
+
+void Session::ConfirmSettings(const shell::Settings& settings) {
+    const bool languageChanged = settings.InterfaceLanguage != settings_.InterfaceLanguage;
+    SetSettings(settings);
+    SaveSettings();
+    if (languageChanged) Notify(Change::Language);
+    Redraw();
+}
+
+void Session::SwitchLanguage(shell::Language language) {
+    if (language != settings_.InterfaceLanguage) {
+        settings_.InterfaceLanguage = language;
+        Notify(Change::Settings);
+    }
+    SaveSettings();
+    Notify(Change::Language);
+    Redraw();
+}
+
+void Session::ToggleAbsorption() {
+    settings_.AbsorptionView = !settings_.AbsorptionView;
+    Notify(Change::Settings);
+    SaveSettings();
+    Redraw();
 }
 
 catalogue::ElementLines Session::LoadLines(int z, std::optional<catalogue::Failure>& failure) const {
@@ -153,6 +203,27 @@ view::ZoomInResult Session::ZoomAboutLine(double wavelength) {
     return ZoomIn();
 }
 
+std::optional<catalogue::Failure> Session::ShowElement(int z, const Stages& stages) {
+    SetStages(stages);
+    std::optional<catalogue::Failure> failure = SetElement(z);
+    if (view_.SpectrumShown)
+        Redraw();
+    else
+        Start();
+    return failure;
+}
+
+bool Session::PressSelection(double x) {
+    const bool wipe = view::SelectionPress(view_, x);
+    Notify(Change::View);
+    return wipe;
+}
+
+void Session::ReleaseSelection(double x) {
+    view::SelectionRelease(view_, x);
+    Notify(Change::View);
+}
+
 void Session::ZoomOut() {
     view::ZoomOut(view_, Units());
     Redraw();
@@ -173,6 +244,7 @@ bool Session::ScrollRight() {
 void Session::CycleScaleType() {
     view::CycleScaleType(view_, settings_.LogScale, settings_.LogBase);
     Notify(Change::Settings);
+    SaveSettings();
     Redraw();
 }
 
@@ -181,6 +253,7 @@ void Session::ToggleUnits() {
     view::ChangeScaleUnits(view_, Units());
     UpdateElementRange();
     Notify(Change::Settings);
+    SaveSettings();
     Redraw();
 }
 
@@ -211,11 +284,10 @@ drawing::RulerInput Session::RulerInputFor(const drawing::Geometry& layout) cons
     input.ViewLeft = view_.ViewLeft;
     input.ViewRight = view_.ViewRight;
     input.ScaleType = view_.ScaleType;
-    input.UnitSuffix = environment_.UnitSuffix ? environment_.UnitSuffix(view_.WavelengthUnits)
-                                               : view::UnitSuffix(view_.WavelengthUnits);
+    input.UnitSuffix = UnitSuffix(view_.WavelengthUnits);
     input.RulerColor = environment_.StoredColour ? environment_.StoredColour(settings_.RulerColor)
                                                  : drawing::Rgb{255, 255, 0};
-    input.DecimalSeparator = environment_.DecimalSeparator ? environment_.DecimalSeparator() : '.';
+    input.DecimalSeparator = DecimalSeparator();
     input.Layout = layout;
     input.Layout.RulerHeight = view_.RulerHeight;
     return input;
@@ -276,7 +348,7 @@ const std::vector<measured::FraunhoferLine>& Session::FraunhoferLines(std::optio
         const catalogue::ElementLines elementLines = LoadLines(line.Z, failure);
         if (failure) return fraunhoferLines_;
         lines.push_back(measured::WithCatalogueWavelength(
-            line, measured::ReferenceLines(elementLines, measured::StageBit(line.Stage))));
+            line, measured::ReferenceLines(elementLines, catalogue::OnlyStage(line.Stage))));
     }
     fraunhoferLines_ = std::move(lines);
     return fraunhoferLines_;

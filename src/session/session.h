@@ -12,6 +12,7 @@
 #include "core/catalogue/failure.h"
 #include "core/catalogue/scan.h"
 #include "core/drawing/absorption.h"
+#include "core/catalogue/stages.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
 #include "core/drawing/measurement_picture.h"
@@ -24,13 +25,13 @@
 
 namespace session {
 
-constexpr int StageCount = 5;
-using Stages = std::array<bool, StageCount>;
+using catalogue::Stages;
 constexpr int DefaultExposure = 50;
 
 // What a change touched; observers redraw or re-read what depends on it.
 enum class Change {
-    Settings,  // the settings record (units, scale, colours, language...)
+    Settings,  // the settings record (units, scale, colours, clock...)
+    Language,  // the interface language was switched (also to the one in force)
     Element,   // the element and its lines
     TickedStages,
     Exposure,
@@ -39,7 +40,10 @@ enum class Change {
     Pass,      // a pass ran: the last pass's result is new
     Measurement,  // a measured spectrum was opened, or its band, calibration or identification changed
     Light,        // the light bench: response, reference, dark, samples, series
+    Comparison,   // the comparison's rows, their elements or stages
 };
+
+class Comparison;
 
 class Observer {
 public:
@@ -82,6 +86,7 @@ enum class StartRefusal { None, NoStageTicked };
 class Session {
 public:
     Session(shell::Settings settings, CatalogueSource source, Environment environment);
+    ~Session();
 
     void AddObserver(Observer& observer);
     void RemoveObserver(Observer& observer);
@@ -92,8 +97,24 @@ public:
     const catalogue::ElementIndex& Index() const { return index_; }
 
     const shell::Settings& Settings() const { return settings_; }
-    // The record as the options dialog hands it back: the view follows its units and scale.
+    // The record as start-up reads it: the view follows its units and scale;
+    // nothing is saved and the language is applied by the caller.
     void SetSettings(const shell::Settings& settings);
+    // Where the record is kept between runs. Without a store (the command line) nothing is saved.
+    void KeepSettingsIn(shell::KeyValueStore& store, shell::Dialogs& dialogs);
+    // The one save of the record; false when the store refused it (its dialogs said why).
+    bool SaveSettings();
+    // The record as the options dialog hands it back on OK: applied, saved, a
+    // new language switched to, and a pass.
+    void ConfirmSettings(const shell::Settings& settings);
+    shell::Language Language() const { return settings_.InterfaceLanguage; }
+    // The language buttons and menu: saved and switched to, even to the language in force.
+    void SwitchLanguage(shell::Language language);
+    // The absorption view on or off: saved, and a pass.
+    void ToggleAbsorption();
+
+    // The comparison of several elements on this axis, its rows as last kept.
+    session::Comparison& Compared();
 
     int Element() const { return view_.CurrentZ; }
     // Loads the element's lines and moves the view to its visible or full range.
@@ -110,8 +131,10 @@ public:
     void SetColouring(bool on);
 
     const view::ViewState& View() const { return view_; }
-    // The strip's selection drag writes the selection fields of the view.
-    view::ViewState& SelectionState() { return view_; }
+    // The strip's selection drag: the press and the release over column x; the
+    // press returns whether a previous selection's mark must be wiped.
+    bool PressSelection(double x);
+    void ReleaseSelection(double x);
 
     // Commands; each that changes what the band shows runs a pass when a canvas is attached.
     StartRefusal Start();
@@ -128,6 +151,8 @@ public:
     void ShowRange(double left, double right);
     // Zoom in about a wavelength (current units), as a click there and the zoom button do.
     view::ZoomInResult ZoomAboutLine(double wavelength);
+    // An element with its stages, shown at once (a measurement's candidate).
+    std::optional<catalogue::Failure> ShowElement(int z, const Stages& stages);
 
     // The band the passes draw into: the strip's backing image in the window,
     // an image of its own on the command line.
@@ -145,6 +170,12 @@ public:
     drawing::RulerInput RulerInputFor(const drawing::Geometry& layout) const;
 
     view::Units Units() const { return settings_.ScaleUnits; }
+    // The locale's decimal separator, which the ruler and the status texts take.
+    char DecimalSeparator() const { return environment_.DecimalSeparator ? environment_.DecimalSeparator() : '.'; }
+    // The blank and the units' symbol after a wavelength, as the interface language writes it.
+    std::string UnitSuffix(view::Units units) const {
+        return environment_.UnitSuffix ? environment_.UnitSuffix(units) : view::UnitSuffix(units);
+    }
 
     // The measured spectrum the user opened (nothing before the first) and its file.
     const measured::Measurement* Measurement() const { return measurement_ ? &*measurement_ : nullptr; }
@@ -202,12 +233,16 @@ public:
                                                 std::optional<std::size_t> cursorPeak = std::nullopt) const;
 
 private:
+    friend class session::Comparison;
     void Notify(Change change);
     std::vector<drawing::LetterMark> FraunhoferMarks();
+    bool SaveComparison(const shell::ComparisonSettings& rows);
     void UpdateElementRange();
     void ApplySettingsToView();
 
     shell::Settings settings_;
+    shell::KeyValueStore* store_ = nullptr;
+    shell::Dialogs* dialogs_ = nullptr;
     CatalogueSource source_;
     Environment environment_;
     catalogue::ElementIndex index_{};
@@ -227,6 +262,7 @@ private:
     LightBench light_;
     bool fraunhoferLetters_ = false;
     bool measurementPixelAxis_ = false;
+    std::unique_ptr<session::Comparison> comparison_;       // made when first asked for
 };
 
 }  // namespace session

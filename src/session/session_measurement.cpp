@@ -43,7 +43,7 @@ measured::AutoCalibration Session::CalibrateMeasurement(const std::vector<int>& 
     for (int z : elements) {
         const catalogue::ElementLines lines = LoadLines(z, failure);
         if (failure) return {};
-        references.push_back(measured::ReferenceLines(lines, measured::StagesI));
+        references.push_back(measured::ReferenceLines(lines, catalogue::NeutralStage));
     }
     measured::AutoCalibration result = measurement_->CalibrateAgainst(references);
     Notify(Change::Measurement);
@@ -91,15 +91,9 @@ std::optional<catalogue::Failure> Session::ChooseCandidate(std::size_t rank) {
     const measured::Candidate* candidate = measurement_->ChooseCandidate(rank);
     if (candidate == nullptr) return std::nullopt;
     const int z = candidate->Z;
-    const Stages stages = measured::TickedStagesOf(candidate->Stages);
+    const Stages stages = candidate->Stages;
     Notify(Change::Measurement);
-    if (const auto failure = SetElement(z)) return failure;
-    SetStages(stages);
-    if (!view_.SpectrumShown)
-        Start();
-    else
-        Redraw();
-    return std::nullopt;
+    return ShowElement(z, stages);
 }
 
 measured::Measurement::Pick Session::PickCalibrationPeak(double position, double radius) {
@@ -127,7 +121,7 @@ std::optional<measured::ManualCalibration> Session::AddPickedCalibrationPoint(do
 std::vector<double> Session::OfferedCalibrationLines() const {
     if (!measurement_) return {};
     const std::vector<measured::ReferenceLine> lines =
-        measured::ReferenceLines(lines_, measured::StageSetOf(stages_));
+        measured::ReferenceLines(lines_, stages_);
     const auto& pending = measurement_->PendingPixel();
     return measured::OfferedLines(lines, pending ? measurement_->NmAt(*pending) : std::nullopt);
 }

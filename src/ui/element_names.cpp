@@ -14,6 +14,13 @@ QString ElementName(int z) {
     return QCoreApplication::translate("Element", std::string(name).c_str());
 }
 
+QString ElementSymbol(int z) {
+    const std::string_view symbol = elements::ElementTable[static_cast<std::size_t>(z - 1)].Symbol;
+    return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+}
+
+QString SymbolAndName(int z) { return ElementSymbol(z) + ' ' + ElementName(z).trimmed(); }
+
 namespace {
 
 // The order the build sorted these names in for the locale's language; none

@@ -10,6 +10,9 @@ namespace shell {
 // An element's name in the interface language: its translation in the context
 // "Element", whose source text is the English name.
 QString ElementName(int z);
+QString ElementSymbol(int z);
+// "Fe Żelazo": the symbol and the name in the interface language, as titles and pictures name an element.
+QString SymbolAndName(int z);
 
 // The name list of the interface language, in that language's alphabetical order.
 struct ElementNameList {

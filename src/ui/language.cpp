@@ -13,7 +13,6 @@ namespace shell {
 namespace {
 
 struct Installed {
-    Language Current = Language::Polish;
     int Switches = 0;
     std::unique_ptr<QTranslator> Program;
     std::unique_ptr<QTranslator> Qt;
@@ -51,7 +50,6 @@ void SetInterfaceLanguage(Language language) {
         if (*translator) QCoreApplication::removeTranslator(translator->get());
         translator->reset();
     }
-    installed.Current = language;
     ++installed.Switches;
     QLocale::setDefault(LocaleOf(language));
     if (language != Language::English) installed.Program = Loaded(TranslationFile(language), true);
@@ -67,8 +65,6 @@ void SetInterfaceLanguage(Language language) {
     QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
-
-Language InterfaceLanguage() { return Translations().Current; }
 
 int LanguageSwitchCount() { return Translations().Switches; }
 

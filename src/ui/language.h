@@ -13,8 +13,6 @@ namespace shell {
 // QEvent::LanguageChange before returning. English, the source language,
 // needs no translation of the program's.
 void SetInterfaceLanguage(Language language);
-// The language installed last; Polish before any.
-Language InterfaceLanguage();
 // How many times SetInterfaceLanguage ran in the process: a window made later
 // tells from it whether a switch happened since the run began.
 int LanguageSwitchCount();

@@ -82,7 +82,7 @@ TEST_F(MeasurementSessionTest, ChoosingACandidateSetsTheElementAndItsStagesAndSh
     ASSERT_NE(id, nullptr);
     ASSERT_FALSE(id->Ranking.empty());
     ASSERT_EQ(id->Ranking.front().Z, Helium);
-    ASSERT_EQ(id->Ranking.front().Stages, measured::StagesIAndII) << "its ion's line needs stage II";
+    ASSERT_EQ(id->Ranking.front().Stages, catalogue::NeutralAndSinglyIonised) << "its ion's line needs stage II";
 
     log_.Changes.clear();
     EXPECT_FALSE(session_->ChooseCandidate(0));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -24,6 +25,7 @@
 #include "export/atomic_file.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
+#include "ui/windows/lines_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
@@ -387,6 +389,40 @@ TEST_F(ExportTest, ExitCodesAndMessages) {
         << "the message names the file: " << run.Err.toStdString();
     EXPECT_FALSE(QFile::exists(dir_.path() + "/x.png"));
     EXPECT_TRUE(NoSettingsWritten());
+}
+
+// One bound alone is checked against the other edge of the visible view, as the pair is.
+TEST_F(ExportTest, OneBoundBeyondTheVisibleViewIsRefused) {
+    for (const QStringList& bound : {QStringList{"--from", "900"}, QStringList{"--to", "300"}}) {
+        SCOPED_TRACE(bound.join(' ').toStdString());
+        const Run run = RunProgram(QStringList{"--export-csv", "x.csv"} + bound);
+        EXPECT_EQ(run.Code, 2);
+        EXPECT_EQ(run.Err, "iridane: --to must be above --from\n");
+        EXPECT_FALSE(QFile::exists(dir_.path() + "/x.csv"));
+    }
+    EXPECT_EQ(RunProgram({"--export-csv", "x.csv", "--from", "500"}).Code, 0) << "inside the view";
+}
+
+// The catalogue holds hydrogen's lines out of order; the file lists them by wavelength.
+TEST_F(ExportTest, TheCsvListsTheLinesByWavelength) {
+    const Run run = RunProgram({"--export-csv", "lines.csv", "--element", "H", "--stages", "1,2", "--from", "300", "--to", "900"});
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    QFile file(dir_.path() + "/lines.csv");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    std::vector<double> wavelengths;
+    bool header = true;
+    for (const QString& row : QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts)) {
+        if (row.startsWith('#')) continue;
+        if (header) {  // the column names
+            header = false;
+            continue;
+        }
+        bool number = false;
+        wavelengths.push_back(row.section(',', 1, 1).toDouble(&number));  // after the stage
+        EXPECT_TRUE(number) << row.toStdString();
+    }
+    EXPECT_EQ(wavelengths.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(wavelengths.begin(), wavelengths.end()));
 }
 
 // With no settings file the locale chooses; a stored language wins over it.

@@ -14,6 +14,7 @@
 #include "ui/windows/comparison_window.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
+#include "ui/windows/lines_window.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
 #include "shell_fixture.h"

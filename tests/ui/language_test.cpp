@@ -22,6 +22,7 @@
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
+#include "ui/windows/lines_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/dialogs/splash_screen.h"
@@ -163,7 +164,8 @@ TEST_F(LanguageTest, AStoredEnglishStartsTheWholeInterfaceInEnglish) {
     ExpectTexts(1);
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(), EnglishPrompt);
     EXPECT_EQ(main.lowerPanel().atomicNumberEdit()->text(), "1");
-    EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup2_ItemIndex", "1"}}));
+    EXPECT_EQ(StoredSection(), (std::map<std::string, std::string>{{"FormVersion", "0"}, {"RadioGroup2_ItemIndex", "1"}}))
+        << "the start saves nothing";
 }
 
 TEST_F(LanguageTest, APolishStartShowsTheDesignTimeTextsUntilTheFirstSwitch) {
@@ -246,11 +248,12 @@ class LanguageCancelTest : public LanguageTest, public ::testing::WithParamInter
 
 TEST_P(LanguageCancelTest, ALanguageChangeThatIsCancelledSwitchesNothing) {
     MainWindow& main = StartMain();
+    const auto stored = StoredSection();
     RunOptions([](OptionsDialog& options) { options.languageGroup()->setCheckedIndex(1); }, GetParam());
     ExpectLanguageButtons(0);
     EXPECT_EQ(main.lowerPanel().stagesBox()->title(), "Rysuj linie pierwiastka");
     EXPECT_EQ(Options().current().InterfaceLanguage, shell::Language::Polish);
-    EXPECT_EQ(StoredSection(), StoredTexts());
+    EXPECT_EQ(StoredSection(), stored);
 }
 
 INSTANTIATE_TEST_SUITE_P(CancelAndCloseBox, LanguageCancelTest, ::testing::Values(Closing::Cancel, Closing::CloseBox));
@@ -369,7 +372,7 @@ TEST_F(LanguageTest, ASwitchFromTheStripsMenuOrTheOptionsUpdatesEveryOpenWindow)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(shell::LanguageCode(c.Language)));
         c.Switch();
-        ASSERT_EQ(shell::InterfaceLanguage(), c.Language);
+        ASSERT_EQ(program_->session().Language(), c.Language);
         EXPECT_TRUE(main.linesWindow().isVisible() && program_->comparison().isVisible() && shell::HelpBrowser()->isVisible());
         const std::vector<QString> shown{main.lowerPanel().stagesBox()->title(),
                                          main.lowerPanel().descriptionLabel()->text(),

@@ -328,6 +328,19 @@ TEST_F(MainWindowTest, HoverShowsTheWavelengthAndDescribesLines) {
     EXPECT_EQ(main.statusText(), before) << "column 0 and the client width change nothing";
 }
 
+// The Polish interface writes a decimal comma in the status line and on the ruler, the English one a point.
+TEST_F(MainWindowTest, TheStatusLineAndTheRulerTakeTheLanguagesDecimalSeparator) {
+    MainWindow& main = StartMain(0);
+    main.lowerPanel().startButton()->click();
+    MoveMouse(main.strip(), H_Alpha, BandRow);
+    EXPECT_EQ(main.statusText(), "655,949 nm");
+    EXPECT_EQ(main.session().Pass().Ruler.DecimalSeparator, ',');
+    main.switchToEnglish();
+    MoveMouse(main.strip(), H_Alpha, BandRow);
+    EXPECT_EQ(main.statusText(), "655.949 nm");
+    EXPECT_EQ(main.session().Pass().Ruler.DecimalSeparator, '.');
+}
+
 TEST_F(MainWindowTest, HintsGoToTheStatusLineAndThePanelsClearIt) {
     MainWindow& main = StartMain();
     EXPECT_EQ(main.toolBar().zoomInButton()->toolTip(), "Powiększ");

@@ -16,7 +16,7 @@ std::vector<fixture::DrawnLine> LinesOf(const std::vector<int>& elements, double
                                         double height, unsigned seed) {
     std::vector<fixture::DrawnLine> lines;
     for (int z : elements) {
-        const auto drawn = fixture::LampLines(z, measured::StagesI, lowNm, highNm, height, seed + static_cast<unsigned>(z),
+        const auto drawn = fixture::LampLines(z, catalogue::NeutralStage, lowNm, highNm, height, seed + static_cast<unsigned>(z),
                                               height / 100.0);
         lines.insert(lines.end(), drawn.begin(), drawn.end());
     }

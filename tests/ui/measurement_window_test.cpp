@@ -101,7 +101,7 @@ TEST_F(MeasurementWindowTest, ATextSpectrumShowsItsPeaksRanksMercuryFirstAndSets
     const ::session::Session& session = program_->session();
     EXPECT_EQ(session.Element(), Mercury);
     const measured::Candidate& best = Measured().LastIdentification()->Ranking.front();
-    EXPECT_EQ(session.TickedStages()[1], (best.Stages & measured::StageBit(2)) != 0);
+    EXPECT_EQ(session.TickedStages()[1], catalogue::HasStage(best.Stages, 2));
     EXPECT_TRUE(session.View().SpectrumShown);
     EXPECT_EQ(program_->mainWindow().lowerPanel().atomicNumberEdit()->text(), "80");
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/status_line.h"
 #include "ui/main_window/tool_bar.h"
+#include "ui/texts.h"
 
 namespace {
 
@@ -117,11 +120,34 @@ TEST_F(OptionsTest, AngstromsWithOkConvertTheViewAndTheFullRange) {
 
 TEST_F(OptionsTest, UnitsChangedAndCancelledLeaveTheView) {
     MainWindow& main = StartMain();
+    const auto stored = StoredSection();
     RunOptions([](OptionsDialog& options) { options.unitsGroup()->setCheckedIndex(1); }, Closing::Cancel);
     EXPECT_DOUBLE_EQ(main.state().ViewRight, 780.0);
-    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "jednostki: nanometry");
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), shell::ScaleUnitsCaption(view::Units::Nanometres));
     EXPECT_EQ(Options().unitsGroup()->checkedIndex(), 0);
-    EXPECT_EQ(StoredSection(), StoredTexts());
+    EXPECT_EQ(StoredSection(), stored) << "Cancel writes nothing";
+}
+
+// The settings record is the session's: a save that failed leaves the store
+// behind it, and Cancel must not bring the store's older values back.
+TEST_F(OptionsTest, CancelAfterAFailedSaveKeepsTheSessionsUnits) {
+    MainWindow& main = StartMain();
+    // A regular file where the store's folder was: no write can succeed.
+    const QString folder = QFileInfo(QString::fromStdString(platform::IniStore::StorePath())).path();
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    main.lowerPanel().unitsButton()->click();
+    ASSERT_EQ(dialogs_.Boxes.size(), 1u) << "the failed save is reported";
+    ASSERT_EQ(main.session().Units(), view::Units::Angstroms);
+    RunOptions([](OptionsDialog& options) { EXPECT_EQ(options.unitsGroup()->checkedIndex(), 1); }, Closing::Cancel);
+    EXPECT_EQ(main.session().Units(), view::Units::Angstroms);
+    EXPECT_TRUE(main.state().InAngstroms());
+    EXPECT_DOUBLE_EQ(main.state().ViewRight, 7800.0);
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), shell::ScaleUnitsCaption(view::Units::Angstroms));
+    EXPECT_EQ(dialogs_.Boxes.size(), 1u) << "Cancel writes nothing";
 }
 
 TEST_F(OptionsTest, TheNaturalLogarithmAndThenLinearKeepTheLogType) {
@@ -156,10 +182,13 @@ TEST_F(OptionsTest, TheLogTypeGroupIsGreyedWhileTheLogScaleIsUnticked) {
         },
         Closing::Cancel);
 
-    // Restored from the store at the next showing.
-    ASSERT_EQ(store_->Write({{"CheckBox2_Checked", "True"}}), "");
+    // Taken from the session's record at the next showing.
+    shell::Settings logScale = main.session().Settings();
+    logScale.LogScale = true;
+    main.session().SetSettings(logScale);
     RunOptions([](OptionsDialog& options) { EXPECT_TRUE(options.logTypeGroup()->isEnabled()); }, Closing::Ok);
-    ASSERT_EQ(store_->Write({{"CheckBox2_Checked", "false"}}), "");
+    logScale.LogScale = false;
+    main.session().SetSettings(logScale);
     RunOptions([](OptionsDialog& options) { EXPECT_FALSE(options.logTypeGroup()->isEnabled()); }, Closing::Ok);
 
     // The scale button ticks and unticks the box while the dialog is hidden.
@@ -175,11 +204,12 @@ TEST_F(OptionsTest, AStoredRedRulerStaysRedAfterCancelAndBecomesThePickersPreset
     MainWindow& main = StartMain();
     EXPECT_EQ(RulerPixel(main), QColor(255, 0, 0));
     EXPECT_EQ(Options().colourDialogPreset(), shell::Yellow) << "the picker starts yellow whatever is stored";
+    const auto stored = StoredSection();
     RunOptions([](OptionsDialog&) {}, Closing::Cancel);
     EXPECT_EQ(RulerPixel(main), QColor(255, 0, 0));
     EXPECT_EQ(Options().rulerColourField()->colour(), Red);
     EXPECT_EQ(Options().colourDialogPreset(), Red);
-    EXPECT_EQ(StoredSection(), StoredTexts({{"Panel1_Color", "255"}}));
+    EXPECT_EQ(StoredSection(), stored);
 }
 
 // The top bit names a system colour (15: button face); it is drawn in the
@@ -212,6 +242,7 @@ class RulerColourTest : public OptionsTest, public ::testing::WithParamInterface
 TEST_P(RulerColourTest, APickedColourStaysOnlyWithOk) {
     const RulerCase& c = GetParam();
     MainWindow& main = StartMain();
+    const auto stored = StoredSection();
     std::vector<std::int32_t> presets;
     Options().setColourPicker([&](std::int32_t preset, QWidget*) -> std::optional<std::int32_t> {
         presets.push_back(preset);
@@ -227,7 +258,10 @@ TEST_P(RulerColourTest, APickedColourStaysOnlyWithOk) {
     EXPECT_EQ(Options().rulerColourField()->colour(), c.kept);
     EXPECT_EQ(Options().colourDialogPreset(), c.kept);
     EXPECT_EQ(RulerPixel(main), c.drawn);
-    EXPECT_EQ(StoredSection(), StoredTexts({{"Panel1_Color", std::to_string(c.kept)}}));
+    if (c.closing == Closing::Ok)
+        EXPECT_EQ(StoredSection(), StoredTexts({{"Panel1_Color", std::to_string(Green)}}));
+    else
+        EXPECT_EQ(StoredSection(), stored) << "Cancel writes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothButtons, RulerColourTest,
@@ -282,10 +316,14 @@ TEST_P(ClockTest, UntickedClockGoesOnlyWithOk) {
     const ClockCase& c = GetParam();
     MainWindow& main = StartMain();
     ASSERT_TRUE(main.statusLine().clock()->isVisible());
+    const auto stored = StoredSection();
     RunOptions([](OptionsDialog& options) { options.clockBox()->setChecked(false); }, c.closing);
     EXPECT_EQ(main.statusLine().clock()->isVisible(), c.visible);
     EXPECT_EQ(Options().clockBox()->isChecked(), c.visible);
-    EXPECT_EQ(StoredSection(), StoredTexts({{"CheckBox4_Checked", c.visible ? "True" : "False"}}));
+    if (c.closing == Closing::Ok)
+        EXPECT_EQ(StoredSection(), StoredTexts({{"CheckBox4_Checked", "False"}}));
+    else
+        EXPECT_EQ(StoredSection(), stored) << "Cancel writes nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothButtons, ClockTest,
@@ -324,7 +362,6 @@ TEST_F(OptionsTest, CancelAfterSeveralChangesLeavesTheStoreAsAtActivation) {
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), stored);
-    EXPECT_EQ(StoredSection(), StoredTexts({{"RadioGroup2_ItemIndex", "1"}, {"CheckBox2_Checked", "True"}}));
     EXPECT_EQ(Options().current().InterfaceLanguage, shell::Language::English);
     EXPECT_TRUE(Options().logTypeGroup()->isEnabledTo(&Options()));
 }

@@ -16,6 +16,7 @@
 #include "ui/main_window/lower_panel.h"
 #include "ui/windows/comparison_window.h"
 #include "ui/main_window/main_window.h"
+#include "ui/windows/lines_window.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/dialogs/splash_screen.h"
 #include "ui/main_window/status_line.h"

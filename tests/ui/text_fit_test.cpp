@@ -61,7 +61,7 @@ protected:
                   "");
         MainWindow& main = Start().mainWindow();
         main.show();
-        EXPECT_EQ(shell::InterfaceLanguage(), language);
+        EXPECT_EQ(main.session().Language(), language);
         return main;
     }
 };

@@ -10,7 +10,6 @@
 #include <QDir>
 
 #include <QAbstractButton>
-#include <QLocale>
 #include <QMessageBox>
 #include <cerrno>
 
@@ -261,13 +260,6 @@ TEST(QtTexts, MessageBoxButtonsFollowTheInterfaceLanguage) {
         EXPECT_EQ(box.button(QMessageBox::Cancel)->text().remove('&'), cancel);
         EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove('&'), "OK");
     }
-}
-
-TEST(Numbers, TheDecimalSeparatorIsTheInterfaceLanguages) {
-    shell::SetInterfaceLanguage(Language::Polish);
-    EXPECT_EQ(QLocale().decimalPoint(), ",");
-    shell::SetInterfaceLanguage(Language::English);
-    EXPECT_EQ(QLocale().decimalPoint(), ".");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ std::optional<Rgb> LampColour(std::span<const EmissionLine> lines) {
     return DisplayColour(sum);
 }
 
-bool MixesIntensityScales(const std::array<bool, 5>& stages) {
+bool MixesIntensityScales(const catalogue::Stages& stages) {
     return std::count(stages.begin(), stages.end(), true) > 1;
 }
 
@@ -71,11 +71,11 @@ std::string HexColourText(Rgb colour) {
 }
 
 std::optional<Rgb> LampColourOfStages(std::span<const catalogue::SpectralLine> lines,
-                                      const std::array<bool, 5>& stages) {
+                                      const catalogue::Stages& stages) {
     std::vector<EmissionLine> emitted;
     for (const catalogue::SpectralLine& line : lines) {
         if (!StageTicked(line.Stage, stages)) continue;
-        emitted.push_back({line.Wavelength * view::AngstromToNm, line.Intensity});
+        emitted.push_back({view::ToNm(line.Wavelength, view::Units::Angstroms), line.Intensity});
     }
     return LampColour(emitted);
 }

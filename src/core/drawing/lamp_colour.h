@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/catalogue/stages.h"
 #include "core/catalogue/element_lines.h"
 #include "core/colour/cie1931.h"
 #include "core/drawing/canvas.h"
@@ -29,11 +30,11 @@ std::optional<Rgb> LampColour(std::span<const EmissionLine> lines);
 
 // The lamp colour of an element's lines of the ticked stages (neutral first).
 std::optional<Rgb> LampColourOfStages(std::span<const catalogue::SpectralLine> lines,
-                                      const std::array<bool, 5>& stages);
+                                      const catalogue::Stages& stages);
 
 // NIST gives each spectrum's intensities on a scale of its own: a colour of
 // more than one ticked stage mixes scales that do not compare, and says so.
-bool MixesIntensityScales(const std::array<bool, 5>& stages);
+bool MixesIntensityScales(const catalogue::Stages& stages);
 
 // "#RRGGBB", upper-case hexadecimal.
 std::string HexColourText(Rgb colour);

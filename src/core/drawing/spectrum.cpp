@@ -51,20 +51,20 @@ void ComputeLevels(Columns& columns, int exposure) {
     }
 }
 
-bool StageTicked(char stage, const std::array<bool, 5>& stages) {
+bool StageTicked(char stage, const catalogue::Stages& stages) {
     const int index = stage - FirstStage;
     return index >= 0 && index < StageCount && stages[static_cast<std::size_t>(index)];
 }
 
 double LineWavelengthIn(const catalogue::SpectralLine& line, view::Units units) {
-    return units == view::Units::Nanometres ? line.Wavelength * view::AngstromToNm : line.Wavelength;
+    return view::FromAngstroms(line.Wavelength, units);
 }
 
 double DrawnIntensity(const catalogue::SpectralLine& line) {
     return line.Intensity >= MinLineIntensity ? line.Intensity : MinLineIntensity;
 }
 
-bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
+bool DrawsLine(const catalogue::SpectralLine& line, const catalogue::Stages& stages, double viewLeft,
                double viewRight, view::Units units) {
     if (!StageTicked(line.Stage, stages)) return false;
     const double w = LineWavelengthIn(line, units);

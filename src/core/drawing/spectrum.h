@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "core/catalogue/stages.h"
 #include "core/catalogue/element_lines.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/color_model.h"
@@ -31,7 +32,7 @@ using Columns = std::array<SpectrumColumn, ColumnCount>;
 
 struct SpectrumInput {
     std::span<const catalogue::SpectralLine> Lines;  // the element's, in file order
-    std::array<bool, 5> Stages{true, false, false, false, false};  // the ticked stages, neutral first
+    catalogue::Stages Stages{true, false, false, false, false};  // the ticked stages, neutral first
     int Exposure = 50;  // the exposure slider, 0..100
     view::Units ScaleUnits = view::Units::Nanometres;
     ColorSwitches Switches;
@@ -39,13 +40,13 @@ struct SpectrumInput {
 };
 
 // Whether the stage field ('1' neutral .. '5') names a ticked stage (neutral first).
-bool StageTicked(char stage, const std::array<bool, 5>& stages);
+bool StageTicked(char stage, const catalogue::Stages& stages);
 // A line's wavelength in the given units.
 double LineWavelengthIn(const catalogue::SpectralLine& line, view::Units units);
 // The intensity a pass counts for the line: the catalogue's, floored at 1 (a blank field reads as 0).
 double DrawnIntensity(const catalogue::SpectralLine& line);
 // Whether a pass over the view (ViewLeft..ViewRight, exclusive, in those units) draws the line.
-bool DrawsLine(const catalogue::SpectralLine& line, const std::array<bool, 5>& stages, double viewLeft,
+bool DrawsLine(const catalogue::SpectralLine& line, const catalogue::Stages& stages, double viewLeft,
                double viewRight, view::Units units);
 
 enum class SpectrumOutcome { LinesShown, NoLines };

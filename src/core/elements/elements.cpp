@@ -1,5 +1,6 @@
 #include "core/elements/elements.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "core/translatable.h"
@@ -190,6 +191,15 @@ AtomicNumberInput ParseAtomicNumber(std::string_view text) {
     if (value < 1) return {1, true};
     if (value > ElementCount) return {ElementCount, true};
     return {static_cast<int>(value), false};
+}
+
+std::optional<int> AtomicNumberOfSymbol(std::string_view symbol) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (const ElementRow& row : ElementTable)
+        if (std::equal(symbol.begin(), symbol.end(), row.Symbol.begin(), row.Symbol.end(),
+                       [&](char a, char b) { return lower(a) == lower(b); }))
+            return row.Z;
+    return std::nullopt;
 }
 
 }  // namespace elements

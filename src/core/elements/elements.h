@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace elements {
@@ -36,5 +37,8 @@ struct AtomicNumberInput {
     bool Corrected = false;
 };
 AtomicNumberInput ParseAtomicNumber(std::string_view text);
+
+// The element whose symbol this is, in any mix of cases ("hg", "HG"); nothing for any other text.
+std::optional<int> AtomicNumberOfSymbol(std::string_view symbol);
 
 }  // namespace elements

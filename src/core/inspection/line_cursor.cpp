@@ -26,29 +26,18 @@ std::optional<int> LastLineColumn(const drawing::Columns& columns) {
     return NextLineColumnLeft(columns, drawing::ColumnCount);
 }
 
-namespace {
-
-double ToAngstroms(double wavelength, view::Units units) {
-    return units == view::Units::Nanometres ? wavelength / view::AngstromToNm : wavelength;
-}
-
-double FromAngstroms(double angstroms, view::Units units) {
-    return units == view::Units::Nanometres ? angstroms * view::AngstromToNm : angstroms;
-}
-
-}  // namespace
 
 void LineCursor::PlaceAt(const drawing::Columns& columns, std::optional<int> column, view::Units units) {
     if (!column || *column < 0 || *column >= drawing::ColumnCount) return;
     const drawing::SpectrumColumn& lines = columns[static_cast<std::size_t>(*column)];
     if (!HasLines(lines)) return;
     column_ = column;
-    angstroms_ = ToAngstroms(lines.FirstWavelength, units);
+    angstroms_ = view::ToAngstroms(lines.FirstWavelength, units);
 }
 
 void LineCursor::Follow(const drawing::Columns& columns, const drawing::RulerInput& view, view::Units units) {
     if (!angstroms_) return;
-    const double wavelength = FromAngstroms(*angstroms_, units);
+    const double wavelength = view::FromAngstroms(*angstroms_, units);
     const view::Axis axis(view.ViewLeft, view.ViewRight, view.ScaleType, view.Layout.ClientWidth);
     // The pass draws only lines strictly inside the view.
     if (!axis.Valid() || !(wavelength > view.ViewLeft && wavelength < view.ViewRight)) {

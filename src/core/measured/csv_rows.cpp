@@ -43,7 +43,7 @@ std::string CandidateCsvHeader() { return "rank,symbol,stages,score,explained,pe
 
 std::string CandidateCsvRow(std::size_t rank, const Candidate& candidate, std::size_t peakCount) {
     const std::string_view symbol = elements::ElementTable.at(static_cast<std::size_t>(candidate.Z - 1)).Symbol;
-    return std::to_string(rank) + ',' + std::string(symbol) + ',' + StageSetText(candidate.Stages) + ',' +
+    return std::to_string(rank) + ',' + std::string(symbol) + ',' + catalogue::StagesText(candidate.Stages) + ',' +
            Fixed(candidate.Score, ScoreDecimals) + ',' + std::to_string(candidate.Explained.size()) + ',' +
            std::to_string(peakCount) + ',' + (candidate.InMixture ? '1' : '0');
 }

@@ -56,7 +56,7 @@ std::string FraunhoferName(const FraunhoferLine& line) {
         break;
     }
     const std::string_view symbol = elements::ElementTable.at(static_cast<std::size_t>(line.Z - 1)).Symbol;
-    return name + ' ' + std::string(symbol) + ' ' + StageSetText(StageBit(line.Stage));
+    return name + ' ' + std::string(symbol) + ' ' + catalogue::StagesText(catalogue::OnlyStage(line.Stage));
 }
 
 }  // namespace measured

@@ -8,7 +8,6 @@
 namespace measured {
 namespace {
 
-constexpr int HighestStage = 5;
 
 struct PeakView {
     std::vector<std::size_t> Order;   // peak indices by ascending wavelength
@@ -44,7 +43,7 @@ struct Evaluation {
     double Recall = 0.0;
 };
 
-Evaluation Evaluate(const ElementReference& element, StageSet stages, std::span<const MeasuredPeak> peaks,
+Evaluation Evaluate(const ElementReference& element, const catalogue::Stages& stages, std::span<const MeasuredPeak> peaks,
                     const PeakView& view, RangeNm range, const IdentifyOptions& o) {
     Evaluation e;
     e.Result.Z = element.Z;
@@ -53,9 +52,9 @@ Evaluation Evaluate(const ElementReference& element, StageSet stages, std::span<
     const auto first = std::lower_bound(element.Lines.begin(), element.Lines.end(), range.Low,
                                         [](const ReferenceLine& l, double nm) { return l.Nm < nm; });
     std::vector<const ReferenceLine*> lines;
-    std::array<double, HighestStage + 1> strongest{};
+    std::array<double, catalogue::StageCount + 1> strongest{};
     for (auto it = first; it != element.Lines.end() && it->Nm <= range.High; ++it) {
-        if (!(stages & StageBit(it->Stage))) continue;
+        if (!catalogue::HasStage(stages, it->Stage)) continue;
         lines.push_back(&*it);
         strongest[static_cast<std::size_t>(it->Stage)] = std::max(strongest[static_cast<std::size_t>(it->Stage)], it->Intensity);
     }
@@ -79,8 +78,8 @@ Evaluation Evaluate(const ElementReference& element, StageSet stages, std::span<
 
     // The strong lines, each stage on its own scale, and whether a peak stands on each.
     double strongWeight = 0.0, foundWeight = 0.0;
-    for (int stage = 1; stage <= HighestStage; ++stage) {
-        if (!(stages & StageBit(stage)) || strongest[static_cast<std::size_t>(stage)] <= 0.0) continue;
+    for (int stage = 1; stage <= catalogue::StageCount; ++stage) {
+        if (!catalogue::HasStage(stages, stage) || strongest[static_cast<std::size_t>(stage)] <= 0.0) continue;
         std::vector<const ReferenceLine*> strong;
         for (const ReferenceLine* l : lines)
             if (l->Stage == stage && relative(*l) >= o.StrongFraction) strong.push_back(l);
@@ -112,8 +111,7 @@ Evaluation Evaluate(const ElementReference& element, StageSet stages, std::span<
 }  // namespace
 
 ElementReference MakeElementReference(int z, const catalogue::ElementLines& lines) {
-    constexpr StageSet everyStage = (StageSet{1} << HighestStage) - 1;
-    return {z, ReferenceLines(lines, everyStage)};
+    return {z, ReferenceLines(lines, catalogue::EveryStage)};
 }
 
 Identification Identify(std::span<const MeasuredPeak> peaks, RangeNm range, double calibrationRmsNm,
@@ -126,7 +124,7 @@ Identification Identify(std::span<const MeasuredPeak> peaks, RangeNm range, doub
     std::vector<std::size_t> bestOfElement;
     for (const ElementReference& element : elements) {
         const std::size_t start = all.size();
-        for (const StageSet stages : options.StageSets) all.push_back(Evaluate(element, stages, peaks, view, range, options));
+        for (const catalogue::Stages& stages : options.StageSets) all.push_back(Evaluate(element, stages, peaks, view, range, options));
         if (all.size() == start) continue;
         std::size_t best = start;
         for (std::size_t k = start + 1; k < all.size(); ++k)

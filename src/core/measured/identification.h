@@ -21,7 +21,7 @@ ElementReference MakeElementReference(int z, const catalogue::ElementLines& line
 
 struct IdentifyOptions {
     // The stage sets each element is tried with; it is ranked by its best.
-    std::vector<StageSet> StageSets{StagesI, StagesIAndII};
+    std::vector<catalogue::Stages> StageSets{catalogue::NeutralStage, catalogue::NeutralAndSinglyIonised};
     // A line explains a peak within this many of the peak's widths (FWHM)...
     double WidthTolerance = 0.5;
     // ...combined with this many times the calibration's RMS residual...
@@ -45,7 +45,7 @@ struct Explanation {
 
 struct Candidate {
     int Z = 0;
-    StageSet Stages = StagesI;
+    catalogue::Stages Stages = catalogue::NeutralStage;
     double Score = 0.0;  // 0..1
     std::vector<Explanation> Explained;     // in peak order
     std::vector<ReferenceLine> MissingLines;  // strong lines in the range with no peak, ascending

@@ -1,5 +1,7 @@
 #include "core/measured/text_reader.h"
 
+#include "core/view/axis.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -12,7 +14,6 @@ namespace {
 // No spectrometer reads beyond 2600 nm (the longest near-infrared ones stop at
 // 2500), so an unlabelled axis reaching past it is in Angstroms.
 constexpr double MaxUnlabelledNanometres = 2600.0;
-constexpr double AngstromToNm = 0.1;
 constexpr std::size_t MaxColumns = 2;
 // Longer fields are no number a spectrometer writes; they are left unparsed.
 constexpr std::size_t MaxNumberLength = 64;
@@ -281,7 +282,7 @@ std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes,
     FileUnit unit = headerUnit;
     if (unit == FileUnit::None) unit = x.back() > MaxUnlabelledNanometres ? FileUnit::Angstroms : FileUnit::Nanometres;
     if (unit == FileUnit::Angstroms)
-        for (double& v : x) v *= AngstromToNm;
+        for (double& v : x) v = view::ToNm(v, view::Units::Angstroms);
     TextSpectrum result;
     result.Spectrum.X = std::move(x);
     result.Spectrum.Intensity = std::move(y);

@@ -24,29 +24,10 @@ std::optional<int> ElementOf(std::string_view word) {
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), z);
     if (error == std::errc() && end == word.data() + word.size())
         return z >= 1 && z <= elements::ElementCount ? std::optional<int>(z) : std::nullopt;
-    for (const elements::ElementRow& row : elements::ElementTable) {
-        const bool same = std::equal(word.begin(), word.end(), row.Symbol.begin(), row.Symbol.end(), [](char a, char b) {
-            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        });
-        if (same) return row.Z;
-    }
-    return std::nullopt;
+    return elements::AtomicNumberOfSymbol(word);
 }
 
 }  // namespace
-
-StageSet StageSetOf(const std::array<bool, 5>& ticked) {
-    StageSet set = 0;
-    for (std::size_t s = 0; s < ticked.size(); ++s)
-        if (ticked[s]) set |= StageBit(static_cast<int>(s) + 1);
-    return set;
-}
-
-std::array<bool, 5> TickedStagesOf(StageSet stages) {
-    std::array<bool, 5> ticked{};
-    for (std::size_t s = 0; s < ticked.size(); ++s) ticked[s] = (stages & StageBit(static_cast<int>(s) + 1)) != 0;
-    return ticked;
-}
 
 ReferenceText ParseReference(std::string_view text) {
     ReferenceText result;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,10 +9,6 @@
 #include "core/measured/reference.h"
 
 namespace measured {
-
-// The ticked stages (neutral first) as a stage set, and back.
-StageSet StageSetOf(const std::array<bool, 5>& ticked);
-std::array<bool, 5> TickedStagesOf(StageSet stages);
 
 // The reference of an automatic calibration as the user types it: symbols or
 // atomic numbers separated by commas, in any case, each element once.

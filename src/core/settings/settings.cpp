@@ -73,7 +73,7 @@ constexpr int MaxAtomicNumber = 99;
 
 std::string CompareName(int row, const char* what) { return "Compare" + std::to_string(row + 1) + "_" + what; }
 
-std::string StagesText(const std::array<bool, 5>& stages) {
+std::string StagesText(const catalogue::Stages& stages) {
     std::string text;
     for (bool ticked : stages) text += ticked ? '1' : '0';
     return text;

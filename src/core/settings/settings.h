@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "core/catalogue/stages.h"
 #include "core/settings/language.h"
 #include "core/view/scale.h"
 #include "core/settings/dialogs.h"
@@ -34,7 +35,7 @@ struct ComparisonSettings {
     static constexpr int MaxRows = 4;
     struct Row {
         int Z = 1;
-        std::array<bool, 5> Stages{true, false, false, false, false};
+        catalogue::Stages Stages{true, false, false, false, false};
         friend bool operator==(const Row&, const Row&) = default;
     };
     int RowCount = MinRows;

@@ -14,6 +14,18 @@ constexpr double AngstromToNm = 0.1;
 constexpr char SuffixNm[] = " nm";
 constexpr char SuffixAngstrom[] = " \u00C5";
 
+// A wavelength between nm, the catalogue's Angstroms and the units shown.
+constexpr double ToNm(double wavelength, Units units) {
+    return units == Units::Angstroms ? wavelength * AngstromToNm : wavelength;
+}
+constexpr double FromNm(double nm, Units units) { return units == Units::Angstroms ? nm * NmToAngstrom : nm; }
+constexpr double ToAngstroms(double wavelength, Units units) {
+    return units == Units::Nanometres ? wavelength * NmToAngstrom : wavelength;
+}
+constexpr double FromAngstroms(double angstroms, Units units) {
+    return units == Units::Nanometres ? angstroms * AngstromToNm : angstroms;
+}
+
 // The units' suffix after a wavelength: the ruler's and the status line's.
 constexpr const char* UnitSuffix(Units units) { return units == Units::Angstroms ? SuffixAngstrom : SuffixNm; }
 

@@ -22,7 +22,6 @@
 #include "platform/qt_canvas.h"
 #include "platform/stored_colour.h"
 #include "session/session_signals.h"
-#include "ui/main_window/main_window.h"
 #include "ui/dialogs/help.h"
 #include "ui/texts.h"
 #include "ui/main_window/controls.h"
@@ -175,11 +174,9 @@ void ColourField::paintEvent(QPaintEvent* event) {
     painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
-OptionsDialog::OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs, QWidget* parent)
+OptionsDialog::OptionsDialog(::session::Session& session, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session),
-      store_(store),
-      dialogs_(dialogs),
       colourPicker_(PickWithQColorDialog),
       helpOpener_([](int topic, QWidget* owner) { HelpTopic(topic, owner); }) {
     setFont(platform::CondensedWindowFont());
@@ -286,12 +283,11 @@ void OptionsDialog::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
 }
 
-void OptionsDialog::setMainWindow(MainWindow& main) { main_ = &main; }
 void OptionsDialog::setColourPicker(ColourPicker picker) { colourPicker_ = std::move(picker); }
 void OptionsDialog::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
 
 Settings OptionsDialog::current() const {
-    Settings settings;
+    Settings settings = session_.Settings();
     settings.DarkerBorderColors = darkerBordersBox_->isChecked();
     settings.LogScale = logScaleBox_->isChecked();
     settings.ShowClock = clockBox_->isChecked();
@@ -316,18 +312,9 @@ void OptionsDialog::apply(const Settings& settings) {
 
 bool OptionsDialog::darkerBordersEnabled() const { return darkerBordersBox_->isEnabledTo(this); }
 
-void OptionsDialog::restoreFromStore() {
-    Settings settings = session_.Settings();
-    RestoreSettings(settings, store_);
-    apply(settings);
-}
-
-void OptionsDialog::saveRecord(const Settings& settings) { SaveSettings(settings, store_, dialogs_); }
-
-
 void OptionsDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        restoreFromStore();
+        apply(session_.Settings());
         if (const QScreen* display = screen()) move(display->availableGeometry().center() - rect().center());
     }
     QDialog::showEvent(event);
@@ -348,26 +335,13 @@ void OptionsDialog::pickRulerColour() {
     rulerColourField_->setColour(*chosen);
 }
 
-// The store has saved the values as they are in the dialog before this runs.
-void OptionsDialog::finishClosing(bool cancelled) {
-    if (cancelled) {
+void OptionsDialog::done(int result) {
+    if (result == QDialog::Accepted) {
+        session_.ConfirmSettings(current());
+    } else {
         colourDialogPreset_ = snapshot_.RulerColor;
         apply(snapshot_);
-        saveRecord(current());
     }
-    // The edited copy goes back to the session; the language goes through the main window's switch.
-    Settings settings = current();
-    Settings handedBack = settings;
-    handedBack.InterfaceLanguage = session_.Settings().InterfaceLanguage;
-    session_.SetSettings(handedBack);
-    if (!main_) return;
-    if (settings.InterfaceLanguage != snapshot_.InterfaceLanguage) main_->switchLanguage(settings.InterfaceLanguage);
-    main_->setClockVisible(settings.ShowClock);
-}
-
-void OptionsDialog::done(int result) {
-    saveRecord(current());
-    finishClosing(result != QDialog::Accepted);
     QDialog::done(result);
 }
 

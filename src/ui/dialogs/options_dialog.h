@@ -8,8 +8,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/dialogs.h"
-#include "platform/store.h"
 #include "core/settings/settings.h"
 #include "session/session.h"
 
@@ -20,8 +18,6 @@ class QPushButton;
 class QTabWidget;
 
 namespace shell {
-
-class MainWindow;
 
 // A group box of radio buttons with one item index, -1 when none is chosen.
 class ChoiceGroup : public QGroupBox {
@@ -62,10 +58,9 @@ private:
 };
 
 // The options dialog edits a copy of the session's settings record: each
-// showing restores the copy from the store and takes the snapshot; each
-// closing saves the copy, puts the snapshot back on Cancel (the close box
-// counts as Cancel) and saves again, hands the copy back to the session, then
-// applies the language and the clock.
+// showing takes the copy from the session and the snapshot of it; OK hands the
+// copy back to the session (which saves it and switches the language), Cancel
+// and the close box put the snapshot back on the controls and write nothing.
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
@@ -73,10 +68,8 @@ public:
     using ColourPicker = std::function<std::optional<std::int32_t>(std::int32_t preset, QWidget* parent)>;
     using HelpOpener = std::function<void(int topic, QWidget* parent)>;
 
-    OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs, QWidget* parent = nullptr);
+    explicit OptionsDialog(::session::Session& session, QWidget* parent = nullptr);
 
-    // The window whose language switch and clock the closing dialog drives.
-    void setMainWindow(MainWindow& main);
     void setColourPicker(ColourPicker picker);
     void setHelpOpener(HelpOpener opener);
 
@@ -93,9 +86,7 @@ public:
     void takeSnapshot();
     void enableLogType();
     void pickRulerColour();
-    void finishClosing(bool cancelled);
-    // Every way of closing, the close box included (it rejects): the store's
-    // save, then finishClosing, while the dialog is still on screen.
+    // Every way of closing, the close box included (it rejects), while the dialog is still on screen.
     void done(int result) override;
 
     QTabWidget* pages() const { return pages_; }
@@ -119,9 +110,7 @@ protected:
 private:
     void retranslate();
     void createControls();
-    void restoreFromStore();
     void apply(const Settings& settings);
-    void saveRecord(const Settings& settings);
 
     QTabWidget* pages_;
     QWidget* drawingPage_;
@@ -141,9 +130,6 @@ private:
     QPushButton* cancelButton_;
 
     ::session::Session& session_;
-    KeyValueStore& store_;
-    Dialogs& dialogs_;
-    MainWindow* main_ = nullptr;
     ColourPicker colourPicker_;
     HelpOpener helpOpener_;
     Settings snapshot_;

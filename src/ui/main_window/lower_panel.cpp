@@ -224,7 +224,7 @@ std::vector<QWidget*> LowerPanel::tabStops() const {
 
 // Each hint is "tooltip|status line". Only a button that switches away from
 // the language in force has a hint.
-std::vector<std::pair<QWidget*, StatusLine::Hint>> LowerPanel::hints() {
+std::vector<std::pair<QWidget*, StatusLine::Hint>> LowerPanel::hints(Language language) {
     std::vector<std::pair<QWidget*, StatusLine::Hint>> hints{
         //: The panels' own hint: no tooltip, and a blank status line.
         {this, QT_TRANSLATE_NOOP("Hint", "| ")},
@@ -237,7 +237,6 @@ std::vector<std::pair<QWidget*, StatusLine::Hint>> LowerPanel::hints() {
         //: No tooltip: the icon's hint is only in the status line.
         {rainbowIcon_, QT_TRANSLATE_NOOP("Hint", "|Click to draw a rainbow (white light spectrum)")},
     };
-    const Language language = InterfaceLanguage();
     if (language != Language::English)
         //: Said in English and in Polish, whatever the language in force.
         hints.emplace_back(englishButton_, QT_TRANSLATE_NOOP("Hint", "Switch to English / Przełącz na angielski|Przełącz język programu na angielski"));
@@ -269,8 +268,8 @@ void LowerPanel::fillNameBox(const QStringList& names, int currentIndex) {
     fitNameList();
 }
 
-std::array<bool, LowerPanel::StageCount> LowerPanel::tickedStages() const {
-    std::array<bool, StageCount> ticked{};
+catalogue::Stages LowerPanel::tickedStages() const {
+    catalogue::Stages ticked{};
     for (std::size_t i = 0; i < ticked.size(); ++i) ticked[i] = stageBoxes_[i]->isChecked();
     return ticked;
 }

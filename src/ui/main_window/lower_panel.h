@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/catalogue/stages.h"
+#include "core/settings/language.h"
 #include "ui/main_window/status_line.h"
 
 class QCheckBox;
@@ -27,18 +29,19 @@ class RainbowIcon;
 class LowerPanel : public QFrame {
     Q_OBJECT
 public:
-    static constexpr int StageCount = 5;
+    static constexpr int StageCount = catalogue::StageCount;
 
     explicit LowerPanel(QWidget* window);
 
     // The texts in the interface language, the controls' hints (the language
     // buttons' by the language in force), the name list with the given entry current.
     void retranslate();
-    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints();
+    // Those of the language in force: only the button that switches away from it has a hint.
+    std::vector<std::pair<QWidget*, StatusLine::Hint>> hints(Language language);
     // Its controls in the order Tab visits them: the element, the stages, Start, then the navigation.
     std::vector<QWidget*> tabStops() const;
     void fillNameBox(const QStringList& names, int currentIndex);
-    std::array<bool, StageCount> tickedStages() const;
+    catalogue::Stages tickedStages() const;
 
     QGroupBox* stagesBox() const { return stagesBox_; }
     const std::array<QCheckBox*, StageCount>& stageBoxes() const { return stageBoxes_; }

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
@@ -20,10 +21,7 @@
 #include "platform/qt_canvas.h"
 #include "platform/stored_colour.h"
 #include "platform/system.h"
-#include "ui/dialogs/about_box.h"
 #include "ui/windows/column_texts.h"
-#include "ui/windows/comparison_window.h"
-#include "ui/windows/measurement_window.h"
 #include "ui/main_window/accessibility.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/focus_ring.h"
@@ -32,7 +30,6 @@
 #include "ui/texts.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window_menu.h"
-#include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/status_line.h"
@@ -67,7 +64,7 @@ MainWindow::MainWindow(::session::Session& session, Dialogs& dialogs, QWidget* p
     client_ = new QWidget(this);
     client_->setFixedSize(ClientWidth, ClientHeight);
     toolBar_ = new ToolBar(client_);
-    strip_ = new SpectrumStrip(&session_.SelectionState(), client_);
+    strip_ = new SpectrumStrip(&session_, client_);
     session_.AttachCanvas(&strip_->canvas(), strip_->layout(session_.View().RulerHeight));
     reporter_.SetCatalogue(session_.Catalogue().Path, session_.Catalogue().PlacesLooked);
     lowerPanel_ = new LowerPanel(client_);
@@ -136,35 +133,70 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::hovered, this, &MainWindow::describeColumn);
     connect(strip_, &SpectrumStrip::zoomRequested, this, &MainWindow::zoomIn);
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
-    connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
-    connect(signals_, &::session::SessionSignals::elementChanged, strip_, &SpectrumStrip::clearLineCursor);
-    // The element and stages another window sets on the session show in the fields.
-    connect(signals_, &::session::SessionSignals::changed, this, [this](::session::Change change) {
-        QLineEdit* field = lowerPanel_->atomicNumberEdit();
-        if (change == ::session::Change::Element &&
-            elements::ParseAtomicNumber(field->text().toStdString()).Z != session_.Element())
-            field->setText(QString::number(session_.Element()));
-        if (change == ::session::Change::TickedStages)
-            for (std::size_t s = 0; s < lowerPanel_->stageBoxes().size(); ++s)
-                lowerPanel_->stageBoxes()[s]->setChecked(session_.TickedStages()[s]);
-    });
+    connect(signals_, &::session::SessionSignals::changed, this, &MainWindow::follow);
 }
 
-void MainWindow::attach(ProgramWindows& windows) {
-    windows_ = &windows;
-    acceptMeasuredFileDrops(*this);
+// Every control shows the session's state: a change made by this window, by
+// another one or by the session itself reaches the controls the same way.
+void MainWindow::follow(::session::Change change) {
+    switch (change) {
+    case ::session::Change::Settings: {
+        const Settings& settings = currentSettings();
+        updateScaleCaptions();
+        setClockVisible(settings.ShowClock);
+        commands_.Absorption->setChecked(settings.AbsorptionView);
+        updateScrollButtons();
+        break;
+    }
+    case ::session::Change::Language: applyLanguage(); break;
+    case ::session::Change::Element: showElement(); break;
+    case ::session::Change::TickedStages: {
+        const auto& boxes = lowerPanel_->stageBoxes();
+        for (std::size_t s = 0; s < boxes.size(); ++s) {
+            const QSignalBlocker quiet(boxes[s]);
+            boxes[s]->setChecked(session_.TickedStages()[s]);
+        }
+        break;
+    }
+    case ::session::Change::Exposure: {
+        const QSignalBlocker quiet(toolBar_->exposureSlider());
+        toolBar_->exposureSlider()->setValue(session_.Exposure());
+        break;
+    }
+    case ::session::Change::Colouring: {
+        const bool on = session_.Colouring();
+        const QSignalBlocker quiet(toolBar_->colouringSwitch());
+        toolBar_->colouringSwitch()->setChecked(on);
+        toolBar_->colouringSwitch()->setIcon(
+            platform::GlyphPixmap(on ? platform::Glyph::ColouringOn : platform::Glyph::ColouringOff));
+        break;
+    }
+    case ::session::Change::Pass: showPassTexts(); break;
+    case ::session::Change::View:
+    case ::session::Change::Measurement:
+    case ::session::Change::Comparison:
+    case ::session::Change::Light: break;
+    }
 }
 
-void MainWindow::acceptMeasuredFileDrops(QWidget& window) {
-    AcceptMeasuredFileDrops(window, [this](const QString& path) { openMeasuredFile(path); });
+// The element's three fields; the typed number keeps its text while it names the element.
+void MainWindow::showElement() {
+    const int z = session_.Element();
+    QLineEdit* edit = lowerPanel_->atomicNumberEdit();
+    if (elements::ParseAtomicNumber(edit->text().toStdString()).Z != z) {
+        const QSignalBlocker quiet(edit);
+        edit->setText(QString::number(z));
+    }
+    lowerPanel_->nameBox()->setCurrentIndex(names_.ZToPosition[static_cast<std::size_t>(z - 1)]);
+    lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[z - 1]);
+    strip_->clearLineCursor();
 }
+
+void MainWindow::attach(ProgramWindows& windows) { windows_ = &windows; }
 
 void MainWindow::setHelpOpener(HelpOpener opener) { helpOpener_ = std::move(opener); }
 void MainWindow::setExitHandler(CatalogueReporter::ExitHandler handler) { exitHandler_ = std::move(handler); }
-void MainWindow::setFileChooser(FileChooser chooser) {
-    fileChooser_ = chooser;
-    if (linesWindow_) linesWindow_->setFileChooser(fileChooser_);
-}
+void MainWindow::setFileChooser(FileChooser chooser) { fileChooser_ = std::move(chooser); }
 
 void MainWindow::reportFailure(const std::optional<catalogue::Failure>& failure) {
     if (failure) reporter_.Report(*failure);
@@ -193,13 +225,12 @@ void MainWindow::retranslate() {
     toolBar_->exposureSlider()->setAccessibleName(tr("Exposure"));
     toolBar_->retranslate();
     lowerPanel_->retranslate();
-    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
-    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
+    updateScaleCaptions();
     std::vector<std::pair<QWidget*, StatusLine::Hint>> hints = toolBar_->hints();
-    for (const auto& hint : lowerPanel_->hints()) hints.push_back(hint);
+    for (const auto& hint : lowerPanel_->hints(session_.Language())) hints.push_back(hint);
     statusLine_->setHints(hints);
     retranslateCommands();
-    names_ = SortedElementNames(LocaleOf(InterfaceLanguage()));
+    names_ = SortedElementNames(LocaleOf(session_.Language()));
     lowerPanel_->fillNameBox(names_.Names, names_.ZToPosition[static_cast<std::size_t>(state().CurrentZ - 1)]);
 }
 
@@ -208,15 +239,14 @@ void MainWindow::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
-void MainWindow::switchLanguage(Language language) {
+void MainWindow::switchLanguage(Language language) { session_.SwitchLanguage(language); }
+
+// The session's language on every window; the pass that follows fills the description anew.
+void MainWindow::applyLanguage() {
+    const Language language = session_.Language();
     lowerPanel_->englishButton()->setEnabled(language != Language::English);
     lowerPanel_->polishButton()->setEnabled(language != Language::Polish);
-    Settings settings = currentSettings();
-    settings.InterfaceLanguage = language;
-    session_.SetSettings(settings);
-    if (windows_) windows_->saveSettings();
     SetInterfaceLanguage(language);
-    redraw();
 }
 
 void MainWindow::switchToEnglish() { switchLanguage(Language::English); }
@@ -238,9 +268,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::showInitialView() {
     const Settings settings = currentSettings();
     if (settings.ShowClock) setClockVisible(true);
-    updateScaleCaptions(settings);
+    updateScaleCaptions();
+    // The windows were made with their Polish design-time texts; the start saves nothing.
     if (settings.InterfaceLanguage != Language::Polish) {
-        switchLanguage(settings.InterfaceLanguage);
+        applyLanguage();
         setDescription(prompt());
     }
     loadElement();
@@ -250,8 +281,8 @@ void MainWindow::showInitialView() {
     redraw();
 }
 
-void MainWindow::updateScaleCaptions(const Settings& settings) {
-    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(settings.ScaleUnits));
+void MainWindow::updateScaleCaptions() {
+    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(session_.Units()));
     lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
 }
 
@@ -259,6 +290,8 @@ void MainWindow::redraw() { session_.Redraw(); }
 
 void MainWindow::showPassTexts() {
     const ::session::LastPass& pass = session_.Pass();
+    lowerPanel_->startButton()->setVisible(!state().SpectrumShown);
+    toolBar_->exposureSlider()->setVisible(state().SpectrumShown);
     strip_->showPass(pass.Columns, pass.Ruler, session_.Units());
     if (pass.Kind == ::session::PassKind::Rainbow) {
         setDescription(prompt());
@@ -268,25 +301,12 @@ void MainWindow::showPassTexts() {
         setDescription(texts.Description);
     }
     updateScrollButtons();
-    emit viewRedrawn();
-    updateLinesWindow();
-}
-
-drawing::SpectrumInput MainWindow::spectrumInput(const SpectrumStrip& strip) const {
-    return session_.SpectrumInputFor(strip.layout(state().RulerHeight));
 }
 
 void MainWindow::updateScrollButtons() {
     const view::ScrollButtonStates states = view::EnableScrollButtons(state(), currentSettings().ScaleUnits);
     lowerPanel_->scrollLeftButton()->setEnabled(states.LeftEnabled);
     lowerPanel_->scrollRightButton()->setEnabled(states.RightEnabled);
-}
-
-catalogue::ElementLines MainWindow::loadLines(int z) {
-    std::optional<catalogue::Failure> failure;
-    catalogue::ElementLines lines = session_.LoadLines(z, failure);
-    reportFailure(failure);
-    return lines;
 }
 
 void MainWindow::loadElement() { reportFailure(session_.SetElement(state().CurrentZ)); }
@@ -296,16 +316,12 @@ void MainWindow::warn(const QString& text, Icon icon) {
 }
 
 void MainWindow::start() {
-    lowerPanel_->startButton()->hide();
     if (session_.Start() == ::session::StartRefusal::NoStageTicked) {
         dialogs_.Beep();
         warn(tr("You need to choose at least one of the available spectral line types in order for the program to "
                 "function properly. Action cancelled."),
              Icon::Warning);
-        lowerPanel_->startButton()->show();
-        return;
     }
-    toolBar_->exposureSlider()->show();
 }
 
 void MainWindow::redrawSpectrum() { session_.RedrawSpectrum(); }
@@ -318,9 +334,6 @@ void MainWindow::selectTypedElement() {
         edit->setText(QString::number(input.Z));
         return;
     }
-    const int z = input.Z - 1;
-    lowerPanel_->nameBox()->setCurrentIndex(names_.ZToPosition[static_cast<std::size_t>(z)]);
-    lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[z]);
     reportFailure(session_.SetElement(input.Z));
     redraw();
 }
@@ -346,8 +359,6 @@ void MainWindow::stepAtomicNumber(int step) {
 }
 
 void MainWindow::showSpectrumIn(bool fullMode) {
-    lowerPanel_->startButton()->hide();
-    toolBar_->exposureSlider()->show();
     if (fullMode)
         session_.ShowFullSpectrum();
     else
@@ -377,22 +388,12 @@ void MainWindow::scrollRight() {
     if (session_.ScrollRight()) dialogs_.Beep();
 }
 
-void MainWindow::cycleScaleType() {
-    session_.CycleScaleType();
-    lowerPanel_->scaleTypeButton()->setText(ScaleTypeCaption(state().ScaleType));
-    if (windows_) windows_->saveSettings();
-}
+void MainWindow::cycleScaleType() { session_.CycleScaleType(); }
 
-void MainWindow::toggleUnits() {
-    session_.ToggleUnits();
-    lowerPanel_->unitsButton()->setText(ScaleUnitsCaption(currentSettings().ScaleUnits));
-    if (windows_) windows_->saveSettings();
-}
+void MainWindow::toggleUnits() { session_.ToggleUnits(); }
 
 void MainWindow::showRainbow() {
-    lowerPanel_->startButton()->show();
     lowerPanel_->rainbowIcon()->setActive(false);
-    toolBar_->exposureSlider()->hide();
     session_.ShowRainbow();
     strip_->forgetLines();
     if (!toolBar_->colouringSwitch()->isChecked() && !monoRainbowWarned_) {
@@ -403,8 +404,6 @@ void MainWindow::showRainbow() {
 }
 
 void MainWindow::setColouring(bool on) {
-    toolBar_->colouringSwitch()->setIcon(
-        platform::GlyphPixmap(on ? platform::Glyph::ColouringOn : platform::Glyph::ColouringOff));
     session_.SetColouring(on);
     redraw();
     if (!on && !state().SpectrumShown && !monoRainbowWarned_) {
@@ -417,7 +416,7 @@ void MainWindow::describeColumn(int x) {
     // A window manager may make the window wider than its columns.
     if (x < 0 || x >= static_cast<int>(strip_->columns().size())) return;
     lowerPanel_->rainbowIcon()->setActive(false);
-    const ColumnTexts texts = DescribeStripColumn(state(), *strip_, x);
+    const ColumnTexts texts = DescribeStripColumn(session_, *strip_, x);
     setStatusText(texts.Status);
     if (!texts.Description.isEmpty()) setDescription(texts.Description);
 }
@@ -432,14 +431,12 @@ void MainWindow::confirmExit() {
 void MainWindow::showHelp() { helpOpener_(this); }
 
 void MainWindow::showAbout() {
-    if (windows_) windows_->aboutBox().exec();
+    if (windows_) windows_->showAbout();
 }
 
-// The language and the clock were applied as the dialog closed.
+// On OK the dialog hands its record to the session, which the controls follow.
 void MainWindow::showOptions() {
-    if (!windows_ || windows_->options().exec() != QDialog::Accepted) return;
-    updateScaleCaptions(currentSettings());
-    redraw();
+    if (windows_) windows_->showOptions();
 }
 
 void MainWindow::setClockVisible(bool visible) { statusLine_->setClockVisible(visible); }

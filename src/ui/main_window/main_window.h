@@ -16,7 +16,7 @@
 #include "core/elements/elements.h"
 #include "platform/dialogs.h"
 #include "session/catalogue_reporter.h"
-#include "ui/windows/lines_window.h"
+#include "ui/file_chooser.h"
 #include "export/picture.h"
 #include "core/settings/settings.h"
 #include "ui/element_names.h"
@@ -36,6 +36,7 @@ class SessionSignals;
 namespace shell {
 
 class FocusRing;
+class LinesWindow;
 class LowerPanel;
 class MainMenuBar;
 class SpectrumStrip;
@@ -64,6 +65,8 @@ public:
 
     // Shows a catalogue failure; a fatal one ends the process (the exit handler).
     void reportFailure(const std::optional<catalogue::Failure>& failure);
+    // The run's reporter of catalogue failures, which the other windows share.
+    CatalogueReporter& catalogueReporter() { return reporter_; }
     void setStatusText(const QString& text);
     QString statusText() const;
 
@@ -72,11 +75,6 @@ public:
     const view::ViewState& state() const { return session_.View(); }
     // The current element's lines, read when the element changes; every pass works on them.
     const catalogue::ElementLines& lines() const { return session_.Lines(); }
-    // An element's lines from the catalogue; a failure is reported and ends the run.
-    catalogue::ElementLines loadLines(int z);
-    // A spectrum pass onto that strip as the main window draws its own: view,
-    // units, scale type, exposure and colouring; the caller adds the lines and stages.
-    drawing::SpectrumInput spectrumInput(const SpectrumStrip& strip) const;
     QAction* compareAction() const { return commands_.Compare; }
 
     ToolBar& toolBar() const { return *toolBar_; }
@@ -86,10 +84,8 @@ public:
     MainMenuBar& menuBar() const { return *menuBar_; }
     // Below the menu bar: the tool bar, the strip, the lower panel and the status line.
     QWidget& clientArea() const { return *client_; }
-    // Made the first time it is asked for.
+    // The run's table of the lines in view, made the first time it is asked for.
     LinesWindow& linesWindow();
-    // A measured spectrum dropped on that window (this one, or another of the run's) opens here.
-    void acceptMeasuredFileDrops(QWidget& window);
     FocusRing& focusRing() const { return *focusRing_; }
 
     // The commands beyond the tool bar, each with a shortcut on this window.
@@ -131,7 +127,7 @@ public:
     void setColouring(bool on);
     void describeColumn(int x);
     void confirmExit();
-    // Stores the language and switches every window to it.
+    // The session's command: saved, and every window switched to it.
     void switchLanguage(Language language);
     void switchToEnglish();
     void switchToPolish();
@@ -142,7 +138,6 @@ public:
     void showHint(const QString& longHint);
     void showComparison();
     void openMeasuredSpectrum();
-    // The element and its stages, as if the user had typed and ticked them (a measurement's candidate).
 
     void showLinesWindow();
     void saveLinesAsCsv();
@@ -156,16 +151,10 @@ public:
     QImage picture(qreal devicePixelRatio) const;
     // The view for a worksheet: light paper, a caption in the interface language, twice the size.
     QImage worksheetPicture() const;
-    // The table of the lines in view filled for the current pass, shown or not.
-    void fillLinesWindow();
     // The first view, set up as the window is first shown; the command line calls it without showing.
     void showInitialView();
     // Shows the spectrum over left..right in the current units (the command-line view).
     void showRange(double left, double right);
-
-signals:
-    // After every pass of the strip: the view, units, scale or exposure may have changed.
-    void viewRedrawn();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -184,8 +173,6 @@ private:
     void createLanguageMenu();
     void checkLanguageInForce() const;
     void showStripMenu(const QPoint& globalPosition);
-    void updateLinesWindow();
-    QString elementText() const;
     void setDescription(const QString& text);
     // True for the window's own keys (Esc, F1; Return in the element fields), which it has taken.
     bool handleWindowKey(int key, QWidget* receiver);
@@ -193,10 +180,12 @@ private:
     void showPassTexts();
     void loadElement();
     void updateScrollButtons();
-    void updateScaleCaptions(const Settings& settings);
+    void updateScaleCaptions();
+    void follow(::session::Change change);
+    void showElement();
+    void applyLanguage();
     QString prompt() const;
     void warn(const QString& text, Icon icon);
-    void openMeasuredFile(const QString& path);
     // Asks for a PNG file (a name ending in nameEnd in the pictures folder) and writes the picture to it.
     void choosePictureFileFor(StatusLine::Hint command, const QString& nameEnd, const QImage& picture);
     void showSpectrumIn(bool fullMode);
@@ -222,7 +211,6 @@ private:
     SpectrumStrip* strip_;
     LowerPanel* lowerPanel_;
     StatusLine* statusLine_;
-    LinesWindow* linesWindow_ = nullptr;
     FocusRing* focusRing_;
     Commands commands_;
     QHash<QAction*, StatusLine::Hint> commandHints_;

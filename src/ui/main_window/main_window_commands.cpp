@@ -11,17 +11,13 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
-#include "core/drawing/lamp_colour.h"
-#include "ui/windows/comparison_window.h"
-#include "ui/windows/measurement_window.h"
-#include "ui/windows/light_window.h"
+#include "ui/element_names.h"
 #include "ui/main_window/lower_panel.h"
-#include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
+#include "ui/windows/lines_window.h"
 #include "core/view/navigation.h"
 #include "ui/language.h"
-#include "ui/element_names.h"
 #include "ui/texts.h"
 
 // The main window's commands beyond its controls: the strip's menu and its
@@ -105,7 +101,7 @@ void MainWindow::createLanguageMenu() {
 
 void MainWindow::checkLanguageInForce() const {
     for (QAction* choice : commands_.Language->actions())
-        choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
+        choice->setChecked(choice->data().toInt() == static_cast<int>(session_.Language()));
 }
 
 void MainWindow::retranslateCommands() {
@@ -141,7 +137,7 @@ void MainWindow::showStripMenu(const QPoint& globalPosition) {
 }
 
 void MainWindow::showMeasuredLight() {
-    if (windows_) windows_->light().showPage(LightWindow::ResponsePage);
+    if (windows_) windows_->showLight();
 }
 
 void MainWindow::toggleFraunhoferLetters() {
@@ -150,76 +146,28 @@ void MainWindow::toggleFraunhoferLetters() {
 }
 
 void MainWindow::openMeasuredSpectrum() {
-    if (windows_) windows_->measurement().chooseFile();
-}
-
-void MainWindow::openMeasuredFile(const QString& path) {
-    if (windows_) windows_->measurement().openFile(path);
+    if (windows_) windows_->chooseMeasuredFile();
 }
 
 void MainWindow::showComparison() {
-    if (!windows_) return;
-    ComparisonWindow& comparison = windows_->comparison();
-    comparison.show();
-    comparison.raise();
-    comparison.activateWindow();
+    if (windows_) windows_->showComparison();
 }
 
-QString MainWindow::elementText() const {
-    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
-    return QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())) + ' ' +
-           ElementName(state().CurrentZ).trimmed();
-}
-
-// A hidden table is brought up to date as it is shown.
-void MainWindow::updateLinesWindow() {
-    if (linesWindow_ && linesWindow_->isVisible()) fillLinesWindow();
-}
-
-void MainWindow::fillLinesWindow() {
-    const ::session::Stages& stages = session_.TickedStages();
-    LinesWindow& window = linesWindow();
-    window.setElement(elementText(), exporting::EnglishElementText(state().CurrentZ));
-    window.setLines({lines(), stages, state().ViewLeft, state().ViewRight, session_.Units(),
-                            state().SpectrumShown},
-                           drawing::LampColourOfStages(lines(), stages));
-}
-
-LinesWindow& MainWindow::linesWindow() {
-    if (!linesWindow_) {
-        linesWindow_ = new LinesWindow(this);
-        linesWindow_->setFileChooser(fileChooser_);
-        connect(linesWindow_, &LinesWindow::lineActivated, this, &MainWindow::zoomAboutLine);
-        if (windows_) acceptMeasuredFileDrops(*linesWindow_);
-    }
-    return *linesWindow_;
-}
+LinesWindow& MainWindow::linesWindow() { return windows_->linesInView(); }
 
 void MainWindow::showLinesWindow() {
-    LinesWindow& window = linesWindow();
-    window.show();
-    fillLinesWindow();
-    window.raise();
-    window.activateWindow();
+    if (windows_) windows_->showLinesInView();
 }
 
 void MainWindow::saveLinesAsCsv() {
-    fillLinesWindow();
-    linesWindow().chooseCsvFile();
+    if (windows_) windows_->linesInView().chooseCsvFile();
 }
 
 void MainWindow::zoomAboutLine(double wavelength) {
     if (state().SpectrumShown) showZoomRefusal(session_.ZoomAboutLine(wavelength));
 }
 
-void MainWindow::toggleAbsorption() {
-    Settings settings = currentSettings();
-    settings.AbsorptionView = !settings.AbsorptionView;
-    commands_.Absorption->setChecked(settings.AbsorptionView);
-    session_.SetSettings(settings);
-    if (windows_) windows_->saveSettings();
-    redraw();
-}
+void MainWindow::toggleAbsorption() { session_.ToggleAbsorption(); }
 
 QImage MainWindow::picture(qreal devicePixelRatio) const {
     return exporting::SpectrumPicture(strip_->image(), devicePixelRatio);
@@ -240,9 +188,8 @@ void MainWindow::chooseWorksheetFile() {
 }
 
 void MainWindow::choosePictureFileFor(StatusLine::Hint command, const QString& nameEnd, const QImage& image) {
-    const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
     QString name =
-        exporting::ProposedPictureName(QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())),
+        exporting::ProposedPictureName(ElementSymbol(state().CurrentZ),
                                        state().ViewLeft, state().ViewRight, state().InAngstroms());
     name.insert(name.size() - QStringLiteral(".png").size(), nameEnd);
     const QString caption = SplitHint(TranslatedHint(command)).Short.remove('&');
@@ -250,7 +197,7 @@ void MainWindow::choosePictureFileFor(StatusLine::Hint command, const QString& n
                                       tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
     const QString error =
-        exporting::WritePicture(path, image, exporting::PictureTextsOf(session_, elementText(), MainCaption));
+        exporting::WritePicture(path, image, exporting::PictureTextsOf(session_, SymbolAndName(state().CurrentZ), MainCaption));
     if (!error.isEmpty())
         dialogs_.MessageBox(error.toStdString(), caption.toStdString(), Icon::Warning, Buttons::Ok);
 }
@@ -258,8 +205,6 @@ void MainWindow::choosePictureFileFor(StatusLine::Hint command, const QString& n
 void MainWindow::copyPicture() { QApplication::clipboard()->setImage(picture(strip_->devicePixelRatioF())); }
 
 void MainWindow::showRange(double left, double right) {
-    lowerPanel_->startButton()->hide();
-    toolBar_->exposureSlider()->show();
     session_.ShowRange(left, right);
 }
 

@@ -1,24 +1,24 @@
 #pragma once
 
+class QString;
+
 namespace shell {
 
-class AboutBox;
-class ComparisonWindow;
-class LightWindow;
-class MeasurementWindow;
-class OptionsDialog;
+class LinesWindow;
 
-// What the main window asks of the run it belongs to: the windows it opens,
-// each made the first time it is asked for (a run that never opens one does
-// not pay for it), and the keeping of the session's settings in the store.
+// What the main window asks of the run it belongs to: the other windows, each
+// made the first time it is asked for (a run that never opens one does not pay
+// for it). The main window knows them by these commands only.
 class ProgramWindows {
 public:
-    virtual OptionsDialog& options() = 0;
-    virtual AboutBox& aboutBox() = 0;
-    virtual ComparisonWindow& comparison() = 0;
-    virtual MeasurementWindow& measurement() = 0;
-    virtual LightWindow& light() = 0;
-    virtual void saveSettings() = 0;
+    virtual void showOptions() = 0;  // modal: returns as the dialog closes
+    virtual void showAbout() = 0;
+    virtual void showComparison() = 0;
+    virtual void showLinesInView() = 0;
+    virtual LinesWindow& linesInView() = 0;
+    virtual void chooseMeasuredFile() = 0;
+    virtual void openMeasuredFile(const QString& path) = 0;
+    virtual void showLight() = 0;
 
 protected:
     ~ProgramWindows() = default;

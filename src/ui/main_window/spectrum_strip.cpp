@@ -6,11 +6,11 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "core/drawing/absorption.h"
 #include "core/drawing/ruler.h"
 #include "core/inspection/line_cursor.h"
 #include "platform/qt_canvas.h"
 #include "core/view/navigation.h"
+#include "session/session.h"
 
 namespace shell {
 namespace {
@@ -24,9 +24,9 @@ const QColor CursorMarkColour(255, 255, 255);
 
 const QRect SpectrumStrip::MainGeometry(0, drawing::BandTop, drawing::BandWidth, drawing::BandHeight);
 
-SpectrumStrip::SpectrumStrip(view::ViewState* selection, QWidget* window, QRect geometry)
+SpectrumStrip::SpectrumStrip(::session::Session* session, QWidget* window, QRect geometry)
     : QWidget(window),
-      selection_(selection),
+      session_(session),
       image_(geometry.size(), QImage::Format_RGB32),
       columns_(std::make_unique<drawing::Columns>()),
       shown_(columns_.get()) {
@@ -61,33 +61,6 @@ void SpectrumStrip::followLine(const drawing::RulerInput& ruler, view::Units uni
     units_ = units;
     cursor_.Follow(*shown_, ruler, units);
     update();
-}
-
-drawing::SpectrumOutcome SpectrumStrip::drawSpectrum(const drawing::SpectrumInput& input) {
-    shown_ = columns_.get();
-    ruler_ = input.Ruler;
-    const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(input, *columns_, *canvas_);
-    followLine(input.Ruler, input.ScaleUnits);
-    return outcome;
-}
-
-void SpectrumStrip::drawRainbow(const drawing::RainbowInput& input) {
-    shown_ = columns_.get();
-    ruler_ = input.Ruler;
-    drawing::DrawRainbow(input, *canvas_);
-    cursor_.Clear();
-    update();
-}
-
-drawing::SpectrumOutcome SpectrumStrip::drawAbsorption(const drawing::SpectrumInput& spectrum,
-                                                       const drawing::RainbowInput& rainbow) {
-    shown_ = columns_.get();
-    ruler_ = rainbow.Ruler;
-    // The emission pass only fills the columns; the absorption pass draws over all of it before the screen sees it.
-    const drawing::SpectrumOutcome outcome = drawing::DrawSpectrum(spectrum, *columns_, *canvas_);
-    drawing::DrawAbsorption(rainbow, *columns_, *canvas_);
-    followLine(rainbow.Ruler, spectrum.ScaleUnits);
-    return outcome;
 }
 
 void SpectrumStrip::forgetLines() {
@@ -144,10 +117,10 @@ void SpectrumStrip::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!cursor_.Column() || !selection_) return;
+        if (!cursor_.Column() || !session_) return;
         // A press and a release on one point: the zoom about a clicked point.
-        view::SelectionPress(*selection_, *cursor_.Column());
-        view::SelectionRelease(*selection_, *cursor_.Column());
+        session_->PressSelection(*cursor_.Column());
+        session_->ReleaseSelection(*cursor_.Column());
         emit zoomRequested();
         break;
     default:
@@ -169,37 +142,37 @@ int SpectrumStrip::selectionRow() const { return height() - view::SelectionRowOf
 
 // Only the left button selects; the right one opens the menu.
 void SpectrumStrip::mousePressEvent(QMouseEvent* event) {
-    if (!selection_ || event->button() != Qt::LeftButton) return;
-    if (view::SelectionPress(*selection_, event->position().x())) {
+    if (!session_ || event->button() != Qt::LeftButton) return;
+    if (session_->PressSelection(event->position().x())) {
         drawing::DrawRuler(ruler_, *canvas_);
         update();
     }
     canvas_->SetPenColor(SelectionPen);
     canvas_->SetPenMode(drawing::PenMode::Invert);
-    canvas_->MoveTo(static_cast<int>(selection_->SelectionStart), selectionRow());
+    canvas_->MoveTo(static_cast<int>(session_->View().SelectionStart), selectionRow());
 }
 
 void SpectrumStrip::mouseMoveEvent(QMouseEvent* event) {
     const int x = static_cast<int>(event->position().x());
     if (x <= 0 || x >= width() || x >= static_cast<int>(shown_->size())) return;
     emit hovered(x);
-    if (selection_ && selection_->SelectionDragging) {
+    if (session_ && session_->View().SelectionDragging) {
         canvas_->LineTo(x, selectionRow());
         update();
     }
 }
 
 void SpectrumStrip::mouseReleaseEvent(QMouseEvent* event) {
-    if (!selection_ || event->button() != Qt::LeftButton) return;
+    if (!session_ || event->button() != Qt::LeftButton) return;
     const double x = event->position().x();
     canvas_->LineTo(static_cast<int>(std::max(x, 0.0)), selectionRow());
-    view::SelectionRelease(*selection_, x);
+    session_->ReleaseSelection(x);
     canvas_->SetPenMode(drawing::PenMode::Copy);
     update();
 }
 
 void SpectrumStrip::contextMenuEvent(QContextMenuEvent* event) {
-    if (selection_ && selection_->SelectionDragging) return;
+    if (session_ && session_->View().SelectionDragging) return;
     emit menuRequested(event->globalPos());
     event->accept();
 }

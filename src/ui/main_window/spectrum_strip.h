@@ -12,6 +12,10 @@
 #include "core/inspection/line_cursor.h"
 #include "core/view/axis.h"
 
+namespace session {
+class Session;
+}
+
 namespace shell {
 
 // The band of the spectrum and its ruler, between the tool bar and the lower
@@ -27,19 +31,14 @@ public:
     // Where the main window has it, between its tool bar and lower panel.
     static const QRect MainGeometry;
 
-    // The view state whose selection the left button and Enter set; it outlives
-    // the strip. Without one the strip only shows and describes its lines.
-    SpectrumStrip(view::ViewState* selection, QWidget* window, QRect geometry = MainGeometry);
+    // The session whose view's selection the left button and Enter set; it
+    // outlives the strip. Without one the strip only shows and describes its lines.
+    SpectrumStrip(::session::Session* session, QWidget* window, QRect geometry = MainGeometry);
     ~SpectrumStrip() override;
 
     // The strip's own layout for the drawing passes, with the ruler of that height.
     drawing::Geometry layout(int rulerHeight) const;
-    drawing::SpectrumOutcome drawSpectrum(const drawing::SpectrumInput& input);
-    void drawRainbow(const drawing::RainbowInput& input);
-    // The absorption view: an emission pass for the columns, then the rainbow with them dark on it.
-    drawing::SpectrumOutcome drawAbsorption(const drawing::SpectrumInput& spectrum,
-                                            const drawing::RainbowInput& rainbow);
-    // A pass the session drew into this strip's canvas: its columns and ruler are the session's.
+    // A pass drawn into this strip's canvas (the session's or a comparison row's): its columns and ruler.
     void showPass(const drawing::Columns& columns, const drawing::RulerInput& ruler, view::Units units);
     drawing::Canvas& canvas() const { return *canvas_; }
     // A rainbow leaves no line for the cursor.
@@ -79,11 +78,11 @@ private:
     // Every pass: the cursor onto its line's new column, or cleared.
     void followLine(const drawing::RulerInput& ruler, view::Units units);
 
-    view::ViewState* selection_;
+    ::session::Session* session_;
     QImage image_;
     std::unique_ptr<drawing::Canvas> canvas_;
-    std::unique_ptr<drawing::Columns> columns_;  // of the passes the strip draws itself
-    const drawing::Columns* shown_;               // those of the last pass shown: its own or the session's
+    std::unique_ptr<drawing::Columns> columns_;  // empty ones, before a pass and after a rainbow
+    const drawing::Columns* shown_;               // those of the last pass shown
     drawing::RulerInput ruler_;  // of the last pass, to wipe a selection mark with
     inspection::LineCursor cursor_;  // the keyboard's
     view::Units units_ = view::Units::Nanometres;  // of the last pass

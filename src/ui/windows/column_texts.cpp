@@ -1,17 +1,18 @@
 #include "ui/windows/column_texts.h"
 
 #include "core/inspection/description.h"
-#include "session/qt_environment.h"
+#include "session/session.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/texts.h"
 
 namespace shell {
 
-ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStrip& strip, int x) {
+ColumnTexts DescribeStripColumn(const ::session::Session& session, const SpectrumStrip& strip, int x) {
+    const view::ViewState& state = session.View();
     const view::Axis axis(state, strip.width());
-    const char separator = ::session::LocaleDecimalSeparator();
+    const char separator = session.DecimalSeparator();
     const drawing::SpectrumColumn& column = strip.columns()[static_cast<std::size_t>(x)];
-    const std::string suffix = ::session::InterfaceUnitSuffix(state.WavelengthUnits);
+    const std::string suffix = session.UnitSuffix(state.WavelengthUnits);
     return {QString::fromStdString(inspection::WavelengthStatusText(axis.ColumnToWavelength(x), separator, suffix)),
             DescriptionText(inspection::DescribeColumn(column, separator, suffix))};
 }

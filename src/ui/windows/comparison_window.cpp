@@ -13,16 +13,20 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <span>
 #include <string_view>
 
 #include "core/drawing/lamp_colour.h"
 #include "core/elements/elements.h"
-#include "core/inspection/coincidences.h"
+#include "export/lines_csv.h"
+#include "platform/qt_canvas.h"
+#include "session/catalogue_reporter.h"
+#include "session/comparison.h"
+#include "session/session_signals.h"
 #include "ui/windows/column_texts.h"
 #include "ui/main_window/focus_ring.h"
-#include "ui/main_window/main_window.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/element_names.h"
 #include "ui/language.h"
@@ -37,7 +41,6 @@ constexpr int MarkHeight = 8;
 constexpr int SwatchWidth = 28;
 constexpr int SwatchHeight = 18;
 const QColor MarkColour(255, 255, 255);
-constexpr const char* StageNumerals[] = {"I", "II", "III", "IV", "V"};
 
 // The window's hints, "tooltip|status line", in its own context.
 constexpr const char* Context = "shell::ComparisonWindow";
@@ -62,9 +65,7 @@ constexpr const char* SharedLinesHint =
 HintParts Hint(const char* source) { return SplitHint(QCoreApplication::translate(Context, source)); }
 
 QString ElementItem(const elements::ElementRow& element) {
-    return QStringLiteral("%1 (%2)").arg(ElementName(element.Z).trimmed(),
-                                         QString::fromUtf8(element.Symbol.data(),
-                                                           static_cast<qsizetype>(element.Symbol.size())));
+    return QStringLiteral("%1 (%2)").arg(ElementName(element.Z).trimmed(), ElementSymbol(element.Z));
 }
 
 QString StripName(const QComboBox& elementBox) {
@@ -94,14 +95,9 @@ void CoincidenceBar::paintEvent(QPaintEvent*) {
     }
 }
 
-ComparisonWindow::ComparisonWindow(MainWindow& main, KeyValueStore& store, Dialogs& dialogs)
-    : QWidget(nullptr, Qt::Window),
-      main_(main),
-      store_(store),
-      dialogs_(dialogs),
-      settings_(RestoreComparison(store)) {
-    setFont(main.font());
-    main.acceptMeasuredFileDrops(*this);
+ComparisonWindow::ComparisonWindow(::session::Session& session, CatalogueReporter& reporter)
+    : QWidget(nullptr, Qt::Window), session_(session), comparison_(session.Compared()), reporter_(reporter) {
+    setFont(platform::WindowFont());
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(8);
@@ -149,18 +145,24 @@ ComparisonWindow::ComparisonWindow(MainWindow& main, KeyValueStore& store, Dialo
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
     new FocusRing(this);
 
-    connect(&main, &MainWindow::viewRedrawn, this, [this] {
-        if (isVisible()) redrawRows();
-    });
+    connect(new ::session::SessionSignals(session_, this), &::session::SessionSignals::changed, this,
+            &ComparisonWindow::follow);
     retranslate();
     showRows();
 }
 
 ComparisonWindow::~ComparisonWindow() = default;
 
+int ComparisonWindow::rowCount() const { return comparison_.RowCount(); }
+
+void ComparisonWindow::follow(::session::Change change) {
+    if (change == ::session::Change::Comparison) showRows();
+    if ((change == ::session::Change::Comparison || change == ::session::Change::Pass) && isVisible()) redrawRows();
+}
+
 void ComparisonWindow::createRow(int index) {
     ComparisonRow& row = rows_[static_cast<std::size_t>(index)];
-    const ComparisonSettings::Row& chosen = settings_.Rows[static_cast<std::size_t>(index)];
+    const ComparisonSettings::Row& chosen = comparison_.Row(index);
     row.ElementBox = new QComboBox(this);
     row.ElementBox->setMaxVisibleItems(20);
     hints_.insert(row.ElementBox, ElementHint);
@@ -168,7 +170,7 @@ void ComparisonWindow::createRow(int index) {
         selectElement(index, row.ElementBox->currentData().toInt());
     });
     for (std::size_t s = 0; s < row.StageBoxes.size(); ++s) {
-        QCheckBox* box = new QCheckBox(QString::fromLatin1(StageNumerals[s]), this);
+        QCheckBox* box = new QCheckBox(exporting::StageNumeral(static_cast<int>(s)), this);
         box->setChecked(chosen.Stages[s]);
         hints_.insert(box, StagesHint);
         connect(box, &QCheckBox::toggled, this,
@@ -205,14 +207,14 @@ void ComparisonWindow::retranslate() {
     addRowButton_->setText(Hint(AddRowHint).Short);
     removeRowButton_->setText(Hint(RemoveRowHint).Short);
     for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint) hint.key()->setToolTip(Hint(hint.value()).Short);
-    const ElementNameList names = SortedElementNames(LocaleOf(InterfaceLanguage()));
+    const ElementNameList names = SortedElementNames(LocaleOf(session_.Language()));
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         ComparisonRow& row = rows_[i];
-        fillElementBox(row, names, settings_.Rows[i].Z);
+        fillElementBox(row, names, comparison_.Row(static_cast<int>(i)).Z);
         for (std::size_t s = 0; s < row.StageBoxes.size(); ++s)
             row.StageBoxes[s]->setToolTip(StageName(static_cast<int>(s)));
         row.Strip->setAccessibleName(StripName(*row.ElementBox));
-        showLampColour(row, settings_.Rows[i]);
+        showLampColour(static_cast<int>(i));
     }
     descriptionLabel_->clear();
     if (shownHint_) showStatusHint();
@@ -224,74 +226,52 @@ void ComparisonWindow::showStatusHint() {
 }
 
 void ComparisonWindow::showRows() {
+    const int count = comparison_.RowCount();
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const bool shown = static_cast<int>(i) < settings_.RowCount;
+        const int index = static_cast<int>(i);
+        const bool shown = index < count;
         const ComparisonRow& row = rows_[i];
         for (QWidget* control : std::initializer_list<QWidget*>{row.ElementBox, row.Swatch, row.ColourText, row.Strip})
             control->setVisible(shown);
-        for (QCheckBox* box : row.StageBoxes) box->setVisible(shown);
+        const ComparisonSettings::Row& chosen = comparison_.Row(index);
+        row.ElementBox->setCurrentIndex(row.ElementBox->findData(chosen.Z));
+        row.Strip->setAccessibleName(StripName(*row.ElementBox));
+        for (std::size_t s = 0; s < row.StageBoxes.size(); ++s) {
+            const QSignalBlocker quiet(row.StageBoxes[s]);
+            row.StageBoxes[s]->setChecked(chosen.Stages[s]);
+            row.StageBoxes[s]->setVisible(shown);
+        }
     }
-    addRowButton_->setEnabled(settings_.RowCount < ComparisonSettings::MaxRows);
-    removeRowButton_->setEnabled(settings_.RowCount > ComparisonSettings::MinRows);
+    addRowButton_->setEnabled(count < ComparisonSettings::MaxRows);
+    removeRowButton_->setEnabled(count > ComparisonSettings::MinRows);
     adjustSize();
 }
 
-void ComparisonWindow::addRow() {
-    if (settings_.RowCount >= ComparisonSettings::MaxRows) return;
-    ++settings_.RowCount;
-    showRows();
-    save();
-    redrawRows();
-}
+void ComparisonWindow::addRow() { comparison_.AddRow(); }
 
-void ComparisonWindow::removeRow() {
-    if (settings_.RowCount <= ComparisonSettings::MinRows) return;
-    --settings_.RowCount;
-    showRows();
-    save();
-    redrawRows();
-}
+void ComparisonWindow::removeRow() { comparison_.RemoveRow(); }
 
-void ComparisonWindow::selectElement(int index, int z) {
-    ComparisonRow& row = rows_[static_cast<std::size_t>(index)];
-    settings_.Rows[static_cast<std::size_t>(index)].Z = z;
-    row.ElementBox->setCurrentIndex(row.ElementBox->findData(z));
-    row.Strip->setAccessibleName(StripName(*row.ElementBox));
-    save();
-    redrawRows();
-}
+void ComparisonWindow::selectElement(int index, int z) { comparison_.SetElement(index, z); }
 
-void ComparisonWindow::setStage(int index, int stage, bool ticked) {
-    settings_.Rows[static_cast<std::size_t>(index)].Stages[static_cast<std::size_t>(stage)] = ticked;
-    save();
-    redrawRows();
-}
+void ComparisonWindow::setStage(int index, int stage, bool ticked) { comparison_.SetStage(index, stage, ticked); }
 
 void ComparisonWindow::redrawRows() {
-    std::vector<const drawing::Columns*> strips;
-    for (int i = 0; i < settings_.RowCount; ++i) {
-        ComparisonRow& row = rows_[static_cast<std::size_t>(i)];
-        drawRow(row, settings_.Rows[static_cast<std::size_t>(i)]);
-        strips.push_back(&row.Strip->columns());
+    for (int i = 0; i < comparison_.RowCount(); ++i) {
+        SpectrumStrip& strip = *rows_[static_cast<std::size_t>(i)].Strip;
+        const auto failure = comparison_.Draw(i, strip.canvas(), strip.layout(session_.View().RulerHeight));
+        if (failure) reporter_.Report(*failure);
+        strip.showPass(comparison_.Columns(i), comparison_.Ruler(i), session_.Units());
+        showLampColour(i);
     }
-    coincidenceBar_->setColumns(inspection::CoincidentColumns(strips));
+    coincidenceBar_->setColumns(comparison_.Coincidences());
 }
 
-void ComparisonWindow::drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen) {
-    if (row.LoadedZ != chosen.Z) {
-        row.Lines = main_.loadLines(chosen.Z);
-        row.LoadedZ = chosen.Z;
-    }
-    drawing::SpectrumInput input = main_.spectrumInput(*row.Strip);
-    input.Lines = row.Lines;
-    input.Stages = chosen.Stages;
-    row.Strip->drawSpectrum(input);
-    showLampColour(row, chosen);
-}
-
-void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen) {
-    if (row.LoadedZ != chosen.Z) return;  // nothing read yet: the first drawing shows it
-    const std::optional<drawing::Rgb> colour = drawing::LampColourOfStages(row.Lines, chosen.Stages);
+void ComparisonWindow::showLampColour(int index) {
+    ComparisonRow& row = rows_[static_cast<std::size_t>(index)];
+    const ComparisonSettings::Row& chosen = comparison_.Row(index);
+    const catalogue::ElementLines* lines = comparison_.Lines(index);
+    if (lines == nullptr) return;  // nothing read yet: the first drawing shows it
+    const std::optional<drawing::Rgb> colour = drawing::LampColourOfStages(*lines, chosen.Stages);
     QPalette palette = row.Swatch->palette();
     if (colour) {
         palette.setColor(QPalette::Window, QColor(colour->R, colour->G, colour->B));
@@ -308,7 +288,7 @@ void ComparisonWindow::showLampColour(ComparisonRow& row, const ComparisonSettin
 }
 
 void ComparisonWindow::describeColumn(int index, int x) {
-    const ColumnTexts texts = DescribeStripColumn(main_.state(), *rows_[static_cast<std::size_t>(index)].Strip, x);
+    const ColumnTexts texts = DescribeStripColumn(session_, *rows_[static_cast<std::size_t>(index)].Strip, x);
     shownHint_ = nullptr;
     statusLabel_->setText(texts.Status);
     if (!texts.Description.isEmpty()) {
@@ -316,8 +296,6 @@ void ComparisonWindow::describeColumn(int index, int x) {
         rows_[static_cast<std::size_t>(index)].Strip->setDescription(texts.Description);
     }
 }
-
-void ComparisonWindow::save() { SaveComparison(settings_, store_, dialogs_); }
 
 void ComparisonWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -6,10 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/catalogue/element_lines.h"
-#include "platform/dialogs.h"
-#include "platform/store.h"
 #include "core/settings/settings.h"
+#include "session/session.h"
 #include "ui/element_names.h"
 
 class QCheckBox;
@@ -17,9 +15,13 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace session {
+class Comparison;
+}
+
 namespace shell {
 
-class MainWindow;
+class CatalogueReporter;
 class SpectrumStrip;
 
 // The marks above the comparison window's strips: one at each column lit in
@@ -45,23 +47,20 @@ struct ComparisonRow {
     QLabel* Swatch = nullptr;
     QLabel* ColourText = nullptr;
     SpectrumStrip* Strip = nullptr;
-    catalogue::ElementLines Lines;
-    int LoadedZ = 0;  // whose lines Lines holds; 0 before the first load
 };
 
-// Two to four elements' spectra on the main window's axis: each row drawn as
-// the main window draws its strip (view, units, scale type, exposure,
-// colouring) and redrawn whenever it redraws, with the shared lines marked
-// above. The rows' elements and stages are kept in the store.
+// A view of the session's comparison: its rows' controls and strips, redrawn
+// after every pass of the session and every change of the rows, with the
+// shared lines marked above.
 class ComparisonWindow : public QWidget {
     Q_OBJECT
 public:
-    ComparisonWindow(MainWindow& main, KeyValueStore& store, Dialogs& dialogs);
+    // The reporter shows a failure to read a row's lines.
+    ComparisonWindow(::session::Session& session, CatalogueReporter& reporter);
     ~ComparisonWindow() override;
 
-    int rowCount() const { return settings_.RowCount; }
+    int rowCount() const;
     const ComparisonRow& row(int index) const { return rows_[static_cast<std::size_t>(index)]; }
-    const ComparisonSettings& settings() const { return settings_; }
     const CoincidenceBar& coincidenceBar() const { return *coincidenceBar_; }
     QPushButton* addRowButton() const { return addRowButton_; }
     QPushButton* removeRowButton() const { return removeRowButton_; }
@@ -86,17 +85,16 @@ private:
     void createRow(int index);
     void retranslate();
     void fillElementBox(ComparisonRow& row, const ElementNameList& names, int z);
+    // The controls as the comparison's rows are.
     void showRows();
-    void drawRow(ComparisonRow& row, const ComparisonSettings::Row& chosen);
-    void showLampColour(ComparisonRow& row, const ComparisonSettings::Row& chosen);
-    void save();
+    void follow(::session::Change change);
+    void showLampColour(int index);
     // The hint of the control last pointed at, in the language in force.
     void showStatusHint();
 
-    MainWindow& main_;
-    KeyValueStore& store_;
-    Dialogs& dialogs_;
-    ComparisonSettings settings_;
+    ::session::Session& session_;
+    ::session::Comparison& comparison_;
+    CatalogueReporter& reporter_;
     std::array<ComparisonRow, ComparisonSettings::MaxRows> rows_;
     CoincidenceBar* coincidenceBar_;
     QPushButton* addRowButton_;

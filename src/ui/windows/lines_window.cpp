@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,7 +25,9 @@
 #include "core/inspection/description.h"
 #include "export/atomic_file.h"
 #include "session/qt_environment.h"
+#include "session/session_signals.h"
 #include "ui/dialogs/help.h"
+#include "ui/element_names.h"
 #include "ui/texts.h"
 
 namespace shell {
@@ -53,15 +53,6 @@ QString ShownNumber(double value) {
 }
 
 }  // namespace
-
-QString ProposedFolder(QStandardPaths::StandardLocation location) {
-    const QString folder = QStandardPaths::writableLocation(location);
-    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
-}
-
-QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
-}
 
 LinesModel::LinesModel(QObject* parent) : QAbstractTableModel(parent) {}
 
@@ -147,8 +138,9 @@ QString TabSeparatedText(const QAbstractItemModel& model, const std::vector<int>
     return text;
 }
 
-LinesWindow::LinesWindow(QWidget* parent)
+LinesWindow::LinesWindow(::session::Session& session, QWidget* parent)
     : QWidget(parent, Qt::Window),
+      session_(session),
       model_(new LinesModel(this)),
       sorted_(new QSortFilterProxyModel(this)),
       table_(new QTableView(this)),
@@ -195,20 +187,29 @@ LinesWindow::LinesWindow(QWidget* parent)
         const QModelIndex source = sorted_->mapToSource(index);
         emit lineActivated(drawing::LineWavelengthIn(model_->line(source.row()), model_->scaleUnits()));
     });
+    connect(new ::session::SessionSignals(session_, this), &::session::SessionSignals::passRun, this, [this] {
+        if (isVisible()) fill();
+    });
     retranslate();
 }
 
 void LinesWindow::setFileChooser(FileChooser chooser) { chooser_ = std::move(chooser); }
-void LinesWindow::setElement(const QString& symbolAndName, const QString& englishSymbolAndName) {
-    element_ = symbolAndName;
-    englishElement_ = englishSymbolAndName;
+
+void LinesWindow::showEvent(QShowEvent* event) {
+    fill();
+    QWidget::showEvent(event);
 }
 
-void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour) {
+void LinesWindow::fill() {
+    const view::ViewState& state = session_.View();
+    element_ = SymbolAndName(state.CurrentZ);
+    englishElement_ = exporting::EnglishElementText(state.CurrentZ);
+    const LinesInView view{session_.Lines(), session_.TickedStages(), state.ViewLeft, state.ViewRight,
+                           session_.Units(), state.SpectrumShown};
     model_->setLines(view);
     spectrumShown_ = view.SpectrumShown;
     stages_ = view.Stages;
-    lampColour_ = lampColour;
+    lampColour_ = drawing::LampColourOfStages(session_.Lines(), session_.TickedStages());
     updateTitle();
     updateLampColour();
     updateEmptyNote();
@@ -280,6 +281,8 @@ QString LinesWindow::saveCsv(const QString& path) const {
 }
 
 void LinesWindow::chooseCsvFile() {
+    // A hidden table does not follow the passes: it is brought up to date first.
+    if (!isVisible()) fill();
     const QString proposed = ProposedFolder(QStandardPaths::DocumentsLocation) + '/' + element_.section(' ', 0, 0) + QStringLiteral("-lines.csv");
     const QString path = chooser_(this, saveCsvCaption(), proposed, tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;

@@ -14,6 +14,8 @@
 #include "core/catalogue/element_lines.h"
 #include "core/drawing/canvas.h"
 #include "export/lines_csv.h"
+#include "session/session.h"
+#include "ui/file_chooser.h"
 
 class QLabel;
 class QPushButton;
@@ -22,14 +24,6 @@ class QStackedWidget;
 class QTableView;
 
 namespace shell {
-
-// Asks for a file to save to; empty when the user cancels. Tests replace it.
-using FileChooser =
-    std::function<QString(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)>;
-QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
-// The folder a save dialog proposes: the user's folder of that kind (XDG), or
-// the home folder where it does not exist; never the program's working folder.
-QString ProposedFolder(QStandardPaths::StandardLocation location);
 
 using exporting::LinesInView;
 
@@ -66,16 +60,13 @@ private:
 // Tab-separated text of the given rows of a model (its header first), as the clipboard gets it.
 QString TabSeparatedText(const QAbstractItemModel& model, const std::vector<int>& rows);
 
-// The lines of the main window's view as a table, with the lamp colour of the
-// element's ticked stages in its heading. It follows every pass.
+// The lines of the session's view as a table, with the lamp colour of the
+// element's ticked stages in its heading. While shown it follows every pass.
 class LinesWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit LinesWindow(QWidget* parent = nullptr);
+    explicit LinesWindow(::session::Session& session, QWidget* parent = nullptr);
 
-    // The element's symbol and name in the interface language, and in English for the CSV file.
-    void setElement(const QString& symbolAndName, const QString& englishSymbolAndName);
-    void setLines(const LinesInView& view, const std::optional<drawing::Rgb>& lampColour);
     void setFileChooser(FileChooser chooser);
 
     LinesModel& model() const { return *model_; }
@@ -99,14 +90,18 @@ protected:
     // Esc closes the window, F1 opens its help topic, as in the comparison window.
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The session's element, lines and view as the last pass drew them.
+    void fill();
     void retranslate();
     QString saveCsvCaption() const;
     void updateTitle();
     void updateLampColour();
     void updateEmptyNote();
 
+    ::session::Session& session_;
     LinesModel* model_;
     QSortFilterProxyModel* sorted_;
     QTableView* table_;
@@ -116,7 +111,7 @@ private:
     QStackedWidget* pages_;
     QLabel* emptyNote_;
     bool spectrumShown_ = false;
-    std::array<bool, 5> stages_{};
+    catalogue::Stages stages_{};
     QString element_;
     QString englishElement_;
     std::optional<drawing::Rgb> lampColour_;

@@ -3,9 +3,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
-#include <string_view>
 
-#include "core/elements/elements.h"
 #include "ui/element_names.h"
 
 namespace shell {
@@ -33,12 +31,6 @@ QString ShownNumber(double value, int decimals) {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);  // as the ruler and the status line write them
     return locale.toString(value, 'f', decimals);
-}
-
-QString SymbolAndName(int z) {
-    const std::string_view symbol = elements::ElementTable[static_cast<std::size_t>(z - 1)].Symbol;
-    return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())) + QLatin1Char(' ') +
-           ElementName(z).trimmed();
 }
 
 void MeasurementTable::retranslate() { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); }
@@ -140,7 +132,7 @@ QString CandidatesModel::cell(int row, int column) const {
     const measured::Candidate& c = ranking_[static_cast<std::size_t>(row)];
     switch (column) {
     case ElementColumn: return SymbolAndName(c.Z);
-    case StagesColumn: return QString::fromStdString(measured::StageSetText(c.Stages));
+    case StagesColumn: return QString::fromStdString(catalogue::StagesText(c.Stages));
     case ScoreColumn: return ShownNumber(c.Score, 3);
     case ExplainedColumn: return QStringLiteral("%1 / %2").arg(c.Explained.size()).arg(peakCount_);
     case MixtureColumn: return c.InMixture ? Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "yes")) : QString();

@@ -12,8 +12,6 @@ namespace shell {
 // A number as the interface shows it: the language's decimal separator, and
 // a value that rounds to zero shown as zero (never "-0.000").
 QString ShownNumber(double value, int decimals);
-// "Hg Mercury": the symbol and the name in the interface language.
-QString SymbolAndName(int z);
 
 // A table of a measurement: rebuilt from it at each change, headings in the interface language.
 class MeasurementTable : public QAbstractTableModel {

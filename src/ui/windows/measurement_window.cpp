@@ -39,10 +39,14 @@
 #include "core/measured/workflow.h"
 #include "export/atomic_file.h"
 #include "platform/qt_canvas.h"
+#include "session/catalogue_reporter.h"
+#include "session/session_signals.h"
 #include "session/qt_calibration_shelf.h"
 #include "ui/dialogs/help.h"
+#include "ui/element_names.h"
 #include "ui/measurement_messages.h"
 #include "ui/texts.h"
+#include "ui/windows/lines_window.h"
 #include "ui/windows/measurement_tables.h"
 
 namespace shell {
@@ -296,13 +300,11 @@ void PhotoEdges::mouseReleaseEvent(QMouseEvent*) {
     emit edgesDragged(std::min(top_, bottom_), std::max(top_, bottom_));
 }
 
-MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, Dialogs& dialogs, QWidget& closesWith,
-                                     FailureReport report)
+MeasurementWindow::MeasurementWindow(::session::Session& session, CatalogueReporter& reporter, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window),
-      signals_(sessionSignals),
+      session_(session),
+      reporter_(reporter),
       dialogs_(dialogs),
-      closesWith_(closesWith),
-      report_(std::move(report)),
       peaksModel_(new PeaksModel(this)),
       pointsModel_(new PointsModel(this)),
       candidatesModel_(new CandidatesModel(this)),
@@ -311,7 +313,7 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
       }),
       reader_([](const QString& path) { return platform::OpenMeasurement(path); }),
       shelf_(std::make_unique<::session::FolderShelf>(::session::FolderShelf::DefaultFolder())) {
-    setFont(closesWith.font());
+    setFont(platform::WindowFont());
     AcceptMeasuredFileDrops(*this, [this](const QString& path) { openFile(path); });
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -468,7 +470,6 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     hints_.insert(applySavedButton_, ApplySavedHint);
     hints_.insert(saveCalibrationButton_, SaveCalibrationHint);
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
-    closesWith.installEventFilter(this);  // the program ends with its main window: this one closes with it
 
     connect(openButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseFile);
     const std::pair<QKeySequence, void (MeasurementWindow::*)()> keys[] = {
@@ -494,7 +495,7 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     connect(removePointButton_, &QPushButton::clicked, this, &MeasurementWindow::removeCalibrationPoint);
     connect(applySavedButton_, &QPushButton::clicked, this, &MeasurementWindow::applySavedCalibration);
     connect(saveCalibrationButton_, &QPushButton::clicked, this, &MeasurementWindow::saveCalibration);
-    connect(pixelAxis_, &QCheckBox::toggled, this, [this](bool on) { session().SetMeasurementPixelAxis(on); });
+    connect(pixelAxis_, &QCheckBox::toggled, this, [this](bool on) { session_.SetMeasurementPixelAxis(on); });
     connect(identifyButton_, &QPushButton::clicked, this, &MeasurementWindow::identify);
     connect(chooseButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseCandidate);
     connect(candidates_, &QTableView::activated, this, &MeasurementWindow::chooseCandidate);
@@ -502,7 +503,7 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
             &MeasurementWindow::describeCandidate);
     connect(saveSpectrumButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseSpectrumCsvFile);
 
-    connect(&signals_, &::session::SessionSignals::changed, this, [this](::session::Change change) {
+    connect(new ::session::SessionSignals(session_, this), &::session::SessionSignals::changed, this, [this](::session::Change change) {
         if (change == ::session::Change::Measurement) {
             refresh();
             return;
@@ -517,7 +518,7 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
 
 MeasurementWindow::~MeasurementWindow() = default;
 
-::session::Session& MeasurementWindow::session() const { return signals_.session(); }
+::session::Session& MeasurementWindow::session() const { return session_; }
 const measured::Measurement* MeasurementWindow::measurement() const { return session().Measurement(); }
 
 std::optional<double> MeasurementWindow::pendingPixel() const {
@@ -713,7 +714,7 @@ void MeasurementWindow::describeCandidate() {
     }
     const measured::Identification& id = *m->LastIdentification();
     QStringList mixture;
-    for (int z : id.Mixture) mixture << SymbolAndName(z).section(QLatin1Char(' '), 0, 0);
+    for (int z : id.Mixture) mixture << ElementSymbol(z);
     QString text = tr("Mixture: %1").arg(mixture.isEmpty() ? tr("none") : mixture.join(QStringLiteral(" + ")));
     const int row = candidates_->currentIndex().row();
     if (row >= 0 && row < static_cast<int>(id.Ranking.size())) {
@@ -726,7 +727,7 @@ void MeasurementWindow::describeCandidate() {
             return items.isEmpty() ? tr("none") : items.join(QStringLiteral("; "));
         };
         text += QStringLiteral("\n") + SymbolAndName(c.Z) + QStringLiteral(" ") +
-                QString::fromStdString(measured::StageSetText(c.Stages)) + QStringLiteral("\n") +
+                QString::fromStdString(catalogue::StagesText(c.Stages)) + QStringLiteral("\n") +
                 tr("Explained lines [nm]: %1").arg(list(explained)) + QStringLiteral("\n") +
                 tr("Missing strong lines [nm]: %1").arg(list(missing));
     }
@@ -871,7 +872,7 @@ void MeasurementWindow::calibrateAutomatically() {
     }
     std::optional<catalogue::Failure> failure;
     const measured::AutoCalibration result = session().CalibrateMeasurement(reference.Elements, failure);
-    report_(failure);
+    if (failure) reporter_.Report(*failure);
     lastCalibrationText_ = AutoCalibrationFailureText(result);
     showCalibration();
 }
@@ -890,7 +891,7 @@ void MeasurementWindow::identify() {
     std::optional<catalogue::Failure> failure;
     session().IdentifyMeasurement(failure);
     QApplication::restoreOverrideCursor();
-    report_(failure);
+    if (failure) reporter_.Report(*failure);
     tabs_->setCurrentIndex(2);
     candidates_->setFocus();
 }
@@ -898,7 +899,8 @@ void MeasurementWindow::identify() {
 void MeasurementWindow::chooseCandidate() {
     const int row = candidates_->currentIndex().row();
     if (row < 0) return;
-    report_(session().ChooseCandidate(static_cast<std::size_t>(row)));
+    if (const auto failure = session().ChooseCandidate(static_cast<std::size_t>(row))) reporter_.Report(*failure);
+    emit candidateShown();
 }
 
 QString MeasurementWindow::peaksCsv() const {
@@ -971,10 +973,6 @@ void MeasurementWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MeasurementWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &closesWith_) {
-        if (event->type() == QEvent::Close) close();
-        return false;
-    }
     if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
         const auto found = hints_.constFind(static_cast<QWidget*>(watched));
         if (found != hints_.constEnd()) status_->setText(Hint(found.value()).Long);

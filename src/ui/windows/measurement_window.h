@@ -12,8 +12,8 @@
 #include "platform/dialogs.h"
 #include "platform/measured_file.h"
 #include "session/saved_calibrations.h"
-#include "session/session_signals.h"
-#include "ui/windows/lines_window.h"
+#include "session/session.h"
+#include "ui/file_chooser.h"
 
 class QCheckBox;
 class QComboBox;
@@ -27,6 +27,7 @@ class QTabWidget;
 namespace shell {
 
 class CandidatesModel;
+class CatalogueReporter;
 class PeaksModel;
 class PointsModel;
 
@@ -97,11 +98,9 @@ class MeasurementWindow : public QWidget {
 public:
     using FileOpener = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
     using FileReader = std::function<std::variant<measured::Measurement, platform::MeasuredFileFailure>(const QString& path)>;
-    // Reports a catalogue failure once (the program ends after its message).
-    using FailureReport = std::function<void(const std::optional<catalogue::Failure>&)>;
 
-    // It closes when closesWith closes.
-    MeasurementWindow(::session::SessionSignals& sessionSignals, Dialogs& dialogs, QWidget& closesWith, FailureReport report);
+    // The reporter shows a failure to read the catalogue's lines.
+    MeasurementWindow(::session::Session& session, CatalogueReporter& reporter, Dialogs& dialogs);
     ~MeasurementWindow() override;
 
     void setFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
@@ -151,6 +150,10 @@ public:
     std::optional<double> pendingPixel() const;
     std::optional<std::size_t> steppedPeak() const { return stepped_; }
 
+signals:
+    // A candidate became the session's element: the window that shows it comes forward.
+    void candidateShown();
+
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -170,10 +173,9 @@ private:
     void warn(const QString& text) const;
     QString peaksCsv() const;
 
-    ::session::SessionSignals& signals_;
+    ::session::Session& session_;
+    CatalogueReporter& reporter_;
     Dialogs& dialogs_;
-    QWidget& closesWith_;
-    FailureReport report_;
     QLabel* fileLabel_;
     QPushButton* openButton_;
     MeasuredView* view_;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +62,17 @@ struct ParseCase {
     int z;
     bool corrected;
 };
+
+TEST(AtomicNumberOfSymbol, FindsEverySymbolInAnyCaseAndNothingElse) {
+    for (const elements::ElementRow& row : elements::ElementTable) {
+        EXPECT_EQ(elements::AtomicNumberOfSymbol(row.Symbol), row.Z) << row.Symbol;
+        std::string shouted(row.Symbol);
+        for (char& c : shouted) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(elements::AtomicNumberOfSymbol(shouted), row.Z) << shouted;
+    }
+    for (const char* text : {"", "X", "Hgg", "H ", "1", "Mercury"})
+        EXPECT_EQ(elements::AtomicNumberOfSymbol(text), std::nullopt) << '"' << text << '"';
+}
 
 TEST(ParseAtomicNumber, ConvertsLikeStrtolAndClampsToTheTable) {
     const std::vector<ParseCase> cases = {

@@ -112,12 +112,12 @@ Photo PhotoOf(std::vector<fixture::DrawnLine> lines, const measured::Polynomial&
 }
 
 std::vector<fixture::DrawnLine> MercuryLamp(std::uint32_t seed) {
-    return fixture::LampLines(Mercury, measured::StagesI, 380.0, 740.0, 1000.0, seed, 30.0);
+    return fixture::LampLines(Mercury, catalogue::NeutralStage, 380.0, 740.0, 1000.0, seed, 30.0);
 }
 
 std::vector<std::vector<measured::ReferenceLine>> Reference(std::initializer_list<int> elements) {
     std::vector<std::vector<measured::ReferenceLine>> r;
-    for (int z : elements) r.push_back(measured::ReferenceLines(fixture::LinesOf(z), measured::StagesI));
+    for (int z : elements) r.push_back(measured::ReferenceLines(fixture::LinesOf(z), catalogue::NeutralStage));
     return r;
 }
 
@@ -163,7 +163,7 @@ TEST(CalibrateAgainst, AFluorescentLampsPhosphorsDoNotMisleadIt) {
 
 TEST(CalibrateAgainst, AMercuryArgonReferenceCalibratesAMercuryArgonLamp) {
     std::vector<fixture::DrawnLine> lines = MercuryLamp(9);
-    for (const auto& l : fixture::LampLines(Argon, measured::StagesI, 380.0, 740.0, 400.0, 4, 30.0)) lines.push_back(l);
+    for (const auto& l : fixture::LampLines(Argon, catalogue::NeutralStage, 380.0, 740.0, 400.0, 4, 30.0)) lines.push_back(l);
     const Photo p = PhotoOf(lines, fixture::PhoneScale(), 17);
     const auto reference = Reference({Mercury, Argon});
     ExpectScale(measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds), p);

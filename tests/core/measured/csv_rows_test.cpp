@@ -17,13 +17,13 @@ TEST(CsvRows, FixedColumnsAndAPointForTheDecimals) {
     EXPECT_EQ(measured::CandidateCsvHeader(), "rank,symbol,stages,score,explained,peaks,in_mixture");
     measured::Candidate c;
     c.Z = 80;
-    c.Stages = measured::StagesIAndII;
+    c.Stages = catalogue::NeutralAndSinglyIonised;
     c.Score = 0.87654;
     c.Explained.resize(7);
     c.InMixture = true;
     EXPECT_EQ(measured::CandidateCsvRow(1, c, 12), "1,Hg,I+II,0.877,7,12,1");
     c.Z = 18;
-    c.Stages = measured::StagesI;
+    c.Stages = catalogue::NeutralStage;
     c.InMixture = false;
     EXPECT_EQ(measured::CandidateCsvRow(2, c, 12), "2,Ar,I,0.877,7,12,0");
 

@@ -98,7 +98,7 @@ TEST(Dips, AreNamedOnlyNearALine) {
 TEST(Fraunhofer, EveryAtomicLineIsACatalogueLineOfItsElementAndStage) {
     for (const measured::FraunhoferLine& line : measured::FraunhoferLines()) {
         if (line.Origin != measured::LineOrigin::Atom) continue;
-        const auto references = measured::ReferenceLines(fixture::LinesOf(line.Z), measured::StageBit(line.Stage));
+        const auto references = measured::ReferenceLines(fixture::LinesOf(line.Z), catalogue::OnlyStage(line.Stage));
         const measured::FraunhoferLine matched = measured::WithCatalogueWavelength(line, references);
         bool found = false;
         for (const measured::ReferenceLine& r : references) found = found || r.Nm == matched.Nm;
@@ -125,7 +125,7 @@ std::vector<double> MercuryLamp() {
     fixture::Rendering how;
     how.Scale = fixture::PhoneScale();
     how.Pixels = 1800;
-    return fixture::Render(fixture::LampLines(80, measured::StagesI, 380.0, 740.0, 200.0, 3, 2.0), how);
+    return fixture::Render(fixture::LampLines(80, catalogue::NeutralStage, 380.0, 740.0, 200.0, 3, 2.0), how);
 }
 
 class SpectrumKind : public ::testing::TestWithParam<KindCase> {};

@@ -74,7 +74,7 @@ TEST(IdentifyRules, AnElementIsTriedWithItsIonsToo) {
         {18, {{420.1, 100.0, 1}, {454.5, 100.0, 2}, {480.6, 100.0, 2}, {488.0, 90.0, 2}}}};
     const measured::Identification id = measured::Identify(peaks, {400.0, 500.0}, 0.0, elements);
     const measured::Candidate& argon = Of(id, 18);
-    EXPECT_EQ(argon.Stages, measured::StagesIAndII);
+    EXPECT_EQ(argon.Stages, catalogue::NeutralAndSinglyIonised);
     EXPECT_EQ(argon.Explained.size(), 3u);
 }
 

@@ -37,8 +37,8 @@ std::vector<measured::MeasuredPeak> Measure(const Lamp& lamp, std::uint32_t seed
     std::vector<fixture::DrawnLine> lines;
     double height = 1000.0;
     for (const int z : lamp.Elements) {
-        for (const auto& l : fixture::LampLines(z, measured::StagesI, 360.0, 760.0, height, seed + z, 30.0)) lines.push_back(l);
-        for (const auto& l : fixture::LampLines(z, measured::StageBit(2), 360.0, 760.0, 0.05 * height, seed + 2 * z, 30.0))
+        for (const auto& l : fixture::LampLines(z, catalogue::NeutralStage, 360.0, 760.0, height, seed + z, 30.0)) lines.push_back(l);
+        for (const auto& l : fixture::LampLines(z, catalogue::OnlyStage(2), 360.0, 760.0, 0.05 * height, seed + 2 * z, 30.0))
             lines.push_back(l);
         height *= 0.6;
     }
@@ -96,7 +96,7 @@ TEST(Identify, ElementsWithThousandsOfLinesExplainPeaksButMissTheirStrongLines) 
             return std::fabs(e.Line.Nm - nm) < 0.01 && std::fabs(peaks[e.Peak].Nm - nm) < 0.2;
         })) << nm;
     }
-    EXPECT_EQ(mercury.Stages, measured::StagesI);
+    EXPECT_EQ(mercury.Stages, catalogue::NeutralStage);
 }
 
 }  // namespace

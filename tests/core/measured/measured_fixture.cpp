@@ -51,7 +51,7 @@ const std::vector<measured::ElementReference>& AllElements() {
     return all;
 }
 
-std::vector<DrawnLine> LampLines(int z, measured::StageSet stages, double lowNm, double highNm, double peakHeight,
+std::vector<DrawnLine> LampLines(int z, catalogue::Stages stages, double lowNm, double highNm, double peakHeight,
                                  std::uint32_t seed, double minHeight) {
     std::vector<measured::ReferenceLine> lines;
     for (const measured::ReferenceLine& l : measured::ReferenceLines(LinesOf(z), stages))

@@ -26,7 +26,7 @@ struct DrawnLine {
 // catalogue intensities scaled so that the strongest is peakHeight and then
 // multiplied by a factor between 1/2 and 2 drawn from the seed, as a lamp
 // differs from NIST's figures. Lines drawn under minHeight are left out.
-std::vector<DrawnLine> LampLines(int z, measured::StageSet stages, double lowNm, double highNm, double peakHeight,
+std::vector<DrawnLine> LampLines(int z, catalogue::Stages stages, double lowNm, double highNm, double peakHeight,
                                  std::uint32_t seed, double minHeight = 0.0);
 
 // How a spectrum is drawn: pixel x has wavelength Scale(x); Gaussian lines of

@@ -22,7 +22,7 @@ measured::Photo MercuryPhoto(const measured::Polynomial& scale) {
     how.Offset = 10.0;
     how.Slope = 0.0;
     how.Saturation = 255.0;
-    const auto lines = fixture::LampLines(Mercury, measured::StagesI, 380.0, 740.0, 240.0, 7, 2.0);
+    const auto lines = fixture::LampLines(Mercury, catalogue::NeutralStage, 380.0, 740.0, 240.0, 7, 2.0);
     const std::vector<double> profile = fixture::Render(lines, how);
     measured::Photo photo;
     photo.Width = 1800;
@@ -44,7 +44,7 @@ measured::Measurement Opened(measured::Photo photo) {
 }
 
 std::vector<std::vector<measured::ReferenceLine>> MercuryReference() {
-    return {measured::ReferenceLines(fixture::LinesOf(Mercury), measured::StagesI)};
+    return {measured::ReferenceLines(fixture::LinesOf(Mercury), catalogue::NeutralStage)};
 }
 
 bool HasPeakNear(const std::vector<measured::MeasuredPeak>& peaks, double nm, double tolerance) {
@@ -105,7 +105,7 @@ TEST(Measurement, MovingTheBandsEdgesFindsThePeaksAgainAndKeepsTheCalibration) {
 TEST(Measurement, ACalibrationThatFailsIsNeverApplied) {
     measured::Measurement m = Opened(MercuryPhoto(fixture::PhoneScale()));
     const std::vector<std::vector<measured::ReferenceLine>> neon{
-        measured::ReferenceLines(fixture::LinesOf(10), measured::StagesI)};
+        measured::ReferenceLines(fixture::LinesOf(10), catalogue::NeutralStage)};
     EXPECT_NE(m.CalibrateAgainst(neon).Status, measured::AutoStatus::Ok);
     EXPECT_FALSE(m.Calibration());
 

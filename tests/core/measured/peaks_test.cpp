@@ -25,7 +25,7 @@ Scene NeonLamp(double saturation) {
     s.How.Noise = 2.0;
     s.How.Slope = 0.05;
     s.How.Saturation = saturation;
-    s.Lines = fixture::LampLines(Neon, measured::StagesI, 380.0, 740.0, 1000.0, 7, 40.0);
+    s.Lines = fixture::LampLines(Neon, catalogue::NeutralStage, 380.0, 740.0, 1000.0, 7, 40.0);
     s.Spectrum = fixture::Render(s.Lines, s.How);
     return s;
 }

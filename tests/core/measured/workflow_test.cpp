@@ -32,13 +32,6 @@ TEST(ParseReference, SymbolsAndNumbersInAnyCaseEachOnceAndTheFirstUnknownWordNam
     }
 }
 
-TEST(StageSets, TheTickedStagesAndTheirSetAreOneAnother) {
-    const std::array<bool, 5> ticked{true, false, true, false, true};
-    EXPECT_EQ(measured::StageSetOf(ticked), measured::StageBit(1) | measured::StageBit(3) | measured::StageBit(5));
-    EXPECT_EQ(measured::TickedStagesOf(measured::StageSetOf(ticked)), ticked);
-    EXPECT_EQ(measured::TickedStagesOf(measured::StagesIAndII), (std::array<bool, 5>{true, true, false, false, false}));
-}
-
 TEST(OfferedLines, TheStrongestNearTheEstimateAscendingOrTheStrongestVisibleWithoutOne) {
     std::vector<measured::ReferenceLine> lines;
     // Twenty lines 0.4 nm apart from 496 nm, each stronger than the last; a stronger one 5.5 nm off; one in the ultraviolet.
