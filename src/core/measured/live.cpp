@@ -1,0 +1,155 @@
+#include "core/measured/live.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace measured {
+
+void LiveSpectrum::Restart() {
+    ring_.clear();
+    next_ = 0;
+    sum_.clear();
+    held_.clear();
+}
+
+void LiveSpectrum::SetBandEdges(int top, int bottom) {
+    edges_ = BandOptions{std::min(top, bottom), std::max(top, bottom)};
+    band_.reset();
+    Restart();
+}
+
+void LiveSpectrum::FindBandAgain() {
+    edges_.reset();
+    band_.reset();
+    Restart();
+}
+
+void LiveSpectrum::SetAveragedFrames(int frames) {
+    frames = std::clamp(frames, 1, MaxAveragedFrames);
+    if (frames == capacity_) return;
+    // Keep the newest, oldest first, so the ring can grow or shrink.
+    std::vector<std::vector<double>> ordered;
+    for (std::size_t i = 0; i < ring_.size(); ++i) ordered.push_back(std::move(ring_[(next_ + i) % ring_.size()]));
+    if (ordered.size() > static_cast<std::size_t>(frames))
+        ordered.erase(ordered.begin(), ordered.end() - frames);
+    capacity_ = frames;
+    ring_ = std::move(ordered);
+    next_ = 0;
+    sum_.assign(sum_.size(), 0.0);
+    for (const auto& p : ring_)
+        for (std::size_t i = 0; i < p.size(); ++i) sum_[i] += p[i];
+}
+
+void LiveSpectrum::SetPeakHold(bool on) {
+    peakHold_ = on;
+    held_.clear();
+    if (on) held_ = Averaged();
+}
+
+void LiveSpectrum::TakeDark() {
+    if (ring_.empty()) return;
+    dark_.assign(sum_.size(), 0.0);
+    for (std::size_t i = 0; i < sum_.size(); ++i) dark_[i] = sum_[i] / static_cast<double>(ring_.size());
+    held_.clear();
+}
+
+std::vector<double> LiveSpectrum::Averaged() const {
+    std::vector<double> mean(sum_.size());
+    if (ring_.empty()) return {};
+    const bool dark = dark_.size() == sum_.size();
+    for (std::size_t i = 0; i < sum_.size(); ++i)
+        mean[i] = sum_[i] / static_cast<double>(ring_.size()) - (dark ? dark_[i] : 0.0);
+    return mean;
+}
+
+void LiveSpectrum::Push(std::vector<double> profile) {
+    if (!sum_.empty() && sum_.size() != profile.size()) {
+        Restart();
+        dark_.clear();
+    }
+    if (sum_.empty()) sum_.assign(profile.size(), 0.0);
+    for (std::size_t i = 0; i < profile.size(); ++i) sum_[i] += profile[i];
+    if (ring_.size() < static_cast<std::size_t>(capacity_)) {
+        ring_.push_back(std::move(profile));
+    } else {
+        std::vector<double>& oldest = ring_[next_];
+        for (std::size_t i = 0; i < oldest.size(); ++i) sum_[i] -= oldest[i];
+        oldest = std::move(profile);
+        next_ = (next_ + 1) % ring_.size();
+        // The running sum drifts by rounding; once per turn of the ring it is summed afresh.
+        if (next_ == 0) {
+            std::fill(sum_.begin(), sum_.end(), 0.0);
+            for (const auto& p : ring_)
+                for (std::size_t i = 0; i < p.size(); ++i) sum_[i] += p[i];
+        }
+    }
+    if (peakHold_) {
+        const std::vector<double> mean = Averaged();
+        if (held_.size() != mean.size()) held_ = mean;
+        for (std::size_t i = 0; i < mean.size(); ++i) held_[i] = std::max(held_[i], mean[i]);
+    }
+}
+
+std::optional<LiveRefusal> LiveSpectrum::Add(const Frame& frame) {
+    if (frozen_) return std::nullopt;
+    if (CheckFrame(frame)) return LiveRefusal::BadFrame;
+    if (frame.Width != frameWidth_ || frame.Height != frameHeight_) {
+        if (band_) band_.reset();
+        Restart();
+        dark_.clear();
+    }
+    frameWidth_ = frame.Width;
+    frameHeight_ = frame.Height;
+    FrameRowsToRgb(frame, 0, frame.Height, frameRgb_);
+    const PixelBuffer pixels{frameRgb_.data(), frame.Width, frame.Height, static_cast<std::size_t>(frame.Width) * 3,
+                             PixelFormat::Rgb888};
+    BandOptions options = band_ ? BandOptions{band_->Top, band_->Bottom} : edges_.value_or(BandOptions{});
+    auto result = ExtractBand(pixels, options);
+    if (!std::holds_alternative<measured::Band>(result)) return LiveRefusal::NoBand;
+    measured::Band& found = std::get<measured::Band>(result);
+
+    std::array<std::uint64_t, 3> clipped{};
+    std::uint64_t count = 0;
+    const int rowsFrom = found.Portrait ? 0 : found.Top, rowsTo = found.Portrait ? frame.Height : found.Bottom;
+    const int colsFrom = found.Portrait ? found.Top : 0, colsTo = found.Portrait ? found.Bottom : frame.Width;
+    for (int y = rowsFrom; y < rowsTo; ++y) {
+        const std::uint8_t* p = frameRgb_.data() + static_cast<std::size_t>(y) * pixels.Stride;
+        for (int x = colsFrom; x < colsTo; ++x)
+            for (std::size_t c = 0; c < 3; ++c) clipped[c] += p[static_cast<std::size_t>(x) * 3 + c] == 255;
+        count += static_cast<std::uint64_t>(colsTo - colsFrom);
+    }
+    for (std::size_t c = 0; c < 3; ++c)
+        saturation_.Share[c] = count ? static_cast<double>(clipped[c]) / static_cast<double>(count) : 0.0;
+
+    std::vector<double> profile = std::move(found.Profile);
+    found.Profile.clear();
+    band_ = found;
+    Push(std::move(profile));
+    ++used_;
+    return std::nullopt;
+}
+
+int SteadyLeader::Update(int leader) {
+    if (leader == shown_) {
+        streak_ = 0;
+        challenger_ = 0;
+        return shown_;
+    }
+    if (shown_ == 0) {
+        shown_ = leader;
+        return shown_;
+    }
+    if (leader == challenger_) ++streak_;
+    else {
+        challenger_ = leader;
+        streak_ = 1;
+    }
+    if (streak_ >= hold_) {
+        shown_ = challenger_;
+        challenger_ = 0;
+        streak_ = 0;
+    }
+    return shown_;
+}
+
+}  // namespace measured
