@@ -94,26 +94,43 @@ std::optional<LiveRefusal> LiveSpectrum::Add(const Frame& frame) {
     if (frozen_) return std::nullopt;
     if (CheckFrame(frame)) return LiveRefusal::BadFrame;
     if (frame.Width != frameWidth_ || frame.Height != frameHeight_) {
-        if (band_) band_.reset();
+        band_.reset();
         Restart();
         dark_.clear();
     }
     frameWidth_ = frame.Width;
     frameHeight_ = frame.Height;
-    FrameRowsToRgb(frame, 0, frame.Height, frameRgb_);
-    const PixelBuffer pixels{frameRgb_.data(), frame.Width, frame.Height, static_cast<std::size_t>(frame.Width) * 3,
+    const std::optional<BandOptions> edges =
+        band_ ? std::optional<BandOptions>{BandOptions{band_->Top, band_->Bottom}} : edges_;
+    // A landscape band with known edges needs only its own rows converted: the
+    // per-frame cost follows the band, not the frame.
+    const bool onlyBandRows = edges && frame.Width >= frame.Height;
+    int firstRow = 0, endRow = frame.Height;
+    BandOptions options = edges.value_or(BandOptions{});
+    if (onlyBandRows) {
+        firstRow = std::clamp(*options.Top, 0, frame.Height - 1);
+        endRow = std::clamp(*options.Bottom, firstRow + 1, frame.Height);
+        options = BandOptions{0, endRow - firstRow};
+    }
+    FrameRowsToRgb(frame, firstRow, endRow, rgb_);
+    const PixelBuffer pixels{rgb_.data(), frame.Width, endRow - firstRow, static_cast<std::size_t>(frame.Width) * 3,
                              PixelFormat::Rgb888};
-    BandOptions options = band_ ? BandOptions{band_->Top, band_->Bottom} : edges_.value_or(BandOptions{});
     auto result = ExtractBand(pixels, options);
     if (!std::holds_alternative<measured::Band>(result)) return LiveRefusal::NoBand;
     measured::Band& found = std::get<measured::Band>(result);
+    if (onlyBandRows) {
+        found.Portrait = false;
+        found.Across = frame.Height;
+        found.Top = firstRow;
+        found.Bottom = endRow;
+    }
 
     std::array<std::uint64_t, 3> clipped{};
     std::uint64_t count = 0;
-    const int rowsFrom = found.Portrait ? 0 : found.Top, rowsTo = found.Portrait ? frame.Height : found.Bottom;
+    const int rowsFrom = found.Portrait ? 0 : found.Top - firstRow, rowsTo = found.Portrait ? pixels.Height : found.Bottom - firstRow;
     const int colsFrom = found.Portrait ? found.Top : 0, colsTo = found.Portrait ? found.Bottom : frame.Width;
     for (int y = rowsFrom; y < rowsTo; ++y) {
-        const std::uint8_t* p = frameRgb_.data() + static_cast<std::size_t>(y) * pixels.Stride;
+        const std::uint8_t* p = rgb_.data() + static_cast<std::size_t>(y) * pixels.Stride;
         for (int x = colsFrom; x < colsTo; ++x)
             for (std::size_t c = 0; c < 3; ++c) clipped[c] += p[static_cast<std::size_t>(x) * 3 + c] == 255;
         count += static_cast<std::uint64_t>(colsTo - colsFrom);

@@ -68,11 +68,6 @@ public:
     std::uint64_t FramesUsed() const { return used_; }
     std::uint64_t FramesDropped() const { return dropped_; }
 
-    // The last frame used, as packed R G B rows, for a snapshot's photo.
-    const std::vector<std::uint8_t>& LastFrameRgb() const { return frameRgb_; }
-    int LastFrameWidth() const { return frameWidth_; }
-    int LastFrameHeight() const { return frameHeight_; }
-
 private:
     void Restart();
     void Push(std::vector<double> profile);
@@ -90,7 +85,7 @@ private:
     ChannelSaturation saturation_;
     std::uint64_t used_ = 0;
     std::uint64_t dropped_ = 0;
-    std::vector<std::uint8_t> frameRgb_;
+    std::vector<std::uint8_t> rgb_;  // the converted rows, kept to spare an allocation a frame
     int frameWidth_ = 0;
     int frameHeight_ = 0;
 };
