@@ -7,6 +7,7 @@ namespace measured {
 
 void LiveSpectrum::Restart() {
     ring_.clear();
+    summed_ = 0;
     next_ = 0;
     sum_.clear();
     held_.clear();
@@ -24,8 +25,19 @@ void LiveSpectrum::FindBandAgain() {
     Restart();
 }
 
+void LiveSpectrum::AverageEveryFrame() {
+    everyFrame_ = true;
+    Restart();
+}
+
 void LiveSpectrum::SetAveragedFrames(int frames) {
     frames = std::clamp(frames, 1, MaxAveragedFrames);
+    if (everyFrame_) {
+        everyFrame_ = false;
+        capacity_ = frames;
+        Restart();
+        return;
+    }
     if (frames == capacity_) return;
     // Keep the newest, oldest first, so the ring can grow or shrink.
     std::vector<std::vector<double>> ordered;
@@ -47,18 +59,19 @@ void LiveSpectrum::SetPeakHold(bool on) {
 }
 
 void LiveSpectrum::TakeDark() {
-    if (ring_.empty()) return;
+    const int frames = FramesInAverage();
+    if (frames == 0) return;
     dark_.assign(sum_.size(), 0.0);
-    for (std::size_t i = 0; i < sum_.size(); ++i) dark_[i] = sum_[i] / static_cast<double>(ring_.size());
+    for (std::size_t i = 0; i < sum_.size(); ++i) dark_[i] = sum_[i] / frames;
     held_.clear();
 }
 
 std::vector<double> LiveSpectrum::Averaged() const {
+    const int frames = FramesInAverage();
+    if (frames == 0) return {};
     std::vector<double> mean(sum_.size());
-    if (ring_.empty()) return {};
     const bool dark = dark_.size() == sum_.size();
-    for (std::size_t i = 0; i < sum_.size(); ++i)
-        mean[i] = sum_[i] / static_cast<double>(ring_.size()) - (dark ? dark_[i] : 0.0);
+    for (std::size_t i = 0; i < sum_.size(); ++i) mean[i] = sum_[i] / frames - (dark ? dark_[i] : 0.0);
     return mean;
 }
 
@@ -69,7 +82,9 @@ void LiveSpectrum::Push(std::vector<double> profile) {
     }
     if (sum_.empty()) sum_.assign(profile.size(), 0.0);
     for (std::size_t i = 0; i < profile.size(); ++i) sum_[i] += profile[i];
-    if (ring_.size() < static_cast<std::size_t>(capacity_)) {
+    if (everyFrame_) {
+        ++summed_;
+    } else if (ring_.size() < static_cast<std::size_t>(capacity_)) {
         ring_.push_back(std::move(profile));
     } else {
         std::vector<double>& oldest = ring_[next_];

@@ -44,8 +44,10 @@ public:
 
     // 1..MaxAveragedFrames; the newest frames are kept.
     void SetAveragedFrames(int frames);
+    // Every frame from now on counts alike, as a video averaged whole: no ring, only the sum.
+    void AverageEveryFrame();
     int AveragedFrames() const { return capacity_; }
-    int FramesInAverage() const { return static_cast<int>(ring_.size()); }
+    int FramesInAverage() const { return static_cast<int>(everyFrame_ ? summed_ : ring_.size()); }
 
     void SetPeakHold(bool on);  // turning it on starts the hold afresh
     bool PeakHold() const { return peakHold_; }
@@ -75,6 +77,8 @@ private:
     std::optional<measured::Band> band_;
     std::optional<BandOptions> edges_;
     int capacity_ = DefaultAveragedFrames;
+    bool everyFrame_ = false;
+    std::size_t summed_ = 0;  // frames in sum_ when every frame counts
     std::vector<std::vector<double>> ring_;
     std::size_t next_ = 0;  // the ring's oldest entry once it is full
     std::vector<double> sum_;

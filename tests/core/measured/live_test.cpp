@@ -184,6 +184,19 @@ TEST(LiveSpectrum, TheRingKeepsOnlyTheNewestFrames) {
     EXPECT_EQ(live.FramesInAverage(), 2);
 }
 
+TEST(LiveSpectrum, AVideoAveragedWholeCountsEveryFrameAlike) {
+    measured::LiveSpectrum live;
+    live.AverageEveryFrame();
+    live.SetBandEdges(BandTop, BandBottom);
+    for (int i = 1; i <= 150; ++i) {
+        FrameMaker maker{Flat(static_cast<double>(i)), 10.0};
+        const auto rgb = maker.Rgb();
+        live.Add(RgbFrame(rgb));
+    }
+    EXPECT_EQ(live.FramesInAverage(), 150);
+    EXPECT_NEAR(live.Averaged()[5], 75.5 + 10.0, 1e-9);
+}
+
 TEST(LiveSpectrum, TheDarkFrameSubtractsToZero) {
     measured::LiveSpectrum live;
     live.SetAveragedFrames(8);
