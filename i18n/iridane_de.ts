@@ -151,10 +151,32 @@
         <translation>--top gilt für --identify</translation>
     </message>
     <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
+    </message>
+    <message>
+        <source>--live takes only the camera (a name or a number)</source>
+        <translation>--live nimmt nur die Kamera (Name oder Nummer)</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1</source>
+        <translation>--frames braucht eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>--start needs a number of seconds from 0</source>
+        <translation>--start braucht eine Sekundenzahl ab 0</translation>
+    </message>
+    <message>
+        <source>--frames and --start apply to --peaks and --identify of a video</source>
+        <translation>--frames und --start gelten für --peaks und --identify eines Videos</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
+       iridane --live [CAMERA]
 Without options, the program opens its window; with a measured spectrum
-(a text file, a JPEG or PNG photo), it opens the measurement window on it.
+(a text file, a JPEG or PNG photo, a video), it opens the measurement window
+on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --export-csv FILE        write the lines in view as CSV, and end
@@ -176,6 +198,10 @@ Without options, the program opens its window; with a measured spectrum
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
   --top N                  the candidates --identify prints (default 10)
+  --frames N               the video frames --peaks and --identify average
+                           (default all)
+  --start SECONDS          the second of the video they start at (default 0)
+  --live [CAMERA]          open the live spectroscope on a camera
   -h, --help               this text
   -V, --version            the version
 
@@ -189,8 +215,10 @@ column without a calibration option).
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Aufruf: iridane [OPTIONEN]
        iridane DATEI
+       iridane --live [KAMERA]
 Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
-(Textdatei, JPEG- oder PNG-Foto) öffnet es darauf das Messfenster.
+(Textdatei, JPEG- oder PNG-Foto, Video) öffnet es darauf das Messfenster;
+--live öffnet das Live-Spektroskop an einer Kamera (Name oder Nummer).
 
   --export-png DATEI       Spektrumband mit Skala als PNG schreiben, dann Ende
   --export-csv DATEI       Linien im Ausschnitt als CSV schreiben, dann Ende
@@ -212,6 +240,10 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 der Pixelspalte x
   --top N                  wie viele Kandidaten --identify ausgibt (Vorgabe 10)
+  --frames N               die Videobilder, die --peaks und --identify mitteln
+                           (Vorgabe: alle)
+  --start SEKUNDEN         die Sekunde des Videos, ab der sie beginnen (Vorgabe 0)
+  --live [KAMERA]          das Live-Spektroskop an einer Kamera öffnen
   -h, --help               dieser Text
   -V, --version            die Version
 
@@ -225,8 +257,8 @@ oder eine Pixelspalte ohne Kalibrieroption).
 </translation>
     </message>
     <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
+        <source>%1: not a video; --frames and --start apply to videos</source>
+        <translation>%1: kein Video; --frames und --start gelten für Videos</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1074,34 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>quadruply ionized</source>
         <translation>vierfach ionisiert</translation>
+    </message>
+</context>
+<context>
+    <name>Video</name>
+    <message>
+        <source>no decoder for this video&apos;s format is installed (for H.264 videos from phones, install gstreamer1.0-libav)</source>
+        <extracomment>gstreamer1.0-libav is the name of a Debian package and stays as it is.</extracomment>
+        <translation>für das Format dieses Videos ist kein Decoder installiert (für H.264-Videos von Handys gstreamer1.0-libav installieren)</translation>
+    </message>
+    <message>
+        <source>not a video that can be played (%1)</source>
+        <translation>kein abspielbares Video (%1)</translation>
+    </message>
+    <message>
+        <source>the video has no frames from the start given</source>
+        <translation>das Video hat ab dem angegebenen Start keine Bilder</translation>
+    </message>
+    <message>
+        <source>no frame shows a bright band of light</source>
+        <translation>kein Bild zeigt ein helles Lichtband</translation>
+    </message>
+    <message>
+        <source>its frames (%1 pixels) are larger than a video may be</source>
+        <translation>seine Bilder (%1 Pixel) sind größer, als ein Video sein darf</translation>
+    </message>
+    <message>
+        <source>the video gave no frame for %1 seconds</source>
+        <translation>das Video lieferte %1 Sekunden lang kein Bild</translation>
     </message>
 </context>
 <context>

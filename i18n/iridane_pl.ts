@@ -151,10 +151,32 @@
         <translation>--top dotyczy --identify</translation>
     </message>
     <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
+    </message>
+    <message>
+        <source>--live takes only the camera (a name or a number)</source>
+        <translation>--live przyjmuje tylko kamerę (nazwę lub numer)</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1</source>
+        <translation>--frames wymaga liczby całkowitej od 1</translation>
+    </message>
+    <message>
+        <source>--start needs a number of seconds from 0</source>
+        <translation>--start wymaga liczby sekund od 0</translation>
+    </message>
+    <message>
+        <source>--frames and --start apply to --peaks and --identify of a video</source>
+        <translation>--frames i --start dotyczą --peaks i --identify dla filmu</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
+       iridane --live [CAMERA]
 Without options, the program opens its window; with a measured spectrum
-(a text file, a JPEG or PNG photo), it opens the measurement window on it.
+(a text file, a JPEG or PNG photo, a video), it opens the measurement window
+on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --export-csv FILE        write the lines in view as CSV, and end
@@ -176,6 +198,10 @@ Without options, the program opens its window; with a measured spectrum
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
   --top N                  the candidates --identify prints (default 10)
+  --frames N               the video frames --peaks and --identify average
+                           (default all)
+  --start SECONDS          the second of the video they start at (default 0)
+  --live [CAMERA]          open the live spectroscope on a camera
   -h, --help               this text
   -V, --version            the version
 
@@ -189,8 +215,10 @@ column without a calibration option).
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Użycie: iridane [OPCJE]
        iridane PLIK
+       iridane --live [KAMERA]
 Bez opcji program otwiera swoje okno; z widmem zmierzonym (plik tekstowy,
-zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
+zdjęcie JPEG lub PNG, film) otwiera na nim okno pomiaru; --live otwiera
+spektroskop na żywo z kamery (nazwa lub numer).
 
   --export-png PLIK        zapisz pasmo widma z podziałką jako PNG i zakończ
   --export-csv PLIK        zapisz linie w widoku jako CSV i zakończ
@@ -212,6 +240,10 @@ zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 kolumny pikseli x
   --top N                  ilu kandydatów wypisuje --identify (domyślnie 10)
+  --frames N               klatki filmu uśredniane przez --peaks i --identify
+                           (domyślnie wszystkie)
+  --start SEKUNDY          sekunda filmu, od której zaczynają (domyślnie 0)
+  --live [KAMERA]          otwórz spektroskop na żywo z kamery
   -h, --help               ten tekst
   -V, --version            wersja
 
@@ -224,8 +256,8 @@ bez opcji kalibracji).
 </translation>
     </message>
     <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
+        <source>%1: not a video; --frames and --start apply to videos</source>
+        <translation>%1: to nie jest film; --frames i --start dotyczą filmów</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1075,34 @@ bez opcji kalibracji).
     <message>
         <source>quadruply ionized</source>
         <translation>poczwórnie zjonizowanego</translation>
+    </message>
+</context>
+<context>
+    <name>Video</name>
+    <message>
+        <source>no decoder for this video&apos;s format is installed (for H.264 videos from phones, install gstreamer1.0-libav)</source>
+        <extracomment>gstreamer1.0-libav is the name of a Debian package and stays as it is.</extracomment>
+        <translation>nie zainstalowano dekodera formatu tego filmu (dla filmów H.264 z telefonów zainstaluj gstreamer1.0-libav)</translation>
+    </message>
+    <message>
+        <source>not a video that can be played (%1)</source>
+        <translation>to nie jest film, który da się odtworzyć (%1)</translation>
+    </message>
+    <message>
+        <source>the video has no frames from the start given</source>
+        <translation>film nie ma klatek od podanego początku</translation>
+    </message>
+    <message>
+        <source>no frame shows a bright band of light</source>
+        <translation>żadna klatka nie pokazuje jasnego pasma światła</translation>
+    </message>
+    <message>
+        <source>its frames (%1 pixels) are larger than a video may be</source>
+        <translation>jego klatki (%1 pikseli) są większe, niż może mieć film</translation>
+    </message>
+    <message>
+        <source>the video gave no frame for %1 seconds</source>
+        <translation>film nie dał żadnej klatki przez %1 s</translation>
     </message>
 </context>
 <context>

@@ -151,10 +151,32 @@
         <translation>--top стосується --identify</translation>
     </message>
     <message>
+        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
+        <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
+    </message>
+    <message>
+        <source>--live takes only the camera (a name or a number)</source>
+        <translation>--live приймає лише камеру (назву або номер)</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1</source>
+        <translation>--frames потребує цілого числа від 1</translation>
+    </message>
+    <message>
+        <source>--start needs a number of seconds from 0</source>
+        <translation>--start потребує кількості секунд від 0</translation>
+    </message>
+    <message>
+        <source>--frames and --start apply to --peaks and --identify of a video</source>
+        <translation>--frames і --start стосуються --peaks і --identify для відео</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
+       iridane --live [CAMERA]
 Without options, the program opens its window; with a measured spectrum
-(a text file, a JPEG or PNG photo), it opens the measurement window on it.
+(a text file, a JPEG or PNG photo, a video), it opens the measurement window
+on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --export-csv FILE        write the lines in view as CSV, and end
@@ -176,6 +198,10 @@ Without options, the program opens its window; with a measured spectrum
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
   --top N                  the candidates --identify prints (default 10)
+  --frames N               the video frames --peaks and --identify average
+                           (default all)
+  --start SECONDS          the second of the video they start at (default 0)
+  --live [CAMERA]          open the live spectroscope on a camera
   -h, --help               this text
   -V, --version            the version
 
@@ -189,8 +215,10 @@ column without a calibration option).
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Використання: iridane [ОПЦІЇ]
        iridane ФАЙЛ
+       iridane --live [КАМЕРА]
 Без опцій програма відкриває своє вікно; з виміряним спектром (текстовий файл,
-фото JPEG чи PNG) вона відкриває на ньому вікно вимірювання.
+фото JPEG чи PNG, відео) вона відкриває на ньому вікно вимірювання; --live
+відкриває живий спектроскоп на камері (назва або номер).
 
   --export-png ФАЙЛ        записати смугу спектра зі шкалою як PNG і завершити
   --export-csv ФАЙЛ        записати лінії на екрані як CSV і завершити
@@ -212,6 +240,10 @@ column without a calibration option).
   --calibration C0,C1[,C2[,C3]]
                            нм = C0 + C1 x + C2 x^2 + C3 x^3 стовпця пікселів x
   --top N                  скільки кандидатів виводить --identify (типово 10)
+  --frames N               кадри відео, які усереднюють --peaks і --identify
+                           (типово всі)
+  --start СЕКУНДИ          секунда відео, з якої вони починають (типово 0)
+  --live [КАМЕРА]          відкрити живий спектроскоп на камері
   -h, --help               цей текст
   -V, --version            версія
 
@@ -224,8 +256,8 @@ column without a calibration option).
 </translation>
     </message>
     <message>
-        <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
-        <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
+        <source>%1: not a video; --frames and --start apply to videos</source>
+        <translation>%1: це не відео; --frames і --start стосуються відео</translation>
     </message>
 </context>
 <context>
@@ -1043,6 +1075,34 @@ column without a calibration option).
     <message>
         <source>quadruply ionized</source>
         <translation>чотирикратно іонізований</translation>
+    </message>
+</context>
+<context>
+    <name>Video</name>
+    <message>
+        <source>no decoder for this video&apos;s format is installed (for H.264 videos from phones, install gstreamer1.0-libav)</source>
+        <extracomment>gstreamer1.0-libav is the name of a Debian package and stays as it is.</extracomment>
+        <translation>не встановлено декодера для формату цього відео (для відео H.264 з телефонів встановіть gstreamer1.0-libav)</translation>
+    </message>
+    <message>
+        <source>not a video that can be played (%1)</source>
+        <translation>це не відео, яке можна відтворити (%1)</translation>
+    </message>
+    <message>
+        <source>the video has no frames from the start given</source>
+        <translation>відео не має кадрів від заданого початку</translation>
+    </message>
+    <message>
+        <source>no frame shows a bright band of light</source>
+        <translation>жоден кадр не показує яскравої смуги світла</translation>
+    </message>
+    <message>
+        <source>its frames (%1 pixels) are larger than a video may be</source>
+        <translation>його кадри (%1 пікселів) більші, ніж може бути у відео</translation>
+    </message>
+    <message>
+        <source>the video gave no frame for %1 seconds</source>
+        <translation>відео не дало жодного кадру за %1 с</translation>
     </message>
 </context>
 <context>

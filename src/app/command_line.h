@@ -11,7 +11,7 @@ namespace shell {
 
 // What a run from the command line asks for.
 struct CommandLine {
-    enum class Task { Window, Help, Version, ExportPng, ExportCsv, LampColour, Peaks, Identify };
+    enum class Task { Window, Live, Help, Version, ExportPng, ExportCsv, LampColour, Peaks, Identify };
     Task Job = Task::Window;
     std::string File;  // the PNG or CSV file
     int Z = 1;
@@ -28,6 +28,11 @@ struct CommandLine {
     std::vector<int> CalibrateWith;  // the reference elements of an automatic calibration
     std::optional<std::array<double, 4>> Calibration;  // C0..C3 of a polynomial given
     int Top = 10;  // the candidates --identify prints
+    // A video's frames: how many to average (0: all) from which second.
+    int Frames = 0;
+    double StartSeconds = 0.0;
+    bool VideoOptions = false;  // --frames or --start given
+    std::string Camera;  // --live: the camera's name or number; empty for the default one
 
     // A run without windows: it needs no display and never asks anything.
     bool Headless() const {

@@ -16,10 +16,12 @@
 #include "export/picture.h"
 #include "platform/measured_file.h"
 #include "platform/qt_canvas.h"
+#include "platform/video.h"
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
 #include "session/session.h"
 #include "ui/measurement_messages.h"
+#include "ui/video_messages.h"
 
 namespace shell {
 namespace {
@@ -38,10 +40,22 @@ bool PrintAll(const std::string& text) {
 int RunMeasurement(const CommandLine& line, ::session::Session& session,
                    const std::function<int(const catalogue::Failure&)>& failed) {
     const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
-    auto opened = platform::OpenMeasurement(path);
-    if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
-        return Fail(MeasuredFileFailureText(path, *failure).toStdString());
-    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
+    if (platform::LooksLikeVideo(path)) {
+        auto averaged = platform::AverageVideo(path, line.Frames, line.StartSeconds);
+        if (const auto* failure = std::get_if<platform::VideoFailure>(&averaged))
+            return Fail(VideoFailureText(path, *failure).toStdString());
+        session.SetMeasurement(std::move(std::get<measured::Measurement>(averaged)), line.Spectrum);
+    } else {
+        if (line.VideoOptions) {
+            const QString text = QCoreApplication::translate("CommandLine", "%1: not a video; --frames and --start apply to videos");
+            std::fprintf(stderr, "iridane: %s\n", text.arg(path).toLocal8Bit().constData());
+            return ExitBadCommandLine;
+        }
+        auto opened = platform::OpenMeasurement(path);
+        if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
+            return Fail(MeasuredFileFailureText(path, *failure).toStdString());
+        session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
+    }
     const measured::Measurement& measurement = *session.Measurement();
     if (measurement.InPixels() && line.CalibrateWith.empty() && !line.Calibration) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());

@@ -8,6 +8,7 @@ namespace {
 int PlaneCount(FrameFormat format) {
     switch (format) {
     case FrameFormat::Yuv420p:
+    case FrameFormat::Yuv422p:
     case FrameFormat::Yv12: return 3;
     case FrameFormat::Nv12:
     case FrameFormat::Nv21: return 2;
@@ -23,9 +24,11 @@ std::array<std::size_t, 3> RowBytes(const Frame& f) {
     case FrameFormat::Rgbx8888:
     case FrameFormat::Bgrx8888:
     case FrameFormat::Xrgb8888:
-    case FrameFormat::Xbgr8888: return {4 * w, 0, 0};
+    case FrameFormat::Xbgr8888:
+    case FrameFormat::Ayuv: return {4 * w, 0, 0};
     case FrameFormat::Grey8: return {w, 0, 0};
     case FrameFormat::Yuv420p:
+    case FrameFormat::Yuv422p:
     case FrameFormat::Yv12: return {w, half, half};
     case FrameFormat::Nv12:
     case FrameFormat::Nv21: return {w, 2 * half, 0};
@@ -97,11 +100,16 @@ void FrameRowsToRgb(const Frame& f, int firstRow, int endRow, std::vector<std::u
             }
             break;
         }
+        case FrameFormat::Ayuv:
+            for (std::size_t x = 0; x < w; ++x, o += 3) YuvToRgb(m, p0[4 * x + 1], p0[4 * x + 2], p0[4 * x + 3], o);
+            break;
         case FrameFormat::Yuv420p:
+        case FrameFormat::Yuv422p:
         case FrameFormat::Yv12: {
-            const std::size_t ui = f.Format == FrameFormat::Yuv420p ? 1 : 2, vi = 3 - ui;
-            const std::uint8_t* pu = f.Planes[ui].Data + chromaRow * f.Planes[ui].Stride;
-            const std::uint8_t* pv = f.Planes[vi].Data + chromaRow * f.Planes[vi].Stride;
+            const std::size_t ui = f.Format == FrameFormat::Yv12 ? 2 : 1, vi = 3 - ui;
+            const std::size_t cr = f.Format == FrameFormat::Yuv422p ? row : chromaRow;
+            const std::uint8_t* pu = f.Planes[ui].Data + cr * f.Planes[ui].Stride;
+            const std::uint8_t* pv = f.Planes[vi].Data + cr * f.Planes[vi].Stride;
             for (std::size_t x = 0; x < w; ++x, o += 3) YuvToRgb(m, p0[x], pu[x / 2], pv[x / 2], o);
             break;
         }

@@ -21,7 +21,9 @@ enum class FrameFormat {
     Xrgb8888,  // x R G B
     Xbgr8888,  // x B G R
     Grey8,
+    Ayuv,      // A Y U V
     Yuv420p,   // Y plane, then U and V at half width and height
+    Yuv422p,   // Y plane, then U and V at half width, full height
     Yv12,      // Y, V, U
     Nv12,      // Y plane, then interleaved U V at half width and height
     Nv21,      // Y plane, then interleaved V U

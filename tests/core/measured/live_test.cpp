@@ -77,8 +77,8 @@ TEST(FrameRowsToRgb, EveryFormatDecodesTheSameColours) {
     // Two columns and two rows share their chroma in the subsampled formats: one colour per pair of columns.
     const std::array<std::array<int, 3>, 2> colours{{{230, 30, 20}, {40, 60, 220}}};
     constexpr int W = 4, H = 2;
-    for (const F format : {F::Rgb888, F::Rgbx8888, F::Bgrx8888, F::Xrgb8888, F::Xbgr8888, F::Yuv420p, F::Yv12, F::Nv12,
-                           F::Nv21, F::Yuyv, F::Uyvy}) {
+    for (const F format : {F::Rgb888, F::Rgbx8888, F::Bgrx8888, F::Xrgb8888, F::Xbgr8888, F::Ayuv, F::Yuv420p,
+                           F::Yuv422p, F::Yv12, F::Nv12, F::Nv21, F::Yuyv, F::Uyvy}) {
         SCOPED_TRACE(static_cast<int>(format));
         std::vector<std::uint8_t> p0(64 * H, 0), p1(64, 0), p2(64, 0);
         measured::Frame f;
@@ -97,7 +97,9 @@ TEST(FrameRowsToRgb, EveryFormatDecodesTheSameColours) {
                 case F::Bgrx8888: row[x * 4] = c[2], row[x * 4 + 1] = c[1], row[x * 4 + 2] = c[0]; break;
                 case F::Xrgb8888: row[x * 4 + 1] = c[0], row[x * 4 + 2] = c[1], row[x * 4 + 3] = c[2]; break;
                 case F::Xbgr8888: row[x * 4 + 1] = c[2], row[x * 4 + 2] = c[1], row[x * 4 + 3] = c[0]; break;
+                case F::Ayuv: row[x * 4 + 1] = yuv[0], row[x * 4 + 2] = yuv[1], row[x * 4 + 3] = yuv[2]; break;
                 case F::Yuv420p: row[x] = yuv[0], p1[x / 2] = yuv[1], p2[x / 2] = yuv[2]; break;
+                case F::Yuv422p: row[x] = yuv[0], p1[y * 32 + x / 2] = yuv[1], p2[y * 32 + x / 2] = yuv[2]; break;
                 case F::Yv12: row[x] = yuv[0], p1[x / 2] = yuv[2], p2[x / 2] = yuv[1]; break;
                 case F::Nv12: row[x] = yuv[0], p1[x / 2 * 2] = yuv[1], p1[x / 2 * 2 + 1] = yuv[2]; break;
                 case F::Nv21: row[x] = yuv[0], p1[x / 2 * 2] = yuv[2], p1[x / 2 * 2 + 1] = yuv[1]; break;
