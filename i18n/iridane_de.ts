@@ -1367,10 +1367,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Automatisch kalibrieren|Sucht die Skala, die die meisten Peaks auf die Linien der Referenz legt (Strg+R)</translation>
     </message>
     <message>
-        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
-        <translation>Punkt:|Klick einen Peak im Pixelgraphen an (er springt zum Maximum), dann gib seine Wellenlänge in nm ein oder wähle sie</translation>
-    </message>
-    <message>
         <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
         <translation>Punkt hinzufügen|Fügt einen Kalibrierpunkt hinzu: das Pixel des Peaks und seine Wellenlänge</translation>
     </message>
@@ -1549,6 +1545,30 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one with Enter; then type or pick its wavelength in nm</source>
+        <translation>Punkt:|Klick einen Peak im Graphen an oder geh mit Links und Rechts die Peaks durch und wähle einen mit Enter; dann gib seine Wellenlänge in nm ein oder wähle sie</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>%1 wird gelesen...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Lesen von %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
+        <translation>Hier ist kein Peak: Klick einen Peak an (eine rote Marke) oder geh mit Links und Rechts zu einem</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
     </message>
 </context>
 <context>

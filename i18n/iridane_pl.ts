@@ -1368,10 +1368,6 @@ bez opcji kalibracji).
         <translation>Kalibruj automatycznie|Szuka skali, która kładzie najwięcej pików na liniach wzorca (Ctrl+R)</translation>
     </message>
     <message>
-        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
-        <translation>Punkt:|Kliknij pik na wykresie w pikselach (przyciąga do maksimum), potem wpisz lub wybierz jego długość fali w nm</translation>
-    </message>
-    <message>
         <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
         <translation>Dodaj punkt|Dodaje punkt kalibracji: piksel piku i jego długość fali</translation>
     </message>
@@ -1550,6 +1546,30 @@ bez opcji kalibracji).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one with Enter; then type or pick its wavelength in nm</source>
+        <translation>Punkt:|Kliknij pik na wykresie albo przejdź po pikach strzałkami w lewo i w prawo i wybierz jeden klawiszem Enter; potem wpisz lub wybierz jego długość fali w nm</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Wczytywanie %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Wczytywanie %1 przerwane</translation>
+    </message>
+    <message>
+        <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
+        <translation>Tu nie ma piku: kliknij pik (czerwony znacznik) albo przejdź do niego strzałkami w lewo i w prawo</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
     </message>
 </context>
 <context>

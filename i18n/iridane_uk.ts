@@ -1368,10 +1368,6 @@ column without a calibration option).
         <translation>Калібрувати автоматично|Шукає шкалу, що кладе найбільше піків на лінії еталона (Ctrl+R)</translation>
     </message>
     <message>
-        <source>Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its wavelength in nm</source>
-        <translation>Точка:|Клацніть пік на графіку в пікселях (він прилипає до вершини), потім введіть або виберіть його довжину хвилі в нм</translation>
-    </message>
-    <message>
         <source>Add point|Adds a calibration point: the peak&apos;s pixel and its wavelength</source>
         <translation>Додати точку|Додає точку калібрування: піксель піка та його довжину хвилі</translation>
     </message>
@@ -1550,6 +1546,30 @@ column without a calibration option).
     <message>
         <source>CSV files (*.csv)</source>
         <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one with Enter; then type or pick its wavelength in nm</source>
+        <translation>Точка:|Клацніть пік на графіку або пройдіть піки стрілками ліворуч і праворуч і виберіть один клавішею Enter; потім введіть або виберіть його довжину хвилі в нм</translation>
+    </message>
+    <message>
+        <source>Reading %1...</source>
+        <translation>Читання %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Reading %1 cancelled</source>
+        <translation>Читання %1 скасовано</translation>
+    </message>
+    <message>
+        <source>No peak there: click on a peak (a red mark) or walk to one with Left and Right</source>
+        <translation>Тут немає піка: клацніть пік (червону позначку) або перейдіть до нього стрілками ліворуч і праворуч</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
     </message>
 </context>
 <context>

@@ -75,7 +75,10 @@ ComparisonWindow& Program::comparison() {
 }
 
 MeasurementWindow& Program::measurement() {
-    if (!measurement_) measurement_ = std::make_unique<MeasurementWindow>(*main_, dialogs_);
+    if (!measurement_)
+        measurement_ = std::make_unique<MeasurementWindow>(
+            main_->sessionSignals(), dialogs_, *main_,
+            [this](const std::optional<catalogue::Failure>& failure) { main_->reportFailure(failure); });
     return *measurement_;
 }
 

@@ -13,6 +13,7 @@
 #include "core/catalogue/scan.h"
 #include "core/drawing/canvas.h"
 #include "core/drawing/geometry.h"
+#include "core/drawing/measurement_picture.h"
 #include "core/drawing/spectrum.h"
 #include "core/measured/measurement.h"
 #include "core/settings/settings.h"
@@ -155,6 +156,27 @@ public:
     // Ranks every element of the catalogue (their lines read once a session).
     const measured::Identification* IdentifyMeasurement(std::optional<catalogue::Failure>& failure,
                                                         const measured::IdentifyOptions& options = {});
+    // The candidate of this rank becomes the session's element with its stages, and the spectrum is shown.
+    std::optional<catalogue::Failure> ChooseCandidate(std::size_t rank);
+
+    // The calibration by hand: a click at a sample position (of either axis)
+    // picks the found peak within radius samples; the wavelength then makes it a point.
+    measured::Measurement::Pick PickCalibrationPeak(double position, double radius);
+    // The keyboard's walk: the found peak next to the one picked (or the first),
+    // step +1 or -1 in sample order; nothing when there is none that way.
+    std::optional<std::size_t> NeighbourPeak(std::optional<std::size_t> from, int step) const;
+    // Nothing (the wavelength unused) while no peak is picked.
+    std::optional<measured::ManualCalibration> AddPickedCalibrationPoint(double nm);
+    // The current element's lines of the ticked stages offered for the picked peak.
+    std::vector<double> OfferedCalibrationLines() const;
+
+    // Whether the measurement is shown over its pixels: always while it has no
+    // scale, else when the user asks (to pick peaks for a calibration by hand).
+    bool MeasurementOnPixels() const;
+    void SetMeasurementPixelAxis(bool on);
+    // The measurement's picture on the main window's axis (or its pixels), as the window shows it.
+    drawing::MeasurementPicture DrawMeasurement(drawing::Canvas& canvas,
+                                                std::optional<std::size_t> cursorPeak = std::nullopt) const;
 
 private:
     void Notify(Change change);
@@ -177,6 +199,7 @@ private:
     std::optional<measured::Measurement> measurement_;
     std::string measurementFile_;
     std::vector<measured::ElementReference> allElements_;  // read at the first identification
+    bool measurementPixelAxis_ = false;
 };
 
 }  // namespace session

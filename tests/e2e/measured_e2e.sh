@@ -26,10 +26,12 @@ pixel() { "$CONVERT" "$WORK/shot.png" -format "%[pixel:p{$(($1 + WX)),$(($2 + WY
 is_black() { case "$(pixel "$1" "$2")" in black|"srgb(0,0,0)"|"gray(0)") return 0;; esac; return 1; }
 
 cd "$WORK/run"
+# English stored, so that no question is asked and the titles are the source texts.
+mkdir -p "$XDG_CONFIG_HOME/Iridane"
+printf '[Settings]\nFormVersion=0\nRadioGroup2_ItemIndex=1\n' > "$XDG_CONFIG_HOME/Iridane/Iridane.ini"
 "$PROGRAM" lamp.jpg > "$WORK/program.log" 2>&1 &
 APP_PID=$!
-answer '^Iridane$'
-MEASURED=$(find_window '^Zmierzone widmo$') || fail "iridane FILE did not open the measurement window"
+MEASURED=$(find_window '^Measured spectrum$') || fail "iridane FILE did not open the measurement window"
 xdotool windowmove "$MEASURED" 0 0
 sleep 1
 shot
@@ -59,6 +61,7 @@ sleep 1.5
 # The first candidate went to the main window: mercury's green 546.07 nm line (column 262) is lit,
 # hydrogen's H-beta column (167) is dark.
 MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
+xdotool windowraise "$MAIN" 2>/dev/null || true
 xdotool windowactivate "$MAIN" 2>/dev/null || true
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$MAIN")"
@@ -71,5 +74,5 @@ for c in 261 262 263; do is_black $c $BAND || lit=1; done
 is_black 167 $BAND || fail "hydrogen's H-beta is still drawn: the chosen candidate is not mercury"
 echo "peaks marked, sticks after calibration: $sticks, mercury chosen"
 
-quit 'Nie uciekaj'
+quit "^Don't run away"
 echo "PASS"

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMimeData>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QUrl>
+#include <QtTest/QTest>
 
 #include "core/measured/measurement.h"
 #include "measured_fixture.h"
@@ -58,7 +60,11 @@ protected:
 
     const measured::Measurement& Measured() { return *program_->session().Measurement(); }
 
-    static QString Cell(const QTableWidget& table, int row, int column) { return table.item(row, column)->text(); }
+    static int Rows(const QTableView& table) { return table.model()->rowCount(); }
+    static QString Cell(const QTableView& table, int row, int column) {
+        return table.model()->index(row, column).data().toString();
+    }
+    static QString Translated(const char* text) { return QCoreApplication::translate("shell::MeasurementWindow", text); }
 };
 
 TEST_F(MeasurementWindowTest, ATextSpectrumShowsItsPeaksRanksMercuryFirstAndSetsTheMainWindow) {
@@ -66,20 +72,21 @@ TEST_F(MeasurementWindowTest, ATextSpectrumShowsItsPeaksRanksMercuryFirstAndSets
     shell::MeasurementWindow& window = Open("lamp.txt");
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(Measured().HasScale());
-    ASSERT_GT(window.peaksTable().rowCount(), 3);
+    ASSERT_GT(Rows(window.peaksTable()), 3);
     bool green = false;
-    for (int row = 0; row < window.peaksTable().rowCount(); ++row)
-        green = green || std::abs(Cell(window.peaksTable(), row, 0).toDouble() - 546.07) < 0.1;
+    for (int row = 0; row < Rows(window.peaksTable()); ++row)
+        green = green || std::abs(QLocale().toDouble(Cell(window.peaksTable(), row, 0)) - 546.07) < 0.1;
     EXPECT_TRUE(green) << "mercury's green line among the peaks";
 
     window.identify();
-    ASSERT_GT(window.candidatesTable().rowCount(), 0);
+    ASSERT_GT(Rows(window.candidatesTable()), 0);
     EXPECT_TRUE(Cell(window.candidatesTable(), 0, 1).startsWith("Hg ")) << Cell(window.candidatesTable(), 0, 1).toStdString();
     EXPECT_EQ(window.tabs().currentIndex(), 2);
     EXPECT_TRUE(window.candidateLabel().text().contains("Hg")) << "the mixture names it";
 
     window.candidatesTable().selectRow(0);
-    window.chooseCandidate();
+    QTest::keyClick(&window.candidatesTable(), Qt::Key_Return);  // Enter chooses
+    EXPECT_EQ(Measured().ChosenCandidate(), std::optional<std::size_t>(0));
     const ::session::Session& session = program_->session();
     EXPECT_EQ(session.Element(), Mercury);
     const measured::Candidate& best = Measured().LastIdentification()->Ranking.front();
@@ -113,13 +120,13 @@ TEST_F(MeasurementWindowTest, APhotoCalibratesAgainstMercuryAndItsBandEdgesMove)
     EXPECT_NE(window.view().picture(), before) << "the graph moved onto the wavelength axis";
 
     window.identify();
-    ASSERT_GT(window.candidatesTable().rowCount(), 0);
+    ASSERT_GT(Rows(window.candidatesTable()), 0);
     EXPECT_TRUE(Cell(window.candidatesTable(), 0, 1).startsWith("Hg "));
 
     window.setBandEdges(samples::PhotoBandTop + 10, samples::PhotoBandBottom - 10);
     EXPECT_EQ(Measured().Band()->Top, samples::PhotoBandTop + 10);
     EXPECT_TRUE(Measured().Calibration()) << "the calibration is kept with the measurement";
-    EXPECT_EQ(window.candidatesTable().rowCount(), 0) << "the ranking of the old band is gone";
+    EXPECT_EQ(Rows(window.candidatesTable()), 0) << "the ranking of the old band is gone";
 }
 
 TEST_F(MeasurementWindowTest, AFailedCalibrationIsSaidAndNotApplied) {
@@ -129,7 +136,10 @@ TEST_F(MeasurementWindowTest, AFailedCalibrationIsSaidAndNotApplied) {
     window.calibrateAutomatically();
     EXPECT_FALSE(Measured().Calibration());
     const QString said = window.calibrationLabel().text();
-    EXPECT_TRUE(said.contains("nieudana")) << said.toStdString();
+    // The refusal, then the calibration in force, which it left as it was.
+    ASSERT_EQ(said.count('\n'), 1) << said.toStdString();
+    EXPECT_FALSE(said.section('\n', 0, 0).isEmpty());
+    EXPECT_EQ(said.section('\n', 1), Translated("Not calibrated: the axis is in pixels"));
     window.referenceEdit().setText("Qq");
     window.calibrateAutomatically();
     EXPECT_TRUE(window.calibrationLabel().text().contains("Qq"));
@@ -143,14 +153,14 @@ TEST_F(MeasurementWindowTest, ACalibrationByHandSnapsToPeaksAndShowsResiduals) {
     const measured::Polynomial scale = fixture::PhoneScale();
     const auto pixelOf = [&](double nm) { return fixture::PixelOf(scale, 1800, nm); };
     for (const double nm : {404.66, 546.07, 435.83}) {
-        window.pickCalibrationPeak(pixelOf(nm) + 3.0);  // a click beside the peak
+        window.pickCalibrationPeak(pixelOf(nm) + 3.0, 5.0);  // a click beside the peak
         ASSERT_TRUE(window.pendingPixel());
         // Three pixels off, the snap lands on the top (435.83 nm leans a little to its weaker neighbour at 434.75).
         EXPECT_NEAR(*window.pendingPixel(), pixelOf(nm), 1.5) << nm;
         window.pointWavelength().setEditText(QString::number(nm));
         window.addCalibrationPoint();
     }
-    EXPECT_EQ(window.pointsTable().rowCount(), 3);
+    EXPECT_EQ(Rows(window.pointsTable()), 3);
     ASSERT_TRUE(Measured().Calibration());
     EXPECT_EQ(Measured().Calibration()->Kind, measured::CalibrationKind::Manual);
     EXPECT_FALSE(Cell(window.pointsTable(), 0, 2).isEmpty()) << "each point's residual";
@@ -158,7 +168,7 @@ TEST_F(MeasurementWindowTest, ACalibrationByHandSnapsToPeaksAndShowsResiduals) {
 
     window.pointsTable().selectRow(1);
     window.removeCalibrationPoint();
-    EXPECT_EQ(window.pointsTable().rowCount(), 2);
+    EXPECT_EQ(Rows(window.pointsTable()), 2);
     EXPECT_NEAR(*Measured().NmAt(pixelOf(546.07)), 546.07, 3.0) << "a straight line through the two left";
 }
 
@@ -167,7 +177,8 @@ TEST_F(MeasurementWindowTest, RefusedFilesAreNamedAndLeaveTheMeasurementAsItWas)
     Write("bad.txt", "nm,counts\n400,1\n401,2\n402,x\n");
     EXPECT_FALSE(window.openFile(dir_.filePath("bad.txt")));
     ASSERT_EQ(dialogs_.Boxes.size(), 2u);  // the language question, then the refusal
-    EXPECT_NE(dialogs_.Boxes.back().Text.find("bad.txt, wiersz 4"), std::string::npos) << Boxes();
+    EXPECT_NE(dialogs_.Boxes.back().Text.find("bad.txt"), std::string::npos) << Boxes();
+    EXPECT_NE(dialogs_.Boxes.back().Text.find('4'), std::string::npos) << "the line refused: " << Boxes();
     EXPECT_EQ(program_->session().Measurement(), nullptr);
     EXPECT_FALSE(window.isVisible());
 
@@ -189,7 +200,8 @@ TEST_F(MeasurementWindowTest, CommandsFromTheKeyboardTheStripsMenuAndADrop) {
         return QString();
     });
     main.commands().OpenMeasured->trigger();
-    EXPECT_EQ(asked, "Otwórz zmierzone widmo...");
+    EXPECT_EQ(asked, Translated("Open measured spectrum...|Opens a spectrum from a text file, or a JPEG or PNG photo (Ctrl+O)")
+                         .section('|', 0, 0));
 
     Write("lamp.txt", samples::LampTextSpectrum({Mercury}));
     QMimeData data;
@@ -205,13 +217,19 @@ TEST_F(MeasurementWindowTest, CommandsFromTheKeyboardTheStripsMenuAndADrop) {
 
     window.peaksTable().selectRow(0);
     window.copyPeaks();
-    EXPECT_TRUE(QApplication::clipboard()->text().startsWith("wavelength_nm\theight\tfwhm_nm\n"));
+    // As the table shows it: its headings, the language's decimal separator.
+    const QStringList copied = QApplication::clipboard()->text().split('\n');
+    ASSERT_GE(copied.size(), 2);
+    EXPECT_EQ(copied[0].split('\t').first(), Translated("Wavelength [nm]"));
+    EXPECT_EQ(copied[1].split('\t').first(), Cell(window.peaksTable(), 0, 0));
+    EXPECT_TRUE(copied[1].split('\t').first().contains(QLocale().decimalPoint())) << copied[1].toStdString();
 
     main.switchToEnglish();
     EXPECT_EQ(window.windowTitle(), "Measured spectrum");
     EXPECT_EQ(window.tabs().tabText(2), "Elements");
     main.switchToPolish();
-    EXPECT_EQ(window.windowTitle(), "Zmierzone widmo");
+    EXPECT_EQ(window.windowTitle(), Translated("Measured spectrum"));
+    EXPECT_NE(window.windowTitle(), "Measured spectrum");
 }
 
 // The measurement window is made by the first drop, on whichever window it lands.

@@ -56,7 +56,8 @@ std::optional<PhotoFailure> Measurement::SetBandEdges(int top, int bottom) {
 
 void Measurement::FindPeaksAgain() {
     peaks_ = FindPeaks(spectrum_.Intensity);
-    identification_.reset();
+    pending_.reset();
+    ForgetIdentification();
 }
 
 std::optional<WavelengthScale> Measurement::Scale() const {
@@ -109,10 +110,63 @@ std::optional<double> Measurement::SnapToPeak(double position) const {
     return measured::SnapToPeak(spectrum_.Intensity, position);
 }
 
+std::optional<double> Measurement::PositionAt(double nm) const {
+    const auto scale = Scale();
+    const std::size_t n = Samples();
+    if (!scale || n < 2) return std::nullopt;
+    // The scale is monotonic over the samples: bisect for the pair that brackets nm.
+    const bool ascending = scale->At(0.0) < scale->At(static_cast<double>(n - 1));
+    const auto below = [&](double position) { return ascending ? scale->At(position) < nm : scale->At(position) > nm; };
+    const double first = scale->At(0.0), last = scale->At(static_cast<double>(n - 1));
+    if (!(nm >= std::min(first, last) && nm <= std::max(first, last))) return std::nullopt;
+    std::size_t low = 0, high = n - 1;
+    while (high - low > 1) {
+        const std::size_t middle = (low + high) / 2;
+        (below(static_cast<double>(middle)) ? low : high) = middle;
+    }
+    const double a = scale->At(static_cast<double>(low)), b = scale->At(static_cast<double>(high));
+    return static_cast<double>(low) + (b != a ? (nm - a) / (b - a) : 0.0);
+}
+
+std::optional<std::size_t> Measurement::PeakNear(double position, double radius) const {
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 0; i < peaks_.size(); ++i) {
+        const double distance = std::abs(peaks_[i].Centre - position);
+        if (distance <= radius && (!nearest || distance < std::abs(peaks_[*nearest].Centre - position))) nearest = i;
+    }
+    return nearest;
+}
+
+Measurement::Pick Measurement::PickPeak(double position, double radius) {
+    if (!InPixels()) return Pick::NotInPixels;
+    const std::optional<std::size_t> peak = PeakNear(position, radius);
+    if (!peak) return Pick::NoPeak;
+    pending_ = peaks_[*peak].Centre;
+    return Pick::Picked;
+}
+
+std::optional<ManualCalibration> Measurement::AddPendingPoint(double nm) {
+    if (!pending_) return std::nullopt;
+    const CalibrationPoint point{*pending_, nm};
+    pending_.reset();
+    return AddPoint(point);
+}
+
+const Candidate* Measurement::ChooseCandidate(std::size_t rank) {
+    if (!identification_ || rank >= identification_->Ranking.size()) return nullptr;
+    chosen_ = rank;
+    return &identification_->Ranking[rank];
+}
+
+void Measurement::ForgetIdentification() {
+    identification_.reset();
+    chosen_.reset();
+}
+
 bool Measurement::SetPolynomial(const Polynomial& polynomial) {
     if (!InPixels() || !IsMonotonic(polynomial, static_cast<double>(Samples()))) return false;
     calibration_ = measured::Calibration{CalibrationKind::Given, polynomial, 0.0, 0};
-    identification_.reset();
+    ForgetIdentification();
     return true;
 }
 
@@ -121,7 +175,7 @@ AutoCalibration Measurement::CalibrateAgainst(std::span<const std::vector<Refere
     if (InPixels() && result.Status == AutoStatus::Ok) {
         calibration_ = measured::Calibration{CalibrationKind::Automatic, result.Polynomial, result.RmsNm,
                                              result.Matches.size()};
-        identification_.reset();
+        ForgetIdentification();
     }
     return result;
 }
@@ -141,7 +195,7 @@ const ManualCalibration& Measurement::Refit() {
     if (InPixels() && manualFit_.Status == FitStatus::Ok) {
         calibration_ = measured::Calibration{CalibrationKind::Manual, manualFit_.Polynomial, manualFit_.RmsNm,
                                              points_.size()};
-        identification_.reset();
+        ForgetIdentification();
     }
     return manualFit_;
 }
@@ -151,6 +205,7 @@ const Identification& Measurement::Identify(std::span<const ElementReference> el
     const std::vector<MeasuredPeak> placed = PlacedPeaks();
     const RangeNm range = Range().value_or(RangeNm{});
     identification_ = measured::Identify(placed, range, calibration_ ? calibration_->RmsNm : 0.0, elements, options);
+    chosen_.reset();
     return *identification_;
 }
 

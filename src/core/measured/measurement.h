@@ -78,6 +78,10 @@ public:
     std::vector<double> RelativeIntensityAt(std::span<const double> nm) const;
     // From a click at a fractional sample position, the peak's sub-pixel centre near it.
     std::optional<double> SnapToPeak(double position) const;
+    // The fractional sample position at a wavelength (nm) within the spectrum; nothing without a scale or outside it.
+    std::optional<double> PositionAt(double nm) const;
+    // The found peak nearest a sample position, within radius samples; nothing when none is.
+    std::optional<std::size_t> PeakNear(double position, double radius) const;
 
     const std::optional<measured::Calibration>& Calibration() const { return calibration_; }
     CalibrationBounds Bounds() const { return IsPhoto() ? PhotoBounds : PixelTextBounds; }
@@ -90,10 +94,23 @@ public:
     const ManualCalibration& ManualFit() const { return manualFit_; }
     const ManualCalibration& AddPoint(const CalibrationPoint& point);
     const ManualCalibration& RemovePoint(std::size_t index);
+    // The peak picked for the next point by hand: the found peak nearest the
+    // click, within radius samples. A click near no peak is refused and the
+    // pick already made stays.
+    enum class Pick { Picked, NoPeak, NotInPixels };
+    Pick PickPeak(double position, double radius);
+    const std::optional<double>& PendingPixel() const { return pending_; }
+    void ClearPendingPixel() { pending_.reset(); }
+    // The picked peak with its wavelength as a point; nothing (the wavelength
+    // unused) while no peak is picked. The pick is then cleared.
+    std::optional<ManualCalibration> AddPendingPoint(double nm);
 
     // Ranks the elements against the peaks; kept until the spectrum or its scale changes.
     const Identification& Identify(std::span<const ElementReference> elements, const IdentifyOptions& options = {});
     const std::optional<Identification>& LastIdentification() const { return identification_; }
+    // The candidate the user chose (its rank, from 0); cleared with the identification.
+    const std::optional<std::size_t>& ChosenCandidate() const { return chosen_; }
+    const Candidate* ChooseCandidate(std::size_t rank);
 
     // The calibrated spectrum as CSV (wavelength_nm,intensity), ascending, one row a line; empty without a scale.
     std::string SpectrumCsv() const;
@@ -103,6 +120,7 @@ private:
     std::optional<WavelengthScale> Scale() const;
     void FindPeaksAgain();
     const ManualCalibration& Refit();
+    void ForgetIdentification();
 
     measured::Spectrum spectrum_;
     FileUnit textUnit_ = FileUnit::None;
@@ -113,6 +131,8 @@ private:
     std::vector<CalibrationPoint> points_;
     ManualCalibration manualFit_;
     std::optional<Identification> identification_;
+    std::optional<std::size_t> chosen_;
+    std::optional<double> pending_;
 };
 
 }  // namespace measured

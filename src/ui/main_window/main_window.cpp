@@ -130,6 +130,16 @@ void MainWindow::connectControls() {
     connect(strip_, &SpectrumStrip::menuRequested, this, &MainWindow::showStripMenu);
     connect(signals_, &::session::SessionSignals::passRun, this, &MainWindow::showPassTexts);
     connect(signals_, &::session::SessionSignals::elementChanged, strip_, &SpectrumStrip::clearLineCursor);
+    // The element and stages another window sets on the session show in the fields.
+    connect(signals_, &::session::SessionSignals::changed, this, [this](::session::Change change) {
+        QLineEdit* field = lowerPanel_->atomicNumberEdit();
+        if (change == ::session::Change::Element &&
+            elements::ParseAtomicNumber(field->text().toStdString()).Z != session_.Element())
+            field->setText(QString::number(session_.Element()));
+        if (change == ::session::Change::TickedStages)
+            for (std::size_t s = 0; s < lowerPanel_->stageBoxes().size(); ++s)
+                lowerPanel_->stageBoxes()[s]->setChecked(session_.TickedStages()[s]);
+    });
 }
 
 void MainWindow::attach(ProgramWindows& windows) {

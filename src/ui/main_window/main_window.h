@@ -133,7 +133,6 @@ public:
     void showComparison();
     void openMeasuredSpectrum();
     // The element and its stages, as if the user had typed and ticked them (a measurement's candidate).
-    void chooseElement(int z, const ::session::Stages& stages);
 
     void showLinesWindow();
     // Zooms in about the line, as a click on it and the zoom button do.

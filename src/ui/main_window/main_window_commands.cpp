@@ -131,14 +131,6 @@ void MainWindow::openMeasuredFile(const QString& path) {
     if (windows_) windows_->measurement().openFile(path);
 }
 
-void MainWindow::chooseElement(int z, const ::session::Stages& stages) {
-    const auto& boxes = lowerPanel_->stageBoxes();
-    for (std::size_t s = 0; s < boxes.size(); ++s) boxes[s]->setChecked(stages[s]);
-    lowerPanel_->atomicNumberEdit()->setText(QString::number(z));
-    if (!state().SpectrumShown) start();
-    raise();
-}
-
 void MainWindow::showComparison() {
     if (!windows_) return;
     ComparisonWindow& comparison = windows_->comparison();

@@ -5,64 +5,56 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDropEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
-#include "core/drawing/color_model.h"
-#include "core/drawing/ruler.h"
-#include "core/drawing/spectrum.h"
-#include "core/elements/elements.h"
+#include "core/drawing/geometry.h"
+#include "core/drawing/measurement_picture.h"
 #include "core/measured/csv_rows.h"
-#include "core/measured/reference.h"
-#include "core/view/axis.h"
+#include "core/measured/workflow.h"
 #include "export/atomic_file.h"
-#include "platform/measured_file.h"
 #include "platform/qt_canvas.h"
-#include "session/session_signals.h"
 #include "ui/dialogs/help.h"
-#include "ui/element_names.h"
-#include "ui/main_window/main_window.h"
 #include "ui/measurement_messages.h"
 #include "ui/texts.h"
+#include "ui/windows/measurement_tables.h"
 
 namespace shell {
 namespace {
 
 constexpr int Width = drawing::BandWidth;  // the main window's, so that a column is the same wavelength
-constexpr int RulerRows = 32;
-constexpr int PictureRows = MeasuredView::BandRows + MeasuredView::GraphRows + RulerRows;
 constexpr int ThumbnailWidth = 240;
 constexpr int ThumbnailHeight = 120;
 constexpr int TabsMinimumWidth = 460;
 constexpr int TabsMinimumHeight = 240;
 constexpr int EdgeGrab = 4;  // pixels of the thumbnail within which a press takes an edge
-constexpr double NearbyLinesNm = 5.0;  // the catalogue lines offered for a calibration point
-constexpr std::size_t OfferedLines = 12;
-constexpr int PeakMark = 5;
-const QColor CurveColour(255, 255, 255);
-const QColor StickColour(90, 170, 255);
-const QColor PeakColour(255, 80, 80);
-const QColor AxisColour(255, 255, 0);
+constexpr double ClickColumns = 4.0;  // a click takes a peak this many columns away
+constexpr double MinClickSamples = 3.0;
+constexpr int ShowProgressAfterMs = 1000;  // a reading shorter than this shows no progress
 const QColor EdgeColour(255, 255, 0);
 
 constexpr const char* Context = "shell::MeasurementWindow";
@@ -90,8 +82,8 @@ constexpr const char* CalibrateHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Calibrate automatically|Finds the scale that puts the most peaks on the reference's "
                                                   "lines (Ctrl+R)");
 constexpr const char* PointHint =
-    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Point:|Click a peak on the pixel graph (it snaps to the top), then type or pick its "
-                                                  "wavelength in nm");
+    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Point:|Click a peak on the graph, or walk the peaks with Left and Right and pick one "
+                                                  "with Enter; then type or pick its wavelength in nm");
 constexpr const char* AddPointHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Add point|Adds a calibration point: the peak's pixel and its wavelength");
 constexpr const char* RemovePointHint =
@@ -111,25 +103,21 @@ constexpr const char* SaveSpectrumHint =
 
 HintParts Hint(const char* source) { return SplitHint(QCoreApplication::translate(Context, source)); }
 
-QString Number(double value, int decimals) { return QString::number(value, 'f', decimals); }
-
-QString SymbolOf(int z) {
-    const std::string_view symbol = elements::ElementTable[static_cast<std::size_t>(z - 1)].Symbol;
-    return QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+QTableView* Table(QAbstractItemModel* model, QWidget* parent) {
+    auto* table = new QTableView(parent);
+    table->setModel(model);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    return table;
 }
 
-QString SymbolAndName(int z) { return SymbolOf(z) + QStringLiteral(" ") + ElementName(z).trimmed(); }
-
-QTableWidgetItem* Cell(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
-
-// The wavelength in nm of a column of the main window's axis.
-double ColumnNm(const view::Axis& axis, int column, view::Units units) {
-    const double w = axis.ColumnToWavelength(column);
-    return units == view::Units::Angstroms ? w * view::AngstromToNm : w;
+// A wavelength as the user types it: the language's decimal separator, or a point.
+std::optional<double> TypedNm(QString text) {
+    text = text.trimmed();
+    bool ok = false;
+    double nm = QLocale().toDouble(text, &ok);
+    if (!ok) nm = QLocale::c().toDouble(text, &ok);
+    return ok && nm > 0.0 && std::isfinite(nm) ? std::optional<double>(nm) : std::nullopt;
 }
 
 }  // namespace
@@ -173,7 +161,7 @@ void AcceptMeasuredFileDrops(QWidget& window, std::function<void(const QString&)
 }
 
 MeasuredView::MeasuredView(QWidget* parent) : QWidget(parent) {
-    setFixedSize(Width, PictureRows);
+    setFixedSize(Width, drawing::MeasurementPictureRows);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -182,6 +170,15 @@ void MeasuredView::setPicture(QImage picture, std::vector<double> columnSamples)
     picture_ = std::move(picture);
     columnSamples_ = std::move(columnSamples);
     update();
+}
+
+double MeasuredView::clickRadius(int x) const {
+    const auto at = [&](int column) { return columnSamples_[static_cast<std::size_t>(column)]; };
+    const int n = static_cast<int>(columnSamples_.size());
+    double perColumn = 0.0;
+    if (x + 1 < n && std::isfinite(at(x + 1)) && std::isfinite(at(x))) perColumn = std::abs(at(x + 1) - at(x));
+    else if (x > 0 && std::isfinite(at(x - 1)) && std::isfinite(at(x))) perColumn = std::abs(at(x) - at(x - 1));
+    return std::max(MinClickSamples, ClickColumns * perColumn);
 }
 
 void MeasuredView::paintEvent(QPaintEvent*) {
@@ -194,9 +191,21 @@ void MeasuredView::paintEvent(QPaintEvent*) {
 
 void MeasuredView::mousePressEvent(QMouseEvent* event) {
     const int x = static_cast<int>(event->position().x());
-    if (event->button() == Qt::LeftButton && x >= 0 && static_cast<std::size_t>(x) < columnSamples_.size() &&
-        event->position().y() >= BandRows)
-        emit sampleClicked(columnSamples_[static_cast<std::size_t>(x)]);
+    if (event->button() != Qt::LeftButton || x < 0 || static_cast<std::size_t>(x) >= columnSamples_.size() ||
+        event->position().y() < drawing::MeasurementBandRows)
+        return;
+    const double position = columnSamples_[static_cast<std::size_t>(x)];
+    if (std::isfinite(position)) emit sampleClicked(position, clickRadius(x));
+}
+
+void MeasuredView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left: emit peakStepped(-1); return;
+    case Qt::Key_Right: emit peakStepped(1); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: emit peakPicked(); return;
+    default: QWidget::keyPressEvent(event);
+    }
 }
 
 PhotoEdges::PhotoEdges(QWidget* parent) : QWidget(parent) {
@@ -273,14 +282,21 @@ void PhotoEdges::mouseReleaseEvent(QMouseEvent*) {
     emit edgesDragged(std::min(top_, bottom_), std::max(top_, bottom_));
 }
 
-MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
+MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, Dialogs& dialogs, QWidget& closesWith,
+                                     FailureReport report)
     : QWidget(nullptr, Qt::Window),
-      main_(main),
+      signals_(sessionSignals),
       dialogs_(dialogs),
+      closesWith_(closesWith),
+      report_(std::move(report)),
+      peaksModel_(new PeaksModel(this)),
+      pointsModel_(new PointsModel(this)),
+      candidatesModel_(new CandidatesModel(this)),
       opener_([](QWidget* parent, const QString& caption, const QString& filter) {
           return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
-      }) {
-    setFont(main.font());
+      }),
+      reader_([](const QString& path) { return platform::OpenMeasurement(path); }) {
+    setFont(closesWith.font());
     AcceptMeasuredFileDrops(*this, [this](const QString& path) { openFile(path); });
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
@@ -325,9 +341,7 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     // Peaks.
     auto* peaksPage = new QWidget(tabs_);
     auto* peaksLayout = new QVBoxLayout(peaksPage);
-    peaks_ = new QTableWidget(0, 4, peaksPage);
-    peaks_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    peaks_->verticalHeader()->hide();
+    peaks_ = Table(peaksModel_, peaksPage);
     peaksLayout->addWidget(peaks_);
     auto* peaksButtons = new QHBoxLayout;
     copyPeaksButton_ = new QPushButton(peaksPage);
@@ -354,10 +368,8 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     pointLabel_->setBuddy(pointWavelength_);
     addPointButton_ = new QPushButton(calibrationPage);
     removePointButton_ = new QPushButton(calibrationPage);
-    points_ = new QTableWidget(0, 3, calibrationPage);
-    points_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    points_ = Table(pointsModel_, calibrationPage);
     points_->setSelectionMode(QAbstractItemView::SingleSelection);
-    points_->verticalHeader()->hide();
     calibrationLayout->addWidget(referenceLabel_, 0, 0);
     calibrationLayout->addWidget(reference_, 0, 1);
     calibrationLayout->addWidget(calibrateButton_, 0, 2);
@@ -381,10 +393,8 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     elementsButtons->addWidget(chooseButton_);
     elementsButtons->addStretch();
     elementsLayout->addLayout(elementsButtons);
-    candidates_ = new QTableWidget(0, 6, elementsPage);
-    candidates_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    candidates_ = Table(candidatesModel_, elementsPage);
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
-    candidates_->verticalHeader()->hide();
     elementsLayout->addWidget(candidates_);
     candidateLabel_ = new QLabel(elementsPage);
     candidateLabel_->setWordWrap(true);
@@ -421,7 +431,7 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     hints_.insert(chooseButton_, ChooseHint);
     hints_.insert(saveSpectrumButton_, SaveSpectrumHint);
     for (QWidget* control : hints_.keys()) control->installEventFilter(this);
-    main.installEventFilter(this);  // the program ends with its main window: this one closes with it
+    closesWith.installEventFilter(this);  // the program ends with its main window: this one closes with it
 
     connect(openButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseFile);
     const std::pair<QKeySequence, void (MeasurementWindow::*)()> keys[] = {
@@ -431,6 +441,8 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
         {QKeySequence::Save, &MeasurementWindow::chooseSpectrumCsvFile}};
     for (const auto& [key, handler] : keys) connect(new QShortcut(key, this), &QShortcut::activated, this, handler);
     connect(view_, &MeasuredView::sampleClicked, this, &MeasurementWindow::pickCalibrationPeak);
+    connect(view_, &MeasuredView::peakStepped, this, &MeasurementWindow::stepPeak);
+    connect(view_, &MeasuredView::peakPicked, this, &MeasurementWindow::pickSteppedPeak);
     connect(photo_, &PhotoEdges::edgesDragged, this, &MeasurementWindow::setBandEdges);
     for (QSpinBox* box : {bandTop_, bandBottom_})
         connect(box, &QSpinBox::editingFinished, this, [this] { setBandEdges(bandTop_->value(), bandBottom_->value()); });
@@ -443,18 +455,21 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
     connect(addPointButton_, &QPushButton::clicked, this, &MeasurementWindow::addCalibrationPoint);
     connect(pointWavelength_->lineEdit(), &QLineEdit::returnPressed, this, &MeasurementWindow::addCalibrationPoint);
     connect(removePointButton_, &QPushButton::clicked, this, &MeasurementWindow::removeCalibrationPoint);
-    connect(pixelAxis_, &QCheckBox::toggled, this, &MeasurementWindow::redraw);
+    connect(pixelAxis_, &QCheckBox::toggled, this, [this](bool on) { session().SetMeasurementPixelAxis(on); });
     connect(identifyButton_, &QPushButton::clicked, this, &MeasurementWindow::identify);
     connect(chooseButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseCandidate);
-    connect(candidates_, &QTableWidget::cellActivated, this, &MeasurementWindow::chooseCandidate);
-    connect(candidates_, &QTableWidget::itemSelectionChanged, this, &MeasurementWindow::describeCandidate);
+    connect(candidates_, &QTableView::activated, this, &MeasurementWindow::chooseCandidate);
+    connect(candidates_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &MeasurementWindow::describeCandidate);
     connect(saveSpectrumButton_, &QPushButton::clicked, this, &MeasurementWindow::chooseSpectrumCsvFile);
 
-    connect(&main, &MainWindow::viewRedrawn, this, [this] {
+    connect(&signals_, &::session::SessionSignals::changed, this, [this](::session::Change change) {
+        if (change == ::session::Change::Measurement) {
+            refresh();
+            return;
+        }
+        if (change == ::session::Change::Element || change == ::session::Change::TickedStages) offerLines();
         if (isVisible()) redraw();
-    });
-    connect(&main.sessionSignals(), &::session::SessionSignals::changed, this, [this](::session::Change change) {
-        if (change == ::session::Change::Measurement) refresh();
     });
     retranslate();
     refresh();
@@ -462,8 +477,12 @@ MeasurementWindow::MeasurementWindow(MainWindow& main, Dialogs& dialogs)
 
 MeasurementWindow::~MeasurementWindow() = default;
 
-::session::Session& MeasurementWindow::session() const { return main_.session(); }
+::session::Session& MeasurementWindow::session() const { return signals_.session(); }
 const measured::Measurement* MeasurementWindow::measurement() const { return session().Measurement(); }
+
+std::optional<double> MeasurementWindow::pendingPixel() const {
+    return measurement() != nullptr ? measurement()->PendingPixel() : std::nullopt;
+}
 
 void MeasurementWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) retranslate();
@@ -489,18 +508,21 @@ void MeasurementWindow::retranslate() {
     tabs_->setTabText(0, tr("Peaks"));
     tabs_->setTabText(1, tr("Calibration"));
     tabs_->setTabText(2, tr("Elements"));
-    peaks_->setHorizontalHeaderLabels({tr("Wavelength [nm]"), tr("Height"), tr("FWHM [nm]"), tr("Pixel")});
-    points_->setHorizontalHeaderLabels({tr("Pixel"), tr("Wavelength [nm]"), tr("Residual [nm]")});
-    candidates_->setHorizontalHeaderLabels(
-        {tr("Rank"), tr("Element"), tr("Stages"), tr("Score"), tr("Explained peaks"), tr("In mixture")});
-    // A heading longer than the default column, as some languages word it, widens its column.
-    for (QTableWidget* table : {peaks_, points_, candidates_}) {
-        QHeaderView* header = table->horizontalHeader();
-        for (int column = 0; column < table->columnCount(); ++column)
-            header->resizeSection(column, std::max(header->defaultSectionSize(), header->sectionSizeHint(column)));
-    }
+    for (MeasurementTable* model : std::initializer_list<MeasurementTable*>{peaksModel_, pointsModel_, candidatesModel_})
+        model->retranslate();
+    fitColumns();
     lastCalibrationText_.clear();
     refresh();
+}
+
+// A heading longer than the default column, as some languages word it, widens its column.
+void MeasurementWindow::fitColumns() {
+    for (QTableView* table : {peaks_, points_, candidates_}) {
+        table->resizeColumnsToContents();  // the wider of each heading and its cells
+        QHeaderView* header = table->horizontalHeader();
+        for (int column = 0; column < header->count(); ++column)
+            header->resizeSection(column, std::max(header->defaultSectionSize(), header->sectionSize(column)));
+    }
 }
 
 void MeasurementWindow::chooseFile() {
@@ -510,14 +532,37 @@ void MeasurementWindow::chooseFile() {
 }
 
 bool MeasurementWindow::openFile(const QString& path) {
-    auto opened = platform::OpenMeasurement(path);
+    if (reading_) return false;
+    reading_ = true;
+    // Read in a worker; a reading that lasts shows its progress and can be cancelled.
+    // The worker writes its result into a slot it shares, so that a cancelled reading can finish unseen.
+    using Result = std::variant<measured::Measurement, platform::MeasuredFileFailure>;
+    const auto slot = std::make_shared<std::optional<Result>>();
+    QFutureWatcher<void> watcher;
+    QProgressDialog progress(tr("Reading %1...").arg(QFileInfo(path).fileName()), tr("Cancel"), 0, 0, this);
+    progress.setWindowTitle(tr("Measured spectrum"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(ShowProgressAfterMs);
+    QEventLoop loop;
+    connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+    connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([reader = reader_, path, slot] { slot->emplace(reader(path)); }));
+    if (!watcher.isFinished()) loop.exec();
+    reading_ = false;
+    if (!watcher.isFinished()) {
+        status_->setText(tr("Reading %1 cancelled").arg(QFileInfo(path).fileName()));
+        return false;
+    }
+    progress.reset();
+    Result opened = std::move(**slot);
     if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened)) {
         warn(MeasuredFileFailureText(path, *failure));
         return false;
     }
-    pendingPixel_.reset();
+    stepped_.reset();
     lastCalibrationText_.clear();
     session().SetMeasurement(std::move(std::get<measured::Measurement>(opened)), QFile::encodeName(path).toStdString());
+    offerLines();
     show();
     raise();
     activateWindow();
@@ -554,16 +599,28 @@ void MeasurementWindow::refresh() {
     }
     const bool pixels = m != nullptr && m->InPixels();
     for (QWidget* w : std::initializer_list<QWidget*>{reference_, calibrateButton_, pointWavelength_, addPointButton_,
-                                                       removePointButton_, points_, pixelAxis_})
+                                                       removePointButton_, points_})
         w->setEnabled(pixels);
     const bool scaled = m != nullptr && m->HasScale();
+    {
+        const QSignalBlocker block(pixelAxis_);
+        pixelAxis_->setEnabled(pixels && scaled);
+        pixelAxis_->setChecked(session().MeasurementOnPixels());
+    }
     identifyButton_->setEnabled(scaled);
+    // A disabled command says why.
+    identifyButton_->setToolTip(scaled ? Hint(IdentifyHint).Short : tr("Calibrate the spectrum first"));
     saveSpectrumButton_->setEnabled(scaled);
     copyPeaksButton_->setEnabled(scaled);
     savePeaksButton_->setEnabled(scaled);
-    fillPeaks();
-    fillPoints();
-    fillCandidates();
+    if (m == nullptr || stepped_ >= std::optional<std::size_t>(m->Peaks().size())) stepped_.reset();
+    peaksModel_->setMeasurement(m);
+    pointsModel_->setMeasurement(m);
+    candidatesModel_->setMeasurement(m);
+    fitColumns();
+    if (m != nullptr && m->LastIdentification() && candidatesModel_->rowCount() > 0)
+        candidates_->selectRow(static_cast<int>(m->ChosenCandidate().value_or(0)));
+    describeCandidate();
     showCalibration();
     redraw();
 }
@@ -578,10 +635,10 @@ void MeasurementWindow::showCalibration() {
     } else if (const auto& c = m->Calibration()) {
         switch (c->Kind) {
         case measured::CalibrationKind::Automatic:
-            text = tr("Calibrated automatically: %1 lines matched, RMS %2 nm").arg(c->Lines).arg(Number(c->RmsNm, 3));
+            text = tr("Calibrated automatically: %1 lines matched, RMS %2 nm").arg(c->Lines).arg(ShownNumber(c->RmsNm, 3));
             break;
         case measured::CalibrationKind::Manual:
-            text = tr("Calibrated by hand: %1 points, RMS %2 nm").arg(c->Lines).arg(Number(c->RmsNm, 3));
+            text = tr("Calibrated by hand: %1 points, RMS %2 nm").arg(c->Lines).arg(ShownNumber(c->RmsNm, 3));
             break;
         case measured::CalibrationKind::Given:
             text = tr("Calibration given");
@@ -594,89 +651,34 @@ void MeasurementWindow::showCalibration() {
     if (!lastCalibrationText_.isEmpty()) text = lastCalibrationText_ + QStringLiteral("\n") + text;
     calibrationLabel_->setText(text);
     pointLabel_->setToolTip(Hint(PointHint).Short);
-    const QString point = pendingPixel_ ? tr("pixel %1").arg(Number(*pendingPixel_, 2))
-                                        : tr("click a peak on the graph");
-    pointWavelength_->lineEdit()->setPlaceholderText(point);
-}
-
-void MeasurementWindow::fillPeaks() {
-    const measured::Measurement* m = measurement();
-    const std::vector<measured::MeasuredPeak> placed = m ? m->PlacedPeaks() : std::vector<measured::MeasuredPeak>{};
-    peaks_->setRowCount(0);
-    if (m != nullptr && !m->HasScale()) {
-        peaks_->setRowCount(static_cast<int>(m->Peaks().size()));
-        for (int row = 0; row < peaks_->rowCount(); ++row) {
-            const measured::Peak& peak = m->Peaks()[static_cast<std::size_t>(row)];
-            peaks_->setItem(row, 0, Cell(QString()));
-            peaks_->setItem(row, 1, Cell(Number(peak.Height, 1)));
-            peaks_->setItem(row, 2, Cell(QString()));
-            peaks_->setItem(row, 3, Cell(Number(peak.Centre, 2)));
-        }
-        return;
-    }
-    peaks_->setRowCount(static_cast<int>(placed.size()));
-    for (int row = 0; row < peaks_->rowCount(); ++row) {
-        const measured::MeasuredPeak& peak = placed[static_cast<std::size_t>(row)];
-        peaks_->setItem(row, 0, Cell(Number(peak.Nm, 3)));
-        peaks_->setItem(row, 1, Cell(Number(peak.Height, 1)));
-        peaks_->setItem(row, 2, Cell(Number(peak.FwhmNm, 3)));
-        peaks_->setItem(row, 3, Cell(Number(peak.Centre, 2)));
-    }
-}
-
-void MeasurementWindow::fillPoints() {
-    const measured::Measurement* m = measurement();
-    const std::size_t count = m ? m->Points().size() : 0;
-    points_->setRowCount(static_cast<int>(count));
-    for (std::size_t i = 0; i < count; ++i) {
-        const measured::CalibrationPoint& point = m->Points()[i];
-        const auto& residuals = m->ManualFit().ResidualsNm;
-        const int row = static_cast<int>(i);
-        points_->setItem(row, 0, Cell(Number(point.Pixel, 2)));
-        points_->setItem(row, 1, Cell(Number(point.Nm, 3)));
-        points_->setItem(row, 2, Cell(m->ManualFit().Status == measured::FitStatus::Ok && i < residuals.size()
-                                          ? Number(residuals[i], 3)
-                                          : QString()));
-    }
-}
-
-void MeasurementWindow::fillCandidates() {
-    const measured::Measurement* m = measurement();
-    candidates_->setRowCount(0);
-    candidateLabel_->clear();
-    if (m == nullptr || !m->LastIdentification()) return;
-    const measured::Identification& id = *m->LastIdentification();
-    candidates_->setRowCount(static_cast<int>(id.Ranking.size()));
-    for (int row = 0; row < candidates_->rowCount(); ++row) {
-        const measured::Candidate& c = id.Ranking[static_cast<std::size_t>(row)];
-        candidates_->setItem(row, 0, Cell(QString::number(row + 1)));
-        candidates_->setItem(row, 1, Cell(SymbolAndName(c.Z)));
-        candidates_->setItem(row, 2, Cell(QString::fromStdString(measured::StageSetText(c.Stages))));
-        candidates_->setItem(row, 3, Cell(Number(c.Score, 3)));
-        candidates_->setItem(row, 4, Cell(QStringLiteral("%1 / %2").arg(c.Explained.size()).arg(id.PeakCount)));
-        candidates_->setItem(row, 5, Cell(c.InMixture ? tr("yes") : QString()));
-    }
-    candidates_->resizeColumnsToContents();
-    if (candidates_->rowCount() > 0) candidates_->selectRow(0);
-    describeCandidate();
+    const std::optional<double> pending = pendingPixel();
+    pointWavelength_->lineEdit()->setPlaceholderText(pending ? tr("pixel %1").arg(ShownNumber(*pending, 2))
+                                                             : tr("click a peak on the graph"));
 }
 
 void MeasurementWindow::describeCandidate() {
     const measured::Measurement* m = measurement();
-    if (m == nullptr || !m->LastIdentification()) return;
+    if (m == nullptr || !m->HasScale()) {
+        candidateLabel_->setText(m == nullptr ? QString() : tr("Calibrate the spectrum first"));
+        return;
+    }
+    if (!m->LastIdentification()) {
+        candidateLabel_->clear();
+        return;
+    }
     const measured::Identification& id = *m->LastIdentification();
     QStringList mixture;
-    for (int z : id.Mixture) mixture << SymbolOf(z);
+    for (int z : id.Mixture) mixture << SymbolAndName(z).section(QLatin1Char(' '), 0, 0);
     QString text = tr("Mixture: %1").arg(mixture.isEmpty() ? tr("none") : mixture.join(QStringLiteral(" + ")));
-    const int row = candidates_->currentRow();
+    const int row = candidates_->currentIndex().row();
     if (row >= 0 && row < static_cast<int>(id.Ranking.size())) {
         const measured::Candidate& c = id.Ranking[static_cast<std::size_t>(row)];
         QStringList explained;
-        for (const measured::Explanation& e : c.Explained) explained << Number(e.Line.Nm, 2);
+        for (const measured::Explanation& e : c.Explained) explained << ShownNumber(e.Line.Nm, 2);
         QStringList missing;
-        for (const measured::ReferenceLine& l : c.MissingLines) missing << Number(l.Nm, 2);
+        for (const measured::ReferenceLine& l : c.MissingLines) missing << ShownNumber(l.Nm, 2);
         const auto list = [this](const QStringList& items) {
-            return items.isEmpty() ? tr("none") : items.join(QStringLiteral(", "));
+            return items.isEmpty() ? tr("none") : items.join(QStringLiteral("; "));
         };
         text += QStringLiteral("\n") + SymbolAndName(c.Z) + QStringLiteral(" ") +
                 QString::fromStdString(measured::StageSetText(c.Stages)) + QStringLiteral("\n") +
@@ -686,89 +688,92 @@ void MeasurementWindow::describeCandidate() {
     candidateLabel_->setText(text);
 }
 
-void MeasurementWindow::fillNearbyLines(std::optional<double> nm) {
-    // The current element's lines of the ticked stages: near the estimate when there is a scale, else its strongest visible.
-    const ::session::Stages& stages = session().TickedStages();
-    std::vector<catalogue::SpectralLine> offered;
-    for (const catalogue::SpectralLine& line : session().Lines()) {
-        if (!drawing::StageTicked(line.Stage, stages)) continue;
-        const double lineNm = line.Wavelength * view::AngstromToNm;
-        if (nm ? std::abs(lineNm - *nm) <= NearbyLinesNm : lineNm >= view::VisibleLeftNm && lineNm <= view::VisibleRightNm)
-            offered.push_back(line);
-    }
-    std::sort(offered.begin(), offered.end(), [](const auto& a, const auto& b) { return a.Intensity > b.Intensity; });
-    if (offered.size() > OfferedLines) offered.resize(OfferedLines);
-    std::sort(offered.begin(), offered.end(), [](const auto& a, const auto& b) { return a.Wavelength < b.Wavelength; });
+void MeasurementWindow::offerLines() {
+    const QString typed = pointWavelength_->currentText();
     pointWavelength_->clear();
-    for (const catalogue::SpectralLine& line : offered)
-        pointWavelength_->addItem(Number(line.Wavelength * view::AngstromToNm, 3));
+    for (const double nm : session().OfferedCalibrationLines()) pointWavelength_->addItem(ShownNumber(nm, 3));
     pointWavelength_->setCurrentIndex(-1);
-    pointWavelength_->clearEditText();
+    pointWavelength_->setEditText(typed);
 }
 
-void MeasurementWindow::pickCalibrationPeak(double position) {
+void MeasurementWindow::pickCalibrationPeak(double position, double radius) {
     const measured::Measurement* m = measurement();
     if (m == nullptr || !m->InPixels()) return;
-    pendingPixel_ = m->SnapToPeak(position).value_or(position);
-    fillNearbyLines(m->NmAt(*pendingPixel_));
+    if (session().PickCalibrationPeak(position, radius) != measured::Measurement::Pick::Picked) {
+        lastCalibrationText_ = tr("No peak there: click on a peak (a red mark) or walk to one with Left and Right");
+        showCalibration();
+        return;
+    }
+    lastCalibrationText_.clear();
+    stepped_ = session().Measurement()->PeakNear(*pendingPixel(), 0.0);
+    offerLines();
     tabs_->setCurrentIndex(1);
     pointWavelength_->setFocus();
     showCalibration();
+}
+
+void MeasurementWindow::stepPeak(int step) {
+    const measured::Measurement* m = measurement();
+    if (m == nullptr) return;
+    // On a wavelength axis running against the pixels, the screen's right is the samples' left.
+    if (!session().MeasurementOnPixels()) {
+        const auto first = m->NmAt(0.0), last = m->NmAt(static_cast<double>(m->Samples() - 1));
+        if (first && last && *first > *last) step = -step;
+    }
+    if (const auto next = session().NeighbourPeak(stepped_, step)) stepped_ = next;
     redraw();
 }
 
-void MeasurementWindow::addCalibrationPoint() {
-    if (!pendingPixel_ || measurement() == nullptr) {
-        status_->setText(tr("click a peak on the graph"));
-        return;
-    }
-    bool ok = false;
-    QString typed = pointWavelength_->currentText().trimmed();
-    const double nm = typed.replace(',', '.').toDouble(&ok);
-    if (!ok || !(nm > 0.0)) {
-        status_->setText(tr("Give a wavelength in nm"));
-        return;
-    }
-    const measured::ManualCalibration fit = session().AddCalibrationPoint({*pendingPixel_, nm});
-    pendingPixel_.reset();
+void MeasurementWindow::pickSteppedPeak() {
+    const measured::Measurement* m = measurement();
+    if (m == nullptr || !stepped_ || *stepped_ >= m->Peaks().size()) return;
+    pickCalibrationPeak(m->Peaks()[*stepped_].Centre, 0.0);
+}
+
+void MeasurementWindow::sayFit(const measured::ManualCalibration& fit) {
     lastCalibrationText_ = fit.Status == measured::FitStatus::Ok || fit.Status == measured::FitStatus::TooFewPoints
                                ? QString()
                                : FitFailureText(fit.Status);
-    pointWavelength_->clearEditText();
     showCalibration();
 }
 
+void MeasurementWindow::addCalibrationPoint() {
+    if (measurement() == nullptr) return;
+    const std::optional<double> nm = TypedNm(pointWavelength_->currentText());
+    if (!nm) {
+        lastCalibrationText_ = tr("Give a wavelength in nm");
+        showCalibration();
+        return;
+    }
+    // The typed wavelength stays in the field until a peak takes it.
+    const std::optional<measured::ManualCalibration> fit = session().AddPickedCalibrationPoint(*nm);
+    if (!fit) {
+        lastCalibrationText_ = tr("Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and "
+                                  "Right and press Enter").arg(ShownNumber(*nm, 3));
+        showCalibration();
+        return;
+    }
+    pointWavelength_->clearEditText();
+    sayFit(*fit);
+}
+
 void MeasurementWindow::removeCalibrationPoint() {
-    const int row = points_->currentRow();
+    const int row = points_->currentIndex().row();
     if (row < 0 || measurement() == nullptr) return;
-    const measured::ManualCalibration fit = session().RemoveCalibrationPoint(static_cast<std::size_t>(row));
-    lastCalibrationText_ = fit.Status == measured::FitStatus::Ok || fit.Status == measured::FitStatus::TooFewPoints
-                               ? QString()
-                               : FitFailureText(fit.Status);
-    showCalibration();
+    sayFit(session().RemoveCalibrationPoint(static_cast<std::size_t>(row)));
 }
 
 void MeasurementWindow::calibrateAutomatically() {
     if (measurement() == nullptr || !measurement()->InPixels()) return;
-    std::vector<int> references;
-    for (const QString& word : reference_->text().split(',', Qt::SkipEmptyParts)) {
-        const QString symbol = word.trimmed();
-        const auto found = std::find_if(std::begin(elements::ElementTable), std::end(elements::ElementTable),
-                                        [&](const elements::ElementRow& row) {
-                                            return symbol.compare(QString::fromUtf8(row.Symbol.data(),
-                                                                                    static_cast<qsizetype>(row.Symbol.size())),
-                                                                  Qt::CaseInsensitive) == 0;
-                                        });
-        if (found == std::end(elements::ElementTable)) {
-            lastCalibrationText_ = tr("Unknown reference element: %1").arg(symbol);
-            showCalibration();
-            return;
-        }
-        references.push_back(found->Z);
+    const measured::ReferenceText reference = measured::ParseReference(reference_->text().toStdString());
+    if (!reference.Unknown.empty()) {
+        lastCalibrationText_ = tr("Unknown reference element: %1").arg(QString::fromStdString(reference.Unknown));
+        showCalibration();
+        return;
     }
     std::optional<catalogue::Failure> failure;
-    const measured::AutoCalibration result = session().CalibrateMeasurement(references, failure);
-    main_.reportFailure(failure);
+    const measured::AutoCalibration result = session().CalibrateMeasurement(reference.Elements, failure);
+    report_(failure);
     lastCalibrationText_ = AutoCalibrationFailureText(result);
     showCalibration();
 }
@@ -787,21 +792,15 @@ void MeasurementWindow::identify() {
     std::optional<catalogue::Failure> failure;
     session().IdentifyMeasurement(failure);
     QApplication::restoreOverrideCursor();
-    main_.reportFailure(failure);
+    report_(failure);
     tabs_->setCurrentIndex(2);
     candidates_->setFocus();
 }
 
 void MeasurementWindow::chooseCandidate() {
-    const measured::Measurement* m = measurement();
-    const int row = candidates_->currentRow();
-    if (m == nullptr || !m->LastIdentification() || row < 0 ||
-        row >= static_cast<int>(m->LastIdentification()->Ranking.size()))
-        return;
-    const measured::Candidate& c = m->LastIdentification()->Ranking[static_cast<std::size_t>(row)];
-    ::session::Stages stages{};
-    for (int s = 1; s <= ::session::StageCount; ++s) stages[static_cast<std::size_t>(s - 1)] = (c.Stages & measured::StageBit(s)) != 0;
-    main_.chooseElement(c.Z, stages);
+    const int row = candidates_->currentIndex().row();
+    if (row < 0) return;
+    report_(session().ChooseCandidate(static_cast<std::size_t>(row)));
 }
 
 QString MeasurementWindow::peaksCsv() const {
@@ -812,20 +811,16 @@ QString MeasurementWindow::peaksCsv() const {
     return text;
 }
 
+// As shown: the language's decimal separator, tab-separated, the selected rows or all.
 void MeasurementWindow::copyPeaks() const {
     const measured::Measurement* m = measurement();
     if (m == nullptr || !m->HasScale()) return;
-    const std::vector<measured::MeasuredPeak> placed = m->PlacedPeaks();
-    QList<int> rows;
-    for (const QModelIndex& index : peaks_->selectionModel()->selectedRows()) rows << index.row();
-    if (rows.isEmpty())
-        for (int row = 0; row < peaks_->rowCount(); ++row) rows << row;
+    std::vector<int> rows;
+    for (const QModelIndex& index : peaks_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    if (rows.empty())
+        for (int row = 0; row < peaksModel_->rowCount(); ++row) rows.push_back(row);
     std::sort(rows.begin(), rows.end());
-    QString text = QString::fromStdString(measured::PeakCsvHeader()).replace(',', '\t') + '\n';
-    for (int row : rows)
-        if (row < static_cast<int>(placed.size()))
-            text += QString::fromStdString(measured::PeakCsvRow(placed[static_cast<std::size_t>(row)])).replace(',', '\t') + '\n';
-    QApplication::clipboard()->setText(text);
+    QApplication::clipboard()->setText(TabSeparatedText(*peaksModel_, rows));
 }
 
 QString MeasurementWindow::savePeaksCsv(const QString& path) const {
@@ -859,137 +854,10 @@ void MeasurementWindow::chooseSpectrumCsvFile() {
 }
 
 void MeasurementWindow::redraw() {
-    std::vector<double> samples;
-    QImage picture = drawPicture(samples);
-    view_->setPicture(std::move(picture), std::move(samples));
-}
-
-QImage MeasurementWindow::drawPicture(std::vector<double>& columnSamples) const {
-    QImage image(Width, PictureRows, QImage::Format_RGB32);
-    image.fill(Qt::black);
-    columnSamples.clear();
-    const measured::Measurement* m = measurement();
-    const ::session::Session& s = session();
-    const view::Units units = s.Units();
-    const view::Axis axis(s.View(), Width);
-    const bool onPixels = m != nullptr && m->InPixels() && (!m->HasScale() || pixelAxis_->isChecked());
-    const int graphTop = MeasuredView::BandRows;
-    const int graphBottom = MeasuredView::BandRows + MeasuredView::GraphRows - 1;
-    const auto graphRow = [&](double relative) {
-        return graphBottom - static_cast<int>(std::clamp(relative, 0.0, 1.0) * (MeasuredView::GraphRows - 8));
-    };
-
-    drawing::Geometry layout;
-    layout.StripTop = 0;
-    layout.StripBottom = PictureRows;
-    layout.RulerHeight = RulerRows;
-    if (!onPixels) {
-        platform::QtCanvas canvas(image);
-        drawing::DrawRuler(s.RulerInputFor(layout), canvas);
-    }
-    QPainter painter(&image);
-    if (m == nullptr) return image;
-
-    // What each column shows: a wavelength of the main window's axis, or a pixel of the measurement.
-    std::vector<double> relative(Width);
-    std::vector<double> columnNm(Width);
-    const double n = static_cast<double>(m->Samples());
-    if (onPixels) {
-        const auto [low, high] = std::minmax_element(m->Spectrum().Intensity.begin(), m->Spectrum().Intensity.end());
-        for (int x = 0; x < Width; ++x) {
-            const double position = x * (n - 1) / (Width - 1);
-            columnSamples.push_back(position);
-            const double value = m->Spectrum().Intensity[static_cast<std::size_t>(position)];
-            relative[static_cast<std::size_t>(x)] = *high > *low ? (value - *low) / (*high - *low) : 0.0;
-        }
-    } else {
-        for (int x = 0; x < Width; ++x) columnNm[static_cast<std::size_t>(x)] = ColumnNm(axis, x, units);
-        relative = m->RelativeIntensityAt(columnNm);
-    }
-
-    // The band: each column's intensity through the colour model at the exposure.
-    const drawing::SpectrumInput input = s.SpectrumInputFor(layout);
-    const double leftNm = units == view::Units::Angstroms ? s.View().ViewLeft * view::AngstromToNm : s.View().ViewLeft;
-    const double rightNm = units == view::Units::Angstroms ? s.View().ViewRight * view::AngstromToNm : s.View().ViewRight;
-    for (int x = 0; x < Width; ++x) {
-        const double r = relative[static_cast<std::size_t>(x)];
-        if (!std::isfinite(r)) continue;
-        QColor colour;
-        if (onPixels) {
-            const int grey = std::clamp(static_cast<int>(r * s.Exposure() * 2 * 2.55), 0, 255);
-            colour = QColor(grey, grey, grey);
-        } else {
-            const drawing::Rgb rgb = drawing::WavelengthColor({}, columnNm[static_cast<std::size_t>(x)],
-                                                              r * s.Exposure() * 2.0, leftNm, rightNm, input.Switches);
-            colour = QColor(rgb.R, rgb.G, rgb.B);
-        }
-        painter.setPen(colour);
-        painter.drawLine(x, 0, x, MeasuredView::BandRows - 2);
-    }
-
-    // The current element's lines as sticks, their height by intensity among those in view.
-    if (!onPixels) {
-        std::vector<std::pair<int, double>> sticks;
-        double strongest = 1.0;
-        for (const catalogue::SpectralLine& line : s.Lines()) {
-            if (!drawing::DrawsLine(line, s.TickedStages(), s.View().ViewLeft, s.View().ViewRight, units)) continue;
-            const double intensity = std::max(1.0, line.Intensity);
-            strongest = std::max(strongest, intensity);
-            sticks.emplace_back(axis.WavelengthToColumn(drawing::LineWavelengthIn(line, units)), intensity);
-        }
-        painter.setPen(StickColour);
-        for (const auto& [x, intensity] : sticks) painter.drawLine(x, graphBottom, x, graphRow(intensity / strongest));
-    }
-
-    // The graph.
-    painter.setPen(CurveColour);
-    std::optional<QPoint> previous;
-    for (int x = 0; x < Width; ++x) {
-        const double r = relative[static_cast<std::size_t>(x)];
-        if (!std::isfinite(r)) {
-            previous.reset();
-            continue;
-        }
-        const QPoint point(x, graphRow(r));
-        if (previous) painter.drawLine(*previous, point);
-        previous = point;
-    }
-
-    // The peaks and the point being calibrated.
-    painter.setPen(PeakColour);
-    painter.setBrush(PeakColour);
-    const auto mark = [&](int x) {
-        const QPoint triangle[] = {{x - PeakMark, graphTop}, {x + PeakMark, graphTop}, {x, graphTop + PeakMark}};
-        painter.drawPolygon(triangle, 3);
-    };
-    if (onPixels) {
-        for (const measured::Peak& peak : m->Peaks()) mark(static_cast<int>(peak.Centre * (Width - 1) / (n - 1)));
-        if (pendingPixel_) {
-            painter.setPen(AxisColour);
-            const int x = static_cast<int>(*pendingPixel_ * (Width - 1) / (n - 1));
-            painter.drawLine(x, graphTop, x, graphBottom);
-        }
-        // A pixel ruler in place of the wavelength's.
-        painter.setPen(AxisColour);
-        const int base = PictureRows - RulerRows;
-        painter.drawLine(0, base, Width - 1, base);
-        constexpr int Ticks = 8;
-        for (int i = 0; i <= Ticks; ++i) {
-            const int x = i * (Width - 1) / Ticks;
-            painter.drawLine(x, base, x, base + 4);
-            const QString label = QString::number(static_cast<int>(x * (n - 1) / (Width - 1)));
-            const int w = painter.fontMetrics().horizontalAdvance(label);
-            painter.drawText(std::clamp(x - w / 2, 0, Width - w), base + 6 + painter.fontMetrics().ascent(), label);
-        }
-        painter.drawText(Width - painter.fontMetrics().horizontalAdvance(QStringLiteral("px")) - 2,
-                         PictureRows - 3, QStringLiteral("px"));
-    } else {
-        for (const measured::MeasuredPeak& peak : m->PlacedPeaks()) {
-            const double w = units == view::Units::Angstroms ? peak.Nm * view::NmToAngstrom : peak.Nm;
-            if (w > s.View().ViewLeft && w < s.View().ViewRight) mark(axis.WavelengthToColumn(w));
-        }
-    }
-    return image;
+    QImage image(Width, drawing::MeasurementPictureRows, QImage::Format_RGB32);
+    platform::QtCanvas canvas(image);
+    drawing::MeasurementPicture picture = session().DrawMeasurement(canvas, stepped_);
+    view_->setPicture(std::move(image), std::move(picture.ColumnSamples));
 }
 
 void MeasurementWindow::keyPressEvent(QKeyEvent* event) {
@@ -1005,7 +873,7 @@ void MeasurementWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool MeasurementWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &main_) {
+    if (watched == &closesWith_) {
         if (event->type() == QEvent::Close) close();
         return false;
     }

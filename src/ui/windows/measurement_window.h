@@ -7,8 +7,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/catalogue/failure.h"
 #include "platform/dialogs.h"
-#include "session/session.h"
+#include "platform/measured_file.h"
+#include "session/session_signals.h"
 #include "ui/windows/lines_window.h"
 
 class QCheckBox;
@@ -17,35 +19,38 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
-class QTableWidget;
+class QTableView;
 class QTabWidget;
 
 namespace shell {
 
-class MainWindow;
+class CandidatesModel;
+class PeaksModel;
+class PointsModel;
 
-// The measurement drawn on the main window's axis: the band (its intensities
-// through the colour model and exposure), and below it the graph of
-// intensity with the current element's lines as sticks and the peaks marked.
-// While the measurement has no wavelength scale, both run over its pixels.
+// The session's picture of the measurement. A click on the graph, on either
+// axis, gives the sample position of its column; Left and Right walk the
+// peaks, Enter picks the one the walk stands on.
 class MeasuredView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int BandRows = 48;
-    static constexpr int GraphRows = 180;
-
     explicit MeasuredView(QWidget* parent);
-    // The picture to show; the columns' sample positions for clicks on a pixel axis.
+    // The picture to show and the sample position of each column (not-a-number where none).
     void setPicture(QImage picture, std::vector<double> columnSamples);
     const QImage& picture() const { return picture_; }
+    const std::vector<double>& columnSamples() const { return columnSamples_; }
+    // The samples a click may miss a peak by at column x: a few columns' worth.
+    double clickRadius(int x) const;
 
 signals:
-    // A click on the graph at a fractional sample position (only on a pixel axis).
-    void sampleClicked(double position);
+    void sampleClicked(double position, double radius);
+    void peakStepped(int step);  // -1 left, +1 right on the screen
+    void peakPicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QImage picture_;
@@ -81,26 +86,36 @@ private:
     int dragging_ = 0;  // 0 none, 1 the top edge, 2 the bottom edge
 };
 
-// A measured spectrum opened from a file: the view of the session's
-// measurement on the main window's axis, its peaks, its calibration (by hand,
-// or against reference elements) and the elements that explain it.
+// A view of the session's measured spectrum: its picture on the main
+// window's axis, its peaks, its calibration (by hand, or against reference
+// elements) and the elements that explain it. Every action is a command on
+// the session; the window follows the session's changes.
 class MeasurementWindow : public QWidget {
     Q_OBJECT
 public:
     using FileOpener = std::function<QString(QWidget* parent, const QString& caption, const QString& filter)>;
+    using FileReader = std::function<std::variant<measured::Measurement, platform::MeasuredFileFailure>(const QString& path)>;
+    // Reports a catalogue failure once (the program ends after its message).
+    using FailureReport = std::function<void(const std::optional<catalogue::Failure>&)>;
 
-    MeasurementWindow(MainWindow& main, Dialogs& dialogs);
+    // It closes when closesWith closes.
+    MeasurementWindow(::session::SessionSignals& sessionSignals, Dialogs& dialogs, QWidget& closesWith, FailureReport report);
     ~MeasurementWindow() override;
 
     void setFileChooser(FileChooser chooser) { saveChooser_ = std::move(chooser); }
     void setFileOpener(FileOpener opener) { opener_ = std::move(opener); }
+    // Reads a file off the interface's thread; tests replace it.
+    void setFileReader(FileReader reader) { reader_ = std::move(reader); }
 
     // Handlers, named after what they do.
     void chooseFile();
-    // Opens the file as the session's measurement and shows the window; false (with a warning) when refused.
+    // Opens the file as the session's measurement and shows the window; false
+    // (with a warning) when refused, or when the user cancelled the reading.
     bool openFile(const QString& path);
     void calibrateAutomatically();
-    void pickCalibrationPeak(double position);
+    void pickCalibrationPeak(double position, double radius);
+    void stepPeak(int step);
+    void pickSteppedPeak();
     void addCalibrationPoint();
     void removeCalibrationPoint();
     void setBandEdges(int top, int bottom);
@@ -114,17 +129,19 @@ public:
     void redraw();
 
     MeasuredView& view() const { return *view_; }
-    QTableWidget& peaksTable() const { return *peaks_; }
-    QTableWidget& pointsTable() const { return *points_; }
-    QTableWidget& candidatesTable() const { return *candidates_; }
+    QTableView& peaksTable() const { return *peaks_; }
+    QTableView& pointsTable() const { return *points_; }
+    QTableView& candidatesTable() const { return *candidates_; }
     QLineEdit& referenceEdit() const { return *reference_; }
     QComboBox& pointWavelength() const { return *pointWavelength_; }
     QCheckBox& pixelAxis() const { return *pixelAxis_; }
+    QPushButton& identifyButton() const { return *identifyButton_; }
     QLabel& calibrationLabel() const { return *calibrationLabel_; }
     QLabel& candidateLabel() const { return *candidateLabel_; }
     QLabel& statusLabel() const { return *status_; }
     QTabWidget& tabs() const { return *tabs_; }
-    std::optional<double> pendingPixel() const { return pendingPixel_; }
+    std::optional<double> pendingPixel() const;
+    std::optional<std::size_t> steppedPeak() const { return stepped_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -136,18 +153,18 @@ private:
     ::session::Session& session() const;
     void retranslate();
     void refresh();
-    void fillPeaks();
-    void fillPoints();
-    void fillCandidates();
     void describeCandidate();
     void showCalibration();
-    void fillNearbyLines(std::optional<double> nm);
+    void offerLines();
+    void fitColumns();
+    void sayFit(const measured::ManualCalibration& fit);
     void warn(const QString& text) const;
-    QImage drawPicture(std::vector<double>& columnSamples) const;
     QString peaksCsv() const;
 
-    MainWindow& main_;
+    ::session::SessionSignals& signals_;
     Dialogs& dialogs_;
+    QWidget& closesWith_;
+    FailureReport report_;
     QLabel* fileLabel_;
     QPushButton* openButton_;
     MeasuredView* view_;
@@ -156,7 +173,10 @@ private:
     QSpinBox* bandBottom_;
     QLabel* bandLabel_;
     QTabWidget* tabs_;
-    QTableWidget* peaks_;
+    PeaksModel* peaksModel_;
+    PointsModel* pointsModel_;
+    CandidatesModel* candidatesModel_;
+    QTableView* peaks_;
     QPushButton* copyPeaksButton_;
     QPushButton* savePeaksButton_;
     QLabel* referenceLabel_;
@@ -167,19 +187,21 @@ private:
     QComboBox* pointWavelength_;
     QPushButton* addPointButton_;
     QPushButton* removePointButton_;
-    QTableWidget* points_;
+    QTableView* points_;
     QCheckBox* pixelAxis_;
     QPushButton* identifyButton_;
-    QTableWidget* candidates_;
+    QTableView* candidates_;
     QLabel* candidateLabel_;
     QPushButton* chooseButton_;
     QPushButton* saveSpectrumButton_;
     QLabel* status_;
     QHash<QWidget*, const char*> hints_;  // control -> its hint's source text
-    std::optional<double> pendingPixel_;
+    std::optional<std::size_t> stepped_;  // the peak the keyboard's walk stands on
     QString lastCalibrationText_;
+    bool reading_ = false;
     FileChooser saveChooser_ = QFileDialogChooser;
     FileOpener opener_;
+    FileReader reader_;
 };
 
 // Makes a window take a measured spectrum dropped on it: open is called with
