@@ -864,6 +864,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
         <translation>Gemessenes Spektrum öffnen...|Ein Spektrum aus einer Textdatei oder ein JPEG- oder PNG-Foto durch ein Gitter öffnen (Strg+O)</translation>
     </message>
+    <message>
+        <source>Live spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>Live-Spektroskop...|Das Spektrum einer Kamera oder eines Videos, laufend gemittelt, kalibriert und erkannt (Strg+Umschalt+O)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredFile</name>
@@ -1250,6 +1254,178 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
         <translation>(mischt die Intensitätsskalen verschiedener NIST-Spektren; üblich ist Stufe I allein)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LiveWindow</name>
+    <message>
+        <source>The camera was unplugged.</source>
+        <translation>Die Kamera wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>%1 x %2, %3 frames/s</source>
+        <translation>%1 x %2, %3 Bilder/s</translation>
+    </message>
+    <message>
+        <source>The camera stopped: %1</source>
+        <translation>Die Kamera hat angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Open video</source>
+        <extracomment>The patterns in brackets stay as they are.</extracomment>
+        <translation>Video öffnen</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;All files (*)</source>
+        <translation>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>This camera cannot lock its exposure: it brightens dim lines and dims bright ones as it pleases, so heights measured with it are not to be trusted.</source>
+        <translation>Diese Kamera kann ihre Belichtung nicht sperren: Sie hellt schwache Linien auf und dunkelt helle ab, wie sie will; mit ihr gemessenen Höhen ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <source>Clipped in the band: red %1, green %2, blue %3</source>
+        <translation>Übersteuert im Band: Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>too bright: lower the exposure</source>
+        <translation>zu hell: Belichtung verringern</translation>
+    </message>
+    <message>
+        <source>Calibrate to see which elements the lamp holds.</source>
+        <translation>Kalibrieren, um zu sehen, welche Elemente die Lampe enthält.</translation>
+    </message>
+    <message>
+        <source>The lamp holds: %1</source>
+        <translation>Die Lampe enthält: %1</translation>
+    </message>
+    <message>
+        <source>Frames a second: %1 used, %2 dropped</source>
+        <translation>Bilder pro Sekunde: %1 verwendet, %2 verworfen</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to calibrate yet: start a camera or a video first.</source>
+        <translation>Noch kein Spektrum zum Kalibrieren: zuerst eine Kamera oder ein Video starten.</translation>
+    </message>
+    <message>
+        <source>Unknown element: %1</source>
+        <translation>Unbekanntes Element: %1</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to keep yet: start a camera or a video first.</source>
+        <translation>Noch kein Spektrum zum Behalten: zuerst eine Kamera oder ein Video starten.</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1 nm at the first pixel, %2 nm a pixel</source>
+        <translation>Kalibriert: %1 nm beim ersten Pixel, %2 nm pro Pixel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the graph runs over pixels.</source>
+        <translation>Nicht kalibriert: Der Graph läuft über Pixel.</translation>
+    </message>
+    <message>
+        <source>The last averaged spectrum is kept.</source>
+        <translation>Das zuletzt gemittelte Spektrum bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Live spectroscope</source>
+        <translation>Live-Spektroskop</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mera:</source>
+        <translation>Ka&amp;mera:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>No camera was found. Film the lamp through the grating with a phone and open the video instead.</source>
+        <translation>Keine Kamera gefunden. Filmen Sie die Lampe mit dem Handy durch das Gitter und öffnen Sie das Video.</translation>
+    </message>
+    <message>
+        <source>Open &amp;video...</source>
+        <translation>Video ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>A&amp;bspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Average over frames:</source>
+        <translation>M&amp;itteln über Bilder:</translation>
+    </message>
+    <message>
+        <source>Peak &amp;hold</source>
+        <translation>Spitzen &amp;halten</translation>
+    </message>
+    <message>
+        <source>Freeze (Space)</source>
+        <translation>Einfrieren (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Dark (D)</source>
+        <translation>Dunkel (D)</translation>
+    </message>
+    <message>
+        <source>Cover the slit, then press: this is subtracted from every frame after</source>
+        <translation>Spalt abdecken, dann drücken: Dies wird von jedem folgenden Bild abgezogen</translation>
+    </message>
+    <message>
+        <source>No dark</source>
+        <translation>Kein Dunkelbild</translation>
+    </message>
+    <message>
+        <source>&amp;Lock exposure and white balance</source>
+        <translation>Belichtung und Weißabgleich sperr&amp;en</translation>
+    </message>
+    <message>
+        <source>Exposure [ms]:</source>
+        <translation>Belichtung [ms]:</translation>
+    </message>
+    <message>
+        <source>Gain [ISO]:</source>
+        <translation>Verstärkung [ISO]:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referenz:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>&amp;Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrates the averaged spectrum against the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Kalibriert das gemittelte Spektrum an den Linien der Referenz (Strg+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>Behal&amp;ten</translation>
+    </message>
+    <message>
+        <source>Makes the averaged spectrum an ordinary measurement, with its frame as the photo (K)</source>
+        <translation>Macht das gemittelte Spektrum zu einer gewöhnlichen Messung, mit seinem Bild als Foto (K)</translation>
+    </message>
+    <message>
+        <source>Live spectrum</source>
+        <translation>Live-Spektrum</translation>
+    </message>
+    <message>
+        <source>Frame with the band&apos;s edges</source>
+        <translation>Bild mit den Rändern des Bandes</translation>
+    </message>
+    <message>
+        <source>There is no camera %1.</source>
+        <translation>Es gibt keine Kamera %1.</translation>
     </message>
 </context>
 <context>

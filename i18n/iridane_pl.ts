@@ -865,6 +865,10 @@ bez opcji kalibracji).
         <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
         <translation>Otwórz zmierzone widmo...|Otwarcie widma z pliku tekstowego albo zdjęcia JPEG lub PNG przez siatkę dyfrakcyjną (Ctrl+O)</translation>
     </message>
+    <message>
+        <source>Live spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>Spektroskop na żywo...|Widmo z kamery lub filmu, uśredniane, kalibrowane i rozpoznawane na bieżąco (Ctrl+Shift+O)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredFile</name>
@@ -1251,6 +1255,178 @@ bez opcji kalibracji).
     <message>
         <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
         <translation>(mieszane skale natężeń różnych widm NIST; zwykle tylko I)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LiveWindow</name>
+    <message>
+        <source>The camera was unplugged.</source>
+        <translation>Kamera została odłączona.</translation>
+    </message>
+    <message>
+        <source>%1 x %2, %3 frames/s</source>
+        <translation>%1 x %2, %3 klatek/s</translation>
+    </message>
+    <message>
+        <source>The camera stopped: %1</source>
+        <translation>Kamera przestała działać: %1</translation>
+    </message>
+    <message>
+        <source>Open video</source>
+        <extracomment>The patterns in brackets stay as they are.</extracomment>
+        <translation>Otwórz film</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;All files (*)</source>
+        <translation>Filmy (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>This camera cannot lock its exposure: it brightens dim lines and dims bright ones as it pleases, so heights measured with it are not to be trusted.</source>
+        <translation>Ta kamera nie potrafi zablokować naświetlenia: rozjaśnia słabe linie i przyciemnia jasne, jak chce, więc zmierzonym nią wysokościom nie można ufać.</translation>
+    </message>
+    <message>
+        <source>Clipped in the band: red %1, green %2, blue %3</source>
+        <translation>Prześwietlone w paśmie: czerwony %1, zielony %2, niebieski %3</translation>
+    </message>
+    <message>
+        <source>too bright: lower the exposure</source>
+        <translation>za jasno: zmniejsz naświetlenie</translation>
+    </message>
+    <message>
+        <source>Calibrate to see which elements the lamp holds.</source>
+        <translation>Skalibruj, aby zobaczyć, jakie pierwiastki są w lampie.</translation>
+    </message>
+    <message>
+        <source>The lamp holds: %1</source>
+        <translation>W lampie jest: %1</translation>
+    </message>
+    <message>
+        <source>Frames a second: %1 used, %2 dropped</source>
+        <translation>Klatki na sekundę: %1 użytych, %2 pominiętych</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to calibrate yet: start a camera or a video first.</source>
+        <translation>Nie ma jeszcze widma do kalibracji: najpierw uruchom kamerę lub film.</translation>
+    </message>
+    <message>
+        <source>Unknown element: %1</source>
+        <translation>Nieznany pierwiastek: %1</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to keep yet: start a camera or a video first.</source>
+        <translation>Nie ma jeszcze widma do zachowania: najpierw uruchom kamerę lub film.</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1 nm at the first pixel, %2 nm a pixel</source>
+        <translation>Skalibrowano: %1 nm w pierwszym pikselu, %2 nm na piksel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the graph runs over pixels.</source>
+        <translation>Bez kalibracji: wykres biegnie po pikselach.</translation>
+    </message>
+    <message>
+        <source>The last averaged spectrum is kept.</source>
+        <translation>Ostatnie uśrednione widmo zostaje zachowane.</translation>
+    </message>
+    <message>
+        <source>Live spectroscope</source>
+        <translation>Spektroskop na żywo</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mera:</source>
+        <translation>Ka&amp;mera:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>No camera was found. Film the lamp through the grating with a phone and open the video instead.</source>
+        <translation>Nie znaleziono kamery. Sfilmuj lampę przez siatkę telefonem i otwórz film.</translation>
+    </message>
+    <message>
+        <source>Open &amp;video...</source>
+        <translation>Otwórz &amp;film...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Od&amp;twórz</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Krok</translation>
+    </message>
+    <message>
+        <source>&amp;Average over frames:</source>
+        <translation>&amp;Uśrednij z klatek:</translation>
+    </message>
+    <message>
+        <source>Peak &amp;hold</source>
+        <translation>Zachowanie &amp;szczytów</translation>
+    </message>
+    <message>
+        <source>Freeze (Space)</source>
+        <translation>Zamroź (Spacja)</translation>
+    </message>
+    <message>
+        <source>Dark (D)</source>
+        <translation>Ciemne (D)</translation>
+    </message>
+    <message>
+        <source>Cover the slit, then press: this is subtracted from every frame after</source>
+        <translation>Zasłoń szczelinę i naciśnij: to zostanie odjęte od każdej następnej klatki</translation>
+    </message>
+    <message>
+        <source>No dark</source>
+        <translation>Bez ciemnej</translation>
+    </message>
+    <message>
+        <source>&amp;Lock exposure and white balance</source>
+        <translation>Za&amp;blokuj naświetlenie i balans bieli</translation>
+    </message>
+    <message>
+        <source>Exposure [ms]:</source>
+        <translation>Naświetlenie [ms]:</translation>
+    </message>
+    <message>
+        <source>Gain [ISO]:</source>
+        <translation>Wzmocnienie [ISO]:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Wzorzec:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>Kalib&amp;ruj</translation>
+    </message>
+    <message>
+        <source>Calibrates the averaged spectrum against the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Kalibruje uśrednione widmo według linii wzorca (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+    <message>
+        <source>Makes the averaged spectrum an ordinary measurement, with its frame as the photo (K)</source>
+        <translation>Zamienia uśrednione widmo w zwykły pomiar, z klatką jako zdjęciem (K)</translation>
+    </message>
+    <message>
+        <source>Live spectrum</source>
+        <translation>Widmo na żywo</translation>
+    </message>
+    <message>
+        <source>Frame with the band&apos;s edges</source>
+        <translation>Klatka z brzegami pasma</translation>
+    </message>
+    <message>
+        <source>There is no camera %1.</source>
+        <translation>Nie ma kamery %1.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ column without a calibration option).
         <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
         <translation>Відкрити виміряний спектр...|Відкрити спектр із текстового файлу або фото JPEG чи PNG крізь дифракційну ґратку (Ctrl+O)</translation>
     </message>
+    <message>
+        <source>Live spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>Живий спектроскоп...|Спектр з камери чи відео, що усереднюється, калібрується й розпізнається на ходу (Ctrl+Shift+O)</translation>
+    </message>
 </context>
 <context>
     <name>MeasuredFile</name>
@@ -1251,6 +1255,178 @@ column without a calibration option).
     <message>
         <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
         <translation>(змішує шкали інтенсивності різних спектрів NIST; зазвичай лише I)</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LiveWindow</name>
+    <message>
+        <source>The camera was unplugged.</source>
+        <translation>Камеру від&apos;єднано.</translation>
+    </message>
+    <message>
+        <source>%1 x %2, %3 frames/s</source>
+        <translation>%1 x %2, %3 кадрів/с</translation>
+    </message>
+    <message>
+        <source>The camera stopped: %1</source>
+        <translation>Камера зупинилася: %1</translation>
+    </message>
+    <message>
+        <source>Open video</source>
+        <extracomment>The patterns in brackets stay as they are.</extracomment>
+        <translation>Відкрити відео</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;All files (*)</source>
+        <translation>Відео (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>This camera cannot lock its exposure: it brightens dim lines and dims bright ones as it pleases, so heights measured with it are not to be trusted.</source>
+        <translation>Ця камера не може заблокувати експозицію: вона підсвітлює слабкі лінії й притемнює яскраві як їй заманеться, тож виміряним нею висотам не можна довіряти.</translation>
+    </message>
+    <message>
+        <source>Clipped in the band: red %1, green %2, blue %3</source>
+        <translation>Пересвічено в смузі: червоний %1, зелений %2, синій %3</translation>
+    </message>
+    <message>
+        <source>too bright: lower the exposure</source>
+        <translation>надто яскраво: зменште експозицію</translation>
+    </message>
+    <message>
+        <source>Calibrate to see which elements the lamp holds.</source>
+        <translation>Відкалібруйте, щоб побачити, які елементи є в лампі.</translation>
+    </message>
+    <message>
+        <source>The lamp holds: %1</source>
+        <translation>У лампі є: %1</translation>
+    </message>
+    <message>
+        <source>Frames a second: %1 used, %2 dropped</source>
+        <translation>Кадрів за секунду: використано %1, пропущено %2</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to calibrate yet: start a camera or a video first.</source>
+        <translation>Ще немає спектра для калібрування: спершу запустіть камеру чи відео.</translation>
+    </message>
+    <message>
+        <source>Unknown element: %1</source>
+        <translation>Невідомий елемент: %1</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to keep yet: start a camera or a video first.</source>
+        <translation>Ще немає спектра, щоб його зберегти: спершу запустіть камеру чи відео.</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1 nm at the first pixel, %2 nm a pixel</source>
+        <translation>Відкалібровано: %1 нм на першому пікселі, %2 нм на піксель</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the graph runs over pixels.</source>
+        <translation>Без калібрування: графік іде за пікселями.</translation>
+    </message>
+    <message>
+        <source>The last averaged spectrum is kept.</source>
+        <translation>Останній усереднений спектр збережено.</translation>
+    </message>
+    <message>
+        <source>Live spectroscope</source>
+        <translation>Живий спектроскоп</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mera:</source>
+        <translation>Ка&amp;мера:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <source>No camera was found. Film the lamp through the grating with a phone and open the video instead.</source>
+        <translation>Камеру не знайдено. Зніміть лампу крізь ґратку телефоном і відкрийте відео.</translation>
+    </message>
+    <message>
+        <source>Open &amp;video...</source>
+        <translation>Відкрити &amp;відео...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Пауза</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Від&amp;творити</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Крок</translation>
+    </message>
+    <message>
+        <source>&amp;Average over frames:</source>
+        <translation>У&amp;середнити за кадрами:</translation>
+    </message>
+    <message>
+        <source>Peak &amp;hold</source>
+        <translation>Утримання п&amp;іків</translation>
+    </message>
+    <message>
+        <source>Freeze (Space)</source>
+        <translation>Заморозити (Пробіл)</translation>
+    </message>
+    <message>
+        <source>Dark (D)</source>
+        <translation>Темновий (D)</translation>
+    </message>
+    <message>
+        <source>Cover the slit, then press: this is subtracted from every frame after</source>
+        <translation>Закрийте щілину й натисніть: це віднімається від кожного наступного кадру</translation>
+    </message>
+    <message>
+        <source>No dark</source>
+        <translation>Без темнового</translation>
+    </message>
+    <message>
+        <source>&amp;Lock exposure and white balance</source>
+        <translation>За&amp;блокувати експозицію та баланс білого</translation>
+    </message>
+    <message>
+        <source>Exposure [ms]:</source>
+        <translation>Експозиція [мс]:</translation>
+    </message>
+    <message>
+        <source>Gain [ISO]:</source>
+        <translation>Підсилення [ISO]:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Еталон:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>Ка&amp;лібрувати</translation>
+    </message>
+    <message>
+        <source>Calibrates the averaged spectrum against the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Калібрує усереднений спектр за лініями еталона (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>Makes the averaged spectrum an ordinary measurement, with its frame as the photo (K)</source>
+        <translation>Робить усереднений спектр звичайним вимірюванням, з кадром як фото (K)</translation>
+    </message>
+    <message>
+        <source>Live spectrum</source>
+        <translation>Живий спектр</translation>
+    </message>
+    <message>
+        <source>Frame with the band&apos;s edges</source>
+        <translation>Кадр із краями смуги</translation>
+    </message>
+    <message>
+        <source>There is no camera %1.</source>
+        <translation>Немає камери %1.</translation>
     </message>
 </context>
 <context>

@@ -17,9 +17,11 @@
 #include "platform/store.h"
 #include "platform/system.h"
 #include "session/qt_environment.h"
+#include "platform/video.h"
 #include "session/session.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/windows/live_window.h"
 #include "ui/windows/measurement_window.h"
 #include "ui/windows/lines_window.h"
 #include "app/command_line.h"
@@ -33,7 +35,7 @@
 namespace shell {
 
 Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironment& environment,
-                 const std::string& spectrum)
+                 const std::string& spectrum, std::optional<std::string> liveCamera)
     : store_(store), dialogs_(dialogs) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
     QApplication::setWindowIcon(platform::ApplicationWindowIcon());
@@ -51,7 +53,20 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     main_->attach(*this);
     splash_ = std::make_unique<SplashScreen>();
     runStartup(environment);
-    if (!spectrum.empty() && main_->isVisible()) measurement().openFile(QString::fromLocal8Bit(spectrum.c_str()));
+    if (!main_->isVisible()) return;
+    if (liveCamera) {
+        LiveWindow& window = live();
+        window.show();
+        const QString camera = QString::fromLocal8Bit(liveCamera->c_str());
+        if (window.hasCamera() && !window.openCamera(camera))
+            dialogs_.MessageBox(QCoreApplication::translate("shell::LiveWindow", "There is no camera %1.")
+                                    .arg(camera)
+                                    .toStdString(),
+                                QCoreApplication::translate("shell::LiveWindow", "Live spectroscope").toStdString(),
+                                Icon::Warning, Buttons::Ok);
+    } else if (!spectrum.empty()) {
+        main_->openMeasuredFile(QString::fromLocal8Bit(spectrum.c_str()));
+    }
 }
 
 bool Program::designTexts() const { return LanguageSwitchCount() == languageSwitchesAtStart_; }
@@ -80,6 +95,21 @@ MeasurementWindow& Program::measurement() {
             main_->sessionSignals(), dialogs_, *main_,
             [this](const std::optional<catalogue::Failure>& failure) { main_->reportFailure(failure); });
     return *measurement_;
+}
+
+LiveWindow& Program::live() {
+    if (!live_) {
+        live_ = std::make_unique<LiveWindow>(
+            main_->sessionSignals(), dialogs_, *main_,
+            [this](const std::optional<catalogue::Failure>& failure) { main_->reportFailure(failure); });
+        live_->setKeptHandler([this] {
+            MeasurementWindow& window = measurement();
+            window.show();
+            window.raise();
+            window.activateWindow();
+        });
+    }
+    return *live_;
 }
 
 void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
@@ -235,7 +265,8 @@ int RunProgram(int argc, char** argv) {
                                          [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
                                          LanguageOfLocale(QLocale::system().name().toStdString())};
     try {
-        Program program(store, platform::QtDialogs(), environment, line.Spectrum);
+        Program program(store, platform::QtDialogs(), environment, line.Spectrum,
+                        line.Job == CommandLine::Task::Live ? std::optional<std::string>(line.Camera) : std::nullopt);
         return application.exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));

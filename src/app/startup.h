@@ -39,9 +39,11 @@ struct StartupEnvironment {
 // dialogs outlive the run; the settings are saved as it ends.
 class Program : public ProgramWindows {
 public:
-    // spectrum: a measured spectrum to open once the main window is shown (empty: none).
+    // spectrum: a measured spectrum or a video to open once the main window is
+    // shown (empty: none); liveCamera: the live spectroscope on this camera
+    // (empty: the default one).
     Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironment& environment,
-            const std::string& spectrum = {});
+            const std::string& spectrum = {}, std::optional<std::string> liveCamera = std::nullopt);
     ~Program();
 
     MainWindow& mainWindow() { return *main_; }
@@ -49,6 +51,7 @@ public:
     AboutBox& aboutBox() override;
     ComparisonWindow& comparison() override;
     MeasurementWindow& measurement() override;
+    LiveWindow& live() override;
     void saveSettings() override;
     SplashScreen& splash() { return *splash_; }
     ::session::Session& session() { return *session_; }
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<SplashScreen> splash_;
     std::unique_ptr<ComparisonWindow> comparison_;  // follows the main window, so it goes first
     std::unique_ptr<MeasurementWindow> measurement_;  // likewise
+    std::unique_ptr<LiveWindow> live_;  // likewise
 };
 
 // The message for a start without any display to show the windows on, or

@@ -67,6 +67,13 @@ std::optional<measured::Frame> MeasuredFrame(const QVideoFrame& mapped, QImage& 
     return frame;
 }
 
+VideoFailure PlayerFailure(const QString& text) {
+    // GStreamer says so when a decoder is missing; every other error is the file's.
+    const bool missing = text.contains(QLatin1String("plug-in"), Qt::CaseInsensitive) ||
+                         text.contains(QLatin1String("plugin"), Qt::CaseInsensitive);
+    return {missing ? VideoFailure::Reason::MissingPlugin : VideoFailure::Reason::NotReadable, text};
+}
+
 bool LooksLikeVideo(const QString& path) {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return false;
@@ -144,12 +151,7 @@ std::variant<measured::Measurement, VideoFailure> AverageVideo(const QString& pa
     QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop,
                      [&](QMediaPlayer::Error, const QString& text) {
                          if (finished) return;
-                         // GStreamer says so when a decoder is missing; every other error is the file's.
-                         const bool missing = text.contains(QLatin1String("plug-in"), Qt::CaseInsensitive) ||
-                                              text.contains(QLatin1String("plugin"), Qt::CaseInsensitive);
-                         failure = VideoFailure{missing ? VideoFailure::Reason::MissingPlugin
-                                                        : VideoFailure::Reason::NotReadable,
-                                                text};
+                         failure = PlayerFailure(text);
                          finish();
                      });
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus status) {

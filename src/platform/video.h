@@ -33,6 +33,9 @@ struct VideoFailure {
 
 constexpr int StallSeconds = 20;
 
+// What a player's error text says: a missing GStreamer plug-in, or a file it cannot read.
+VideoFailure PlayerFailure(const QString& text);
+
 // Plays the video through Qt Multimedia without showing it and averages the
 // band of its frames from startSeconds, frames of them (0: to the end).
 std::variant<measured::Measurement, VideoFailure> AverageVideo(const QString& path, int frames, double startSeconds);

@@ -97,6 +97,7 @@ public:
         QAction* Compare = nullptr;
         QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
         QAction* OpenMeasured = nullptr;
+        QAction* Live = nullptr;
     };
     const Commands& commands() const { return commands_; }
     // The strip's right-button menu; a command reachable from the strip is added here.
@@ -132,6 +133,9 @@ public:
     void showHint(const QString& longHint);
     void showComparison();
     void openMeasuredSpectrum();
+    // A measured spectrum in the measurement window, a video in the live spectroscope.
+    void openMeasuredFile(const QString& path);
+    void showLiveSpectroscope();
     // The element and its stages, as if the user had typed and ticked them (a measurement's candidate).
 
     void showLinesWindow();
@@ -182,7 +186,6 @@ private:
     void updateScaleCaptions(const Settings& settings);
     QString prompt() const;
     void warn(const QString& text, Icon icon);
-    void openMeasuredFile(const QString& path);
     void showSpectrumIn(bool fullMode);
     void showZoomRefusal(const view::ZoomInResult& result);
     const Settings& currentSettings() const { return session_.Settings(); }

@@ -1,5 +1,8 @@
 #include "ui/main_window/main_window.h"
 
+#include "platform/video.h"
+#include "ui/windows/live_window.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -78,6 +81,10 @@ void MainWindow::createCommands() {
         QT_TRANSLATE_NOOP("Hint", "Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo "
                                   "through a grating (Ctrl+O)"),
         QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openMeasuredSpectrum);
+    commands_.Live = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Live spectroscope...|A camera's or a video's spectrum, averaged, calibrated and "
+                                  "identified as it runs (Ctrl+Shift+O)"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::showLiveSpectroscope);
     createLanguageMenu();
 }
 
@@ -110,6 +117,7 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addAction(commands_.Absorption);
     menu.addAction(commands_.Compare);
     menu.addAction(commands_.OpenMeasured);
+    menu.addAction(commands_.Live);
     menu.addSeparator();
     for (QAction* choice : commands_.Language->actions())
         choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
@@ -128,7 +136,25 @@ void MainWindow::openMeasuredSpectrum() {
 }
 
 void MainWindow::openMeasuredFile(const QString& path) {
-    if (windows_) windows_->measurement().openFile(path);
+    if (!windows_) return;
+    if (platform::LooksLikeVideo(path)) {
+        LiveWindow& live = windows_->live();
+        live.show();
+        live.raise();
+        live.openVideo(path);
+        return;
+    }
+    windows_->measurement().openFile(path);
+}
+
+void MainWindow::showLiveSpectroscope() {
+    if (!windows_) return;
+    LiveWindow& live = windows_->live();
+    const bool shown = live.isVisible();
+    live.show();
+    live.raise();
+    live.activateWindow();
+    if (!shown && live.hasCamera()) live.openCamera();
 }
 
 void MainWindow::showComparison() {

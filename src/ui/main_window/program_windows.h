@@ -4,6 +4,7 @@ namespace shell {
 
 class AboutBox;
 class ComparisonWindow;
+class LiveWindow;
 class MeasurementWindow;
 class OptionsDialog;
 
@@ -16,6 +17,7 @@ public:
     virtual AboutBox& aboutBox() = 0;
     virtual ComparisonWindow& comparison() = 0;
     virtual MeasurementWindow& measurement() = 0;
+    virtual LiveWindow& live() = 0;
     virtual void saveSettings() = 0;
 
 protected:
