@@ -1,8 +1,11 @@
 // The measured-spectrum targets: a 100,000-row text file, the band of a
-// 12-megapixel photo, the peaks of 4,000 pixels and the ranking of all 99
-// elements by two stage sets against 100 peaks.
+// 12-megapixel photo (straight, and tilted with its profile and peaks), the
+// peaks of 4,000 pixels and the ranking of all 99 elements by two stage sets
+// against 100 peaks.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -59,6 +62,40 @@ void BandOf12Megapixels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(measured::ExtractBand(buffer));
 }
 BENCHMARK(BandOf12Megapixels)->Unit(benchmark::kMillisecond);
+
+// A 12-megapixel photo through a grating held 3 degrees off: a band of 200
+// rows whose centre drifts 210 rows over the width, with 40 coloured lines on a
+// glow; the band found, its tilt fitted, the profiles sampled along it and the peaks found.
+void TiltedBandProfileAndPeaksOf12Megapixels(benchmark::State& state) {
+    const int width = 4000, height = 3000;
+    const double tilt = std::tan(3.0 * std::acos(-1.0) / 180.0);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 3, 10);
+    std::vector<std::array<std::uint8_t, 3>> light(width);
+    for (int x = 0; x < width; ++x) {
+        const double d = static_cast<double>(x % 100) - 50.0;
+        const double line = 200.0 * std::exp(-0.5 * d * d / 4.0);
+        const double t = static_cast<double>(x) / width;
+        light[static_cast<std::size_t>(x)] = {static_cast<std::uint8_t>(30 + line * t), static_cast<std::uint8_t>(30 + line * (1 - std::abs(2 * t - 1))),
+                                              static_cast<std::uint8_t>(30 + line * (1 - t))};
+    }
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double centre = 1500.0 + tilt * (x - 0.5 * width);
+            if (std::abs(y - centre) > 100.0) continue;
+            const int along = std::clamp(static_cast<int>(x - (y - centre) * tilt), 0, width - 1);
+            for (int c = 0; c < 3; ++c)
+                pixels[(static_cast<std::size_t>(y) * width + x) * 3 + c] = light[static_cast<std::size_t>(along)][static_cast<std::size_t>(c)];
+        }
+    const measured::PixelBuffer buffer{pixels.data(), width, height, static_cast<std::size_t>(width) * 3,
+                                       measured::PixelFormat::Rgb888};
+    for (auto _ : state) {
+        const auto band = measured::ExtractBand(buffer);
+        const auto& found = std::get<measured::Band>(band);
+        if (found.Tilt == 0.0) state.SkipWithError("the tilt was not found");
+        benchmark::DoNotOptimize(measured::FindPeaks(found.Profile));
+    }
+}
+BENCHMARK(TiltedBandProfileAndPeaksOf12Megapixels)->Unit(benchmark::kMillisecond);
 
 void PeaksOf4000Pixels(benchmark::State& state) {
     const std::vector<double> y = LinesOnNoise(4000);

@@ -3,7 +3,7 @@
 # folder of its own, configured with packaging/package-build.cmake (hardening).
 set(CPACK_PACKAGE_NAME iridane)
 set(CPACK_PACKAGE_VENDOR "The Iridane developers")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VERSION ${IRIDANE_PACKAGE_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "explorer of the emission spectra of the chemical elements")
 set(CPACK_PACKAGE_DESCRIPTION
 "Iridane draws the emission spectrum of an element as a spectrograph would
@@ -12,8 +12,15 @@ stronger, coloured as the eye sees them, above a ruler in nanometres or
 Angstroms. Pick one of the 99 elements from hydrogen to einsteinium and the
 ionisation stages to show; zoom, scroll, switch between the visible and the
 full range and between linear and logarithmic scales, and read the
-description of the line under the mouse. The interface is in English and
-Polish. For the classroom and for hobbyists.
+description of the line under the mouse. Compare the spectra of several
+elements on one axis, and show absorption lines on white light.
+.
+A measured spectrum (a text file from a spectrometer, or a JPEG or PNG photo
+taken through a grating) is calibrated, its peaks found and the elements that
+explain them ranked. The spectrum, the lines and the peaks export as PNG and
+CSV, from the window or from the command line without a display. The
+interface is in English, Polish, German and Ukrainian. For the classroom and
+for hobbyists.
 
 The line catalogue is built from public-domain NIST data: the NIST Atomic
 Spectra Database and the NIST Handbook of Basic Atomic Spectroscopic Data.")
@@ -29,7 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window font and its condensed face are looked up by name, so no library
 # dependency finds them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")  # Wayland-only desktops need its platform plugin
+# Wayland-only desktops need its platform plugin; Qt's own dialog buttons
+# (Cancel, Yes, No) are translated by qt6-translations-l10n.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # CPack installs the default component by name, so its install writes
@@ -42,9 +51,10 @@ set(CPACK_IRIDANE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/packaging/cpack_project.cmake)
 
 # The changelog's newest entry is this version: Debian takes the two together.
-file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
-if(NOT changelog_head MATCHES "^iridane \\(${PROJECT_VERSION}\\) ")
-    message(SEND_ERROR "packaging/changelog begins with '${changelog_head}', not an entry for ${PROJECT_VERSION}")
+file(STRINGS ${CMAKE_BINARY_DIR}/packaging/changelog changelog_head LIMIT_COUNT 1)
+string(REPLACE "+" "\\+" version_pattern "${IRIDANE_PACKAGE_VERSION}")
+if(NOT changelog_head MATCHES "^iridane \\(${version_pattern}\\) ")
+    message(SEND_ERROR "The changelog begins with '${changelog_head}', not an entry for ${IRIDANE_PACKAGE_VERSION}")
 endif()
 
 include(CPack)

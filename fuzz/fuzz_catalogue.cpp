@@ -1,10 +1,14 @@
 // Arbitrary bytes as catalog.dat, through the scan, the range of every element
 // and the field readers. Failures are reported and the pass goes on, as a
-// reporter that never ends the process would let it.
-#include <cstdint>
-#include <cstdio>
-#include <string>
+// reporter that never ends the process would let it. The input is a file in
+// memory (memfd), so that no run leaves anything in the temporary folder and
+// no input costs a file on disk.
+#include <sys/mman.h>
 #include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 #include "core/catalogue/element_lines.h"
 #include "core/catalogue/reader.h"
@@ -19,18 +23,27 @@ struct IgnoringReporter : catalogue::FailureReporter {
     }
 };
 
+// The readers open a path: this one names the memory file the input is copied into.
+int CatalogueFile() {
+    static const int fd = [] {
+        const int made = memfd_create("catalog.dat", MFD_CLOEXEC);
+        if (made < 0) std::abort();
+        return made;
+    }();
+    return fd;
+}
+
 const std::string& CataloguePath() {
-    static const std::string path = "/tmp/fuzz-catalog-" + std::to_string(getpid()) + ".dat";
+    static const std::string path = "/proc/self/fd/" + std::to_string(CatalogueFile());
     return path;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::FILE* f = std::fopen(CataloguePath().c_str(), "wb");
-    if (!f) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (ftruncate(CatalogueFile(), 0) != 0 ||
+        pwrite(CatalogueFile(), data, size, 0) != static_cast<ssize_t>(size))
+        std::abort();
 
     IgnoringReporter reporter;
     const catalogue::ElementIndex index = catalogue::ScanCatalog(CataloguePath(), reporter, [] {});

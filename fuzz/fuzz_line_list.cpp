@@ -9,16 +9,9 @@
 
 #include "catalog.h"
 #include "line_list.h"
+#include "require.h"
 
 using namespace catalog_build;
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

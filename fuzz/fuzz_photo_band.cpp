@@ -1,6 +1,7 @@
 // Arbitrary bytes as a decoded photo, then the path a photo takes: the size
 // check, the band, its peaks, a click's snap, an automatic calibration and
-// the identification. The first ten bytes are the header: width and height
+// the identification; the band's channels, clipping, tilt and excluded
+// stretches within their bounds. The first ten bytes are the header: width and height
 // (16 bits each, little-endian), pixel format, flags (1 mirror, 2 user top,
 // 4 user bottom), top and bottom (16 bits each); the rest are the rows, as
 // many whole rows as there are bytes for.
@@ -13,12 +14,9 @@
 #include "core/measured/identification.h"
 #include "core/measured/peaks.h"
 #include "core/measured/photo_band.h"
+#include "require.h"
 
 namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
 
 int Word(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
 
@@ -47,6 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(band->Top >= 0 && band->Top < band->Bottom && band->Bottom <= band->Across);
     Require(band->Profile.size() == static_cast<std::size_t>(band->Portrait ? height : width));
     for (const double v : band->Profile) Require(v >= 0.0 && v <= 255.0);
+    for (const auto* channel : {&band->Red, &band->Green, &band->Blue}) {
+        Require(channel->size() == band->Profile.size());
+        for (const double v : *channel) Require(v >= 0.0 && v <= 255.0);
+    }
+    for (const double share : band->ClippedShare) Require(share >= 0.0 && share <= 1.0 + 1e-9);
+    for (const measured::ExcludedStretch& e : band->Excluded) Require(e.First < e.End && e.End <= band->Profile.size());
+    Require(std::abs(band->Tilt) <= 0.25);
+    Require(!band->FullHeight || (band->Top == 0 && band->Bottom == band->Across) || options.Top || options.Bottom);
 
     const std::vector<measured::Peak> peaks = measured::FindPeaks(band->Profile);
     (void)measured::SnapToPeak(band->Profile, static_cast<double>(flags), 8);

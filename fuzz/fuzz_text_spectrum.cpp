@@ -8,14 +8,7 @@
 
 #include "core/measured/peaks.h"
 #include "core/measured/text_reader.h"
-
-namespace {
-
-void Require(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-}  // namespace
+#include "require.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

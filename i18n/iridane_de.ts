@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Datei: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Die Datei &apos;catalog.dat&apos; ist kein Katalog von Spektrallinien: Datensatz %1 ist keine Linie in der Reihenfolge der Elemente.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -143,16 +147,36 @@
         <translation>gib --calibrate-with oder --calibration an, nicht beide</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with und --calibration gelten für --peaks und --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top gilt für --identify</translation>
     </message>
     <message>
         <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
         <translation>%1: das Spektrum ist schon in nm; --calibrate-with und --calibration gelten für Fotos und Pixelspalten</translation>
+    </message>
+    <message>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>nur eines von --calibrate-with, --calibration und --calibration-file angeben</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
+    </message>
+    <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement gilt für --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with und --calibration gelten für --peaks, --identify und --measurement</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png</source>
+        <translation>--worksheet gilt für --export-png</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
     </message>
     <message>
         <source>--live takes only the camera (a name or a number)</source>
@@ -179,6 +203,8 @@ Without options, the program opens its window; with a measured spectrum
 on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -189,6 +215,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
+  --worksheet              with --export-png: a picture for a worksheet, on light
+                           paper with a caption, twice the size
   --peaks FILE             print the peaks of a measured spectrum as CSV
                            (wavelength_nm,height,fwhm_nm), and end
   --identify FILE          print the elements that explain its peaks as CSV
@@ -197,6 +225,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   --frames N               the video frames --peaks and --identify average
                            (default all)
@@ -221,6 +251,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
 --live öffnet das Live-Spektroskop an einer Kamera (Name oder Nummer).
 
   --export-png DATEI       Spektrumband mit Skala als PNG schreiben, dann Ende
+  --measurement DATEI      mit --export-png: Band und Graph dieses Messspektrums
+                           mit den Linien des Elements zeichnen, wie im Fenster
   --export-csv DATEI       Linien im Ausschnitt als CSV schreiben, dann Ende
   --lamp-colour ELEMENT    Lampenfarbe ausgeben (#RRGGBB oder none), dann Ende
   --element SYMBOL|ZAHL    das Element (Vorgabe H)
@@ -231,6 +263,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
   --exposure 0..100        die Belichtung (Vorgabe 50)
   --absorption             dunkle Linien vor weißem Licht
   --colouring off          das Spektrum in Grau
+  --worksheet              mit --export-png: ein Bild für ein Arbeitsblatt, auf
+                           hellem Grund mit Beschriftung, in doppelter Größe
   --peaks DATEI            die Peaks eines gemessenen Spektrums als CSV ausgeben
                            (wavelength_nm,height,fwhm_nm), dann Ende
   --identify DATEI         Elemente, die seine Peaks erklären, als CSV ausgeben
@@ -239,6 +273,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
                            Elemente kalibrieren (Leuchtstofflampe: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 der Pixelspalte x
+  --calibration-file DATEI eine gespeicherte Kalibrierung anwenden (Foto gleicher Größe)
+  --save-calibration DATEI die erstellte Kalibrierung für das nächste Foto speichern
   --top N                  wie viele Kandidaten --identify ausgibt (Vorgabe 10)
   --frames N               die Videobilder, die --peaks und --identify mitteln
                            (Vorgabe: alle)
@@ -268,27 +304,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>neutralen</translation>
     </message>
     <message>
-        <source>singly ionized</source>
-        <translation>einfach ionisierten</translation>
-    </message>
-    <message>
-        <source>doubly ionized</source>
-        <translation>zweifach ionisierten</translation>
-    </message>
-    <message>
-        <source>triply ionized</source>
-        <translation>dreifach ionisierten</translation>
-    </message>
-    <message>
-        <source>quadruply ionized</source>
-        <translation>vierfach ionisierten</translation>
-    </message>
-    <message>
-        <source>1 spectral line of %1 element, with a relative intensity of %2</source>
-        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionized&quot;...), %2: the intensity.</extracomment>
-        <translation>1 Spektrallinie des %1 Atoms mit der relativen Intensität %2</translation>
-    </message>
-    <message>
         <source>The wavelength of this line in air is %1</source>
         <translation>Die Wellenlänge dieser Linie in Luft beträgt %1</translation>
     </message>
@@ -300,25 +315,37 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Additional information:</source>
         <translation>Weitere Angaben:</translation>
     </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>2 to 4 lines</comment>
-        <translation>
-            <numerusform>%n Spektrallinie mit der relativen Gesamtintensität %1</numerusform>
-            <numerusform>%n Spektrallinien mit der relativen Gesamtintensität %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>5 lines or more</comment>
-        <translation>
-            <numerusform>%n Spektrallinie mit der relativen Gesamtintensität %1</numerusform>
-            <numerusform>%n Spektrallinien mit der relativen Gesamtintensität %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>You can select and enlarge this area to increase the details.</source>
         <translation>Du kannst diesen Bereich markieren und vergrößern, um mehr Einzelheiten zu sehen.</translation>
+    </message>
+    <message>
+        <source>singly ionised</source>
+        <translation>einfach ionisierten</translation>
+    </message>
+    <message>
+        <source>doubly ionised</source>
+        <translation>zweifach ionisierten</translation>
+    </message>
+    <message>
+        <source>triply ionised</source>
+        <translation>dreifach ionisierten</translation>
+    </message>
+    <message>
+        <source>quadruply ionised</source>
+        <translation>vierfach ionisierten</translation>
+    </message>
+    <message>
+        <source>1 spectral line of the %1 atom, with a relative intensity of %2</source>
+        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionised&quot;...), %2: the intensity.</extracomment>
+        <translation>1 Spektrallinie des %1 Atoms mit der relativen Intensität %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spectral lines with a total relative intensity of %1</source>
+        <translation>
+            <numerusform>%n Spektrallinie mit der relativen Gesamtintensität %1</numerusform>
+            <numerusform>%n Spektrallinien mit der relativen Gesamtintensität %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -726,6 +753,18 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>Keine reguläre Datei; ersetzt wird nur eine reguläre Datei</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>der Katalog</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>die Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>Das ist %1 (%2), vom Programm gelesen; nichts wird überschrieben</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -752,34 +791,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>|Spektrum des gewählten Elements zeichnen</translation>
     </message>
     <message>
-        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in</source>
-        <translation>Spektrum|Pfeiltasten links und rechts: nächste Linie, Pos1 und Ende: erste und letzte, Enter: vergrößern</translation>
-    </message>
-    <message>
-        <source>Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
-        <translation>Bild speichern...|Spektrum mit Skala als PNG-Bild speichern (Strg+S)</translation>
-    </message>
-    <message>
-        <source>Language|The language of the program&apos;s texts</source>
-        <translation>Sprache|Die Sprache der Texte des Programms</translation>
-    </message>
-    <message>
-        <source>Lines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
-        <translation>Linien im Ausschnitt|Tabelle der Spektrallinien im aktuellen Ausschnitt (Strg+L)</translation>
-    </message>
-    <message>
-        <source>Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
-        <translation>Bild kopieren|Spektrum mit Skala in die Zwischenablage kopieren (Strg+Umschalt+C)</translation>
-    </message>
-    <message>
-        <source>Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
-        <translation>Absorptionsspektrum|Absorptionsspektrum ein/aus: dunkle Linien vor weißem Licht (Strg+B)</translation>
-    </message>
-    <message>
-        <source>Compare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
-        <translation>Spektren vergleichen...|Die Spektren mehrerer Elemente auf einer gemeinsamen Achse (Strg+K)</translation>
-    </message>
-    <message>
         <source>| </source>
         <extracomment>The panels&apos; own hint: no tooltip, and a blank status line.</extracomment>
         <translation>| </translation>
@@ -793,20 +804,12 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Gesamtes Spektrum|Zeigt das gesamte Spektrum des Elements und macht es zur Standardansicht</translation>
     </message>
     <message>
-        <source>Spectrum coloring|Toggle spectrum coloring in the visible light range</source>
-        <translation>Spektrum einfärben|Schaltet die Färbung des Spektrums im sichtbaren Bereich ein und aus</translation>
-    </message>
-    <message>
         <source>Zoom in|Zoom in 2x, or to the selected range</source>
         <translation>Vergrößern|2-fach vergrößern oder auf den markierten Bereich</translation>
     </message>
     <message>
         <source>Zoom out|Zoom out 2x</source>
         <translation>Verkleinern|2-fach verkleinern</translation>
-    </message>
-    <message>
-        <source>Spectrum intensity|Set relative spectrum intensity (film exposure)</source>
-        <translation>Intensität des Spektrums|Relative Intensität des Spektrums einstellen (Belichtung des Films)</translation>
     </message>
     <message>
         <source>Options|Program options</source>
@@ -861,12 +864,56 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Przełącz na polski / Auf Polnisch umschalten|Programmsprache auf Polnisch umschalten</translation>
     </message>
     <message>
-        <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
-        <translation>Gemessenes Spektrum öffnen...|Ein Spektrum aus einer Textdatei oder ein JPEG- oder PNG-Foto durch ein Gitter öffnen (Strg+O)</translation>
+        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in; the right button holds the menu&apos;s commands</source>
+        <translation>Spektrum|Pfeiltasten links und rechts: nächste Linie, Pos1 und Ende: erste und letzte, Enter: vergrößern; die rechte Maustaste hält die Befehle des Menüs</translation>
     </message>
     <message>
-        <source>Live spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
-        <translation>Live-Spektroskop...|Das Spektrum einer Kamera oder eines Videos, laufend gemittelt, kalibriert und erkannt (Strg+Umschalt+O)</translation>
+        <source>&amp;Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
+        <translation>Bild s&amp;peichern...|Spektrum mit Skala als PNG-Bild speichern (Strg+S)</translation>
+    </message>
+    <message>
+        <source>&amp;Language|The language of the program&apos;s texts</source>
+        <translation>&amp;Sprache|Die Sprache der Texte des Programms</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
+        <translation>Bild &amp;kopieren|Spektrum mit Skala in die Zwischenablage kopieren (Strg+Umschalt+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
+        <translation>A&amp;bsorptionsspektrum|Absorptionsspektrum ein/aus: dunkle Linien vor weißem Licht (Strg+B)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
+        <translation>Spek&amp;tren vergleichen...|Die Spektren mehrerer Elemente auf einer gemeinsamen Achse (Strg+K)</translation>
+    </message>
+    <message>
+        <source>&amp;Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
+        <translation>Gemessenes Spektrum ö&amp;ffnen...|Ein Spektrum aus einer Textdatei oder ein JPEG- oder PNG-Foto durch ein Gitter öffnen (Strg+O)</translation>
+    </message>
+    <message>
+        <source>Save lines as CS&amp;V...|Save the table of the lines in view as a CSV file</source>
+        <translation>Linien als &amp;CSV speichern...|Die Tabelle der Linien im Ausschnitt als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Spectrum colouring|Toggle spectrum colouring in the visible light range</source>
+        <translation>Spektrum einfärben|Schaltet die Färbung des Spektrums im sichtbaren Bereich ein und aus</translation>
+    </message>
+    <message>
+        <source>Exposure|Set the relative exposure of the spectrum, as of a film</source>
+        <translation>Belichtung|Relative Belichtung des Spektrums einstellen, wie bei einem Film</translation>
+    </message>
+    <message>
+        <source>Save &amp;worksheet picture...|Save the spectrum for a worksheet: light paper, a caption, twice the size (Ctrl+Shift+S)</source>
+        <translation>&amp;Arbeitsblatt-Bild speichern...|Das Spektrum für ein Arbeitsblatt speichern: heller Grund, Beschriftung, doppelte Größe (Strg+Umschalt+S)</translation>
+    </message>
+    <message>
+        <source>L&amp;ines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
+        <translation>&amp;Linien im Ausschnitt|Tabelle der Spektrallinien im aktuellen Ausschnitt (Strg+L)</translation>
+    </message>
+    <message>
+        <source>Liv&amp;e spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>Liv&amp;e-Spektroskop...|Das Spektrum einer Kamera oder eines Videos, laufend gemittelt, kalibriert und erkannt (Strg+Umschalt+O)</translation>
     </message>
 </context>
 <context>
@@ -975,44 +1022,96 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: ein Foto oder ein Spektrum in Pixeln braucht eine Kalibrierung (--calibrate-with oder --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>die Pixelnummer ist keine ganze Zahl, die auf die vorige folgt</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>keine gewöhnliche Datei (ein Ordner, eine Pipe oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>die Datei ist größer als %1 Byte: keine gespeicherte Kalibrierung</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>eine Zeile, die nicht Schlüssel=Wert ist</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>der Wert von %1 ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>von einer neueren Programmversion gespeichert</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>das Spektrum ist schon in nm und braucht keine Kalibrierung</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>die gespeicherte Kalibrierung stammt von einem Foto, dies ist ein Textspektrum, oder umgekehrt</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>die gespeicherte Kalibrierung stammt von einem Foto anderer Größe (andere Kamera oder Einstellung?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>das Band des Spektrums liegt außerhalb des Bandes der gespeicherten Kalibrierung (wurde das Spektroskop bewegt?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>die gespeicherte Kalibrierung kehrt innerhalb dieses Spektrums um</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
     <message>
         <source>band head</source>
-        <translation>band head</translation>
+        <translation>Bandenkopf</translation>
     </message>
     <message>
         <source>complex</source>
-        <translation>complex</translation>
+        <translation>komplex</translation>
     </message>
     <message>
         <source>line consists of two unresolved lines</source>
-        <translation>line consists of two unresolved lines</translation>
+        <translation>Linie aus zwei nicht aufgelösten Linien</translation>
     </message>
     <message>
         <source>line is hazy</source>
-        <translation>line is hazy</translation>
+        <translation>Linie ist unscharf</translation>
     </message>
     <message>
         <source>shaded to longer wavelengths</source>
-        <translation>shaded to longer wavelengths</translation>
-    </message>
-    <message>
-        <source>peturbed by a close line</source>
-        <translation>peturbed by a close line</translation>
+        <translation>zu längeren Wellenlängen hin abschattiert</translation>
     </message>
     <message>
         <source>easily reversed</source>
-        <translation>easily reversed</translation>
+        <translation>neigt zur Selbstumkehr</translation>
     </message>
     <message>
         <source>shaded to shorter wavelengths</source>
-        <translation>shaded to shorter wavelengths</translation>
+        <translation>zu kürzeren Wellenlängen hin abschattiert</translation>
     </message>
     <message>
         <source>line is wide</source>
-        <translation>line is wide</translation>
+        <translation>Linie ist breit</translation>
+    </message>
+    <message>
+        <source>perturbed by a close line</source>
+        <translation>durch eine nahe Linie gestört</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1133,7 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Einheit: Ångström</translation>
     </message>
     <message>
-        <source>units: nanometers</source>
+        <source>units: nanometres</source>
         <translation>Einheit: Nanometer</translation>
     </message>
 </context>
@@ -1050,11 +1149,11 @@ oder eine Pixelspalte ohne Kalibrieroption).
     </message>
     <message>
         <source>No lines to display with such line type choice and spectrum range.</source>
-        <translation>Bei dieser Auswahl der Linienarten und diesem Spektralbereich gibt es keine Linien.</translation>
+        <translation>Bei dieser Auswahl der Ionisationsstufen und diesem Spektralbereich gibt es keine Linien.</translation>
     </message>
     <message>
         <source>No lines to display with such line type choice and spectrum range. Try increasing the range (i.e. zoom out of the spectrum) or choose more line types of the element.</source>
-        <translation>Bei dieser Auswahl der Linienarten und diesem Spektralbereich gibt es keine Linien. Vergrößere den Bereich (also verkleinere das Spektrum) oder wähle mehr Linienarten des Elements.</translation>
+        <translation>Bei dieser Auswahl der Ionisationsstufen und diesem Spektralbereich gibt es keine Linien. Vergrößere den Bereich (also verkleinere das Spektrum) oder kreuze mehr Ionisationsstufen des Elements an.</translation>
     </message>
 </context>
 <context>
@@ -1064,20 +1163,36 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>neutral</translation>
     </message>
     <message>
-        <source>singly ionized</source>
+        <source>singly ionised</source>
         <translation>einfach ionisiert</translation>
     </message>
     <message>
-        <source>doubly ionized</source>
+        <source>doubly ionised</source>
         <translation>zweifach ionisiert</translation>
     </message>
     <message>
-        <source>triply ionized</source>
+        <source>triply ionised</source>
         <translation>dreifach ionisiert</translation>
     </message>
     <message>
-        <source>quadruply ionized</source>
+        <source>quadruply ionised</source>
         <translation>vierfach ionisiert</translation>
+    </message>
+</context>
+<context>
+    <name>StartButton</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The word on the start button&apos;s picture; keep it short (it is drawn in 76 pixels).</extracomment>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>nm</source>
+        <extracomment>The nanometre&apos;s symbol in this language.</extracomment>
+        <translation>nm</translation>
     </message>
 </context>
 <context>
@@ -1116,11 +1231,73 @@ oder eine Pixelspalte ohne Kalibrieroption).
     </message>
     <message>
         <source>Further zooming in is pointless, and might even be dangerous for the stability of the program. Action cancelled.</source>
-        <translation>Weiteres Vergrößern ist sinnlos und könnte sogar die Stabilität des Programms gefährden. Vorgang abgebrochen.</translation>
+        <translation>Weiter lässt sich nicht vergrößern: Der Ausschnitt ist schon schmaler als 0,001 Einheiten der Skala. Vorgang abgebrochen.</translation>
     </message>
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
-        <translation>Das Vergrößern auf einen so kleinen Bereich könnte die Stabilität des Programms gefährden. Vorgang abgebrochen.</translation>
+        <translation>Auf einen so schmalen Bereich lässt sich nicht vergrößern. Vorgang abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>common logarithmic scale</source>
+        <translation>dekadisch logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>natural logarithmic scale</source>
+        <translation>natürlich logarithmische Skala</translation>
+    </message>
+    <message>
+        <source>linear scale</source>
+        <translation>lineare Skala</translation>
+    </message>
+    <message>
+        <source>The spectrum of white light</source>
+        <translation>Das Spektrum des weißen Lichts</translation>
+    </message>
+    <message>
+        <source>Absorption spectrum of %1</source>
+        <extracomment>%1: the element&apos;s name.</extracomment>
+        <translation>Absorptionsspektrum: %1</translation>
+    </message>
+    <message>
+        <source>Emission spectrum of %1</source>
+        <translation>Emissionsspektrum: %1</translation>
+    </message>
+    <message>
+        <source>Ionisation stages: %1</source>
+        <extracomment>%1: the ionisation stages shown, as Roman numerals (I neutral, II singly ionised...).</extracomment>
+        <translation>Ionisationsstufen: %1</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3, %4</source>
+        <extracomment>%1 and %2: the range&apos;s bounds, %3: the unit, %4: the scale (&quot;linear scale&quot;).</extracomment>
+        <translation>Bereich: %1 bis %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <extracomment>%1: the title of the database, in English.</extracomment>
+        <translation>Daten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>sie ist größer als 1 MiB</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2. Das Programm läuft mit den Standardeinstellungen und speichert sie nicht.</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1431,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
         <translation>(mischt die Intensitätsskalen verschiedener NIST-Spektren; üblich ist Stufe I allein)</translation>
+    </message>
+    <message>
+        <source>Lines in view</source>
+        <translation>Linien im Ausschnitt</translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1613,7 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <name>shell::LowerPanel</name>
     <message>
         <source>Line type selection</source>
-        <translation>Auswahl der Linienart</translation>
+        <translation>Ionisationsstufen</translation>
     </message>
     <message>
         <source>Element selection</source>
@@ -1454,12 +1635,63 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Spectral line description</source>
         <translation>Beschreibung der Spektrallinie</translation>
     </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Ordnungszahl</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainMenuBar</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Visible spectrum</source>
+        <translation>&amp;Sichtbares Spektrum</translation>
+    </message>
+    <message>
+        <source>&amp;Full spectrum</source>
+        <translation>&amp;Gesamtes Spektrum</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About Iridane...</source>
+        <translation>Ü&amp;ber Iridane...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom o&amp;ut</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainWindow</name>
     <message>
         <source>Choose an element, line type(s), and click &apos;Start&apos;</source>
-        <translation>Wähle ein Element und die Linienarten und klicke auf „Start“</translation>
+        <translation>Wähle ein Element und die Ionisationsstufen und klicke auf „Start“</translation>
     </message>
     <message>
         <source>Spectrum</source>
@@ -1475,7 +1707,7 @@ oder eine Pixelspalte ohne Kalibrieroption).
     </message>
     <message>
         <source>You need to choose at least one of the available spectral line types in order for the program to function properly. Action cancelled.</source>
-        <translation>Wähle mindestens eine der verfügbaren Arten von Spektrallinien, damit das Programm richtig arbeiten kann. Vorgang abgebrochen.</translation>
+        <translation>Kreuze mindestens eine Ionisationsstufe an. Vorgang abgebrochen.</translation>
     </message>
     <message>
         <source>Watching the rainbow in a black-and-white mode is slightly pointless...</source>
@@ -1619,10 +1851,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Abweichung [nm]</translation>
     </message>
     <message>
-        <source>Rank</source>
-        <translation>Platz</translation>
-    </message>
-    <message>
         <source>Element</source>
         <translation>Element</translation>
     </message>
@@ -1632,7 +1860,7 @@ oder eine Pixelspalte ohne Kalibrieroption).
     </message>
     <message>
         <source>Score</source>
-        <translation>Wertung</translation>
+        <translation>Übereinstimmung</translation>
     </message>
     <message>
         <source>Explained peaks</source>
@@ -1641,10 +1869,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>In mixture</source>
         <translation>In der Mischung</translation>
-    </message>
-    <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Spektren (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
@@ -1664,11 +1888,11 @@ oder eine Pixelspalte ohne Kalibrieroption).
     </message>
     <message>
         <source>Calibrated automatically: %1 lines matched, RMS %2 nm</source>
-        <translation>Automatisch kalibriert: %1 Linien zugeordnet, RMS %2 nm</translation>
+        <translation>Automatisch kalibriert: %1 Linien zugeordnet, mittlere Abweichung (RMS) %2 nm</translation>
     </message>
     <message>
         <source>Calibrated by hand: %1 points, RMS %2 nm</source>
-        <translation>Von Hand kalibriert: %1 Punkte, RMS %2 nm</translation>
+        <translation>Von Hand kalibriert: %1 Punkte, mittlere Abweichung (RMS) %2 nm</translation>
     </message>
     <message>
         <source>Calibration given</source>
@@ -1746,6 +1970,11 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
         <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
     </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Spektren (%1);;Alle Dateien (*)</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsDialog</name>
@@ -1771,10 +2000,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Sprache</translation>
     </message>
     <message>
-        <source>Darker colors on visibility borderline</source>
-        <translation>Dunklere Farben am Rand des Sichtbaren</translation>
-    </message>
-    <message>
         <source>Show clock in lower right hand corner</source>
         <translation>Uhr in der rechten unteren Ecke zeigen</translation>
     </message>
@@ -1787,16 +2012,8 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Skaleneinheiten</translation>
     </message>
     <message>
-        <source>nanometers</source>
-        <translation>Nanometer</translation>
-    </message>
-    <message>
         <source>Angstroms</source>
         <translation>Ångström</translation>
-    </message>
-    <message>
-        <source>Scale color:</source>
-        <translation>Skalenfarbe:</translation>
     </message>
     <message>
         <source>Logarithmic scale</source>
@@ -1812,11 +2029,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
     </message>
     <message>
         <source>natural (ln)</source>
-        <comment>before the first language switch</comment>
-        <translation>natürlich (ln)</translation>
-    </message>
-    <message>
-        <source>natural (ln)</source>
         <translation>natürlich (ln)</translation>
     </message>
     <message>
@@ -1824,24 +2036,28 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Sprache des Programms</translation>
     </message>
     <message>
-        <source>Polish</source>
-        <translation>Polnisch</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Englisch</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Darker colours at the edges of visibility</source>
+        <translation>Dunklere Farben am Rand des Sichtbaren</translation>
+    </message>
+    <message>
+        <source>nanometres</source>
+        <translation>Nanometer</translation>
+    </message>
+    <message>
+        <source>Scale colour:</source>
+        <translation>Skalenfarbe:</translation>
+    </message>
+    <message>
+        <source>Scale colour</source>
+        <translation>Skalenfarbe</translation>
     </message>
 </context>
 <context>
     <name>shell::SplashScreen</name>
-    <message>
-        <source>Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! Try changing color setting in Control Panel instead.) </source>
-        <translation>Dein Computer arbeitet im Modus mit 256 oder 16 Farben. Damit Iridane richtig funktioniert, braucht es TrueColor oder mindestens 15-Bit-HighColor (32 Tausend Farben). Das Programm trotzdem starten? (Auf keinen Fall empfohlen! Stelle lieber in den Anzeigeeinstellungen mehr Farben ein.)</translation>
-    </message>
     <message>
         <source>OK.</source>
         <translation>OK.</translation>
@@ -1854,12 +2070,16 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>Scanning data file...</source>
         <translation>Datendatei wird eingelesen...</translation>
     </message>
+    <message>
+        <source>Your computer is working in 256 or 16 colour mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32,768 colours). Run the program anyway? (Definitely not recommended! Try changing the colour setting of your display instead.) </source>
+        <translation>Dein Computer arbeitet im Modus mit 256 oder 16 Farben. Damit Iridane richtig funktioniert, braucht es TrueColor oder mindestens 15-Bit-HiColor (32 768 Farben). Das Programm trotzdem starten? (Auf keinen Fall empfohlen! Ändere lieber die Farbeinstellung des Bildschirms.)</translation>
+    </message>
 </context>
 <context>
     <name>shell::ToolBar</name>
     <message>
-        <source>Intensity regulator available after displaying the spectrum</source>
-        <translation>Helligkeitsregler nach Anzeige des Spektrums verfügbar</translation>
+        <source>Exposure control available once the spectrum is drawn</source>
+        <translation>Belichtung: verfügbar, sobald das Spektrum gezeichnet ist</translation>
     </message>
 </context>
 </TS>

@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Plik: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Plik &apos;catalog.dat&apos; nie jest katalogiem linii widmowych: rekord %1 nie jest linią w kolejności pierwiastków.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -143,16 +147,36 @@
         <translation>podaj --calibrate-with albo --calibration, nie obie</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with i --calibration dotyczą --peaks i --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top dotyczy --identify</translation>
     </message>
     <message>
         <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
         <translation>%1: widmo jest już w nm; --calibrate-with i --calibration dotyczą zdjęć i kolumn pikseli</translation>
+    </message>
+    <message>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>podaj jedno z --calibrate-with, --calibration i --calibration-file</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
+    </message>
+    <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement dotyczy --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with i --calibration dotyczą --peaks, --identify i --measurement</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png</source>
+        <translation>--worksheet dotyczy --export-png</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
     </message>
     <message>
         <source>--live takes only the camera (a name or a number)</source>
@@ -179,6 +203,8 @@ Without options, the program opens its window; with a measured spectrum
 on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -189,6 +215,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
+  --worksheet              with --export-png: a picture for a worksheet, on light
+                           paper with a caption, twice the size
   --peaks FILE             print the peaks of a measured spectrum as CSV
                            (wavelength_nm,height,fwhm_nm), and end
   --identify FILE          print the elements that explain its peaks as CSV
@@ -197,6 +225,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   --frames N               the video frames --peaks and --identify average
                            (default all)
@@ -221,6 +251,8 @@ zdjęcie JPEG lub PNG, film) otwiera na nim okno pomiaru; --live otwiera
 spektroskop na żywo z kamery (nazwa lub numer).
 
   --export-png PLIK        zapisz pasmo widma z podziałką jako PNG i zakończ
+  --measurement PLIK       z --export-png: narysuj pasmo i wykres tego zmierzonego
+                           widma z liniami pierwiastka, tak jak jego okno
   --export-csv PLIK        zapisz linie w widoku jako CSV i zakończ
   --lamp-colour PIERW.     wypisz kolor lampy (#RRGGBB lub none) i zakończ
   --element SYMBOL|LICZBA  pierwiastek (domyślnie H)
@@ -231,6 +263,8 @@ spektroskop na żywo z kamery (nazwa lub numer).
   --exposure 0..100        naświetlenie (domyślnie 50)
   --absorption             ciemne linie na tle białego światła
   --colouring off          widmo w szarościach
+  --worksheet              z --export-png: obraz do karty pracy, na jasnym tle
+                           z podpisem, dwukrotnej wielkości
   --peaks PLIK             wypisz piki widma zmierzonego jako CSV
                            (wavelength_nm,height,fwhm_nm) i zakończ
   --identify PLIK          wypisz jako CSV pierwiastki tłumaczące jego piki
@@ -239,6 +273,8 @@ spektroskop na żywo z kamery (nazwa lub numer).
                            tych pierwiastków (lampa fluorescencyjna: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 kolumny pikseli x
+  --calibration-file PLIK  zastosuj zapisaną kalibrację (zdjęcia tej wielkości)
+  --save-calibration PLIK  zapisz wykonaną kalibrację dla następnego zdjęcia
   --top N                  ilu kandydatów wypisuje --identify (domyślnie 10)
   --frames N               klatki filmu uśredniane przez --peaks i --identify
                            (domyślnie wszystkie)
@@ -267,27 +303,6 @@ bez opcji kalibracji).
         <translation>niezjonizowanego</translation>
     </message>
     <message>
-        <source>singly ionized</source>
-        <translation>zjonizowanego</translation>
-    </message>
-    <message>
-        <source>doubly ionized</source>
-        <translation>podwójnie zjonizowanego</translation>
-    </message>
-    <message>
-        <source>triply ionized</source>
-        <translation>potrójnie zjonizowanego</translation>
-    </message>
-    <message>
-        <source>quadruply ionized</source>
-        <translation>poczwórnie zjonizowanego</translation>
-    </message>
-    <message>
-        <source>1 spectral line of %1 element, with a relative intensity of %2</source>
-        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionized&quot;...), %2: the intensity.</extracomment>
-        <translation>1 linia spektralna pierwiastka %1 o względnym natężeniu %2</translation>
-    </message>
-    <message>
         <source>The wavelength of this line in air is %1</source>
         <translation>Długość fali tej linii w powietrzu wynosi %1</translation>
     </message>
@@ -299,27 +314,38 @@ bez opcji kalibracji).
         <source>Additional information:</source>
         <translation>Dodatkowe informacje:</translation>
     </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>2 to 4 lines</comment>
-        <translation>
-            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>5 lines or more</comment>
-        <translation>
-            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
-            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>You can select and enlarge this area to increase the details.</source>
         <translation>Możesz zaznaczyć i powiększyć ten wycinek w celu zwiększenia rozdzielczości.</translation>
+    </message>
+    <message>
+        <source>singly ionised</source>
+        <translation>zjonizowanego</translation>
+    </message>
+    <message>
+        <source>doubly ionised</source>
+        <translation>podwójnie zjonizowanego</translation>
+    </message>
+    <message>
+        <source>triply ionised</source>
+        <translation>potrójnie zjonizowanego</translation>
+    </message>
+    <message>
+        <source>quadruply ionised</source>
+        <translation>poczwórnie zjonizowanego</translation>
+    </message>
+    <message>
+        <source>1 spectral line of the %1 atom, with a relative intensity of %2</source>
+        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionised&quot;...), %2: the intensity.</extracomment>
+        <translation>1 linia spektralna pierwiastka %1 o względnym natężeniu %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spectral lines with a total relative intensity of %1</source>
+        <translation>
+            <numerusform>%n linia spektralna o względnej sumie natężeń %1</numerusform>
+            <numerusform>%n linie spektralne o względnej sumie natężeń %1</numerusform>
+            <numerusform>%n linii spektralnych o względnej sumie natężeń %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -727,6 +753,18 @@ bez opcji kalibracji).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>To nie jest zwykły plik; zastępowany jest tylko zwykły plik</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>katalog</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>plik ustawień</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>To jest %1 (%2), który program czyta; nie zostanie nadpisany</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -753,30 +791,6 @@ bez opcji kalibracji).
         <translation>|Rysowanie widma wybranego pierwiastka</translation>
     </message>
     <message>
-        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in</source>
-        <translation>Widmo|Strzałki w lewo i w prawo: następna linia, Home i End: pierwsza i ostatnia, Enter: powiększenie</translation>
-    </message>
-    <message>
-        <source>Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
-        <translation>Zapisz obraz...|Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Lines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
-        <translation>Linie w widoku|Tabela linii spektralnych widocznych w bieżącym widoku (Ctrl+L)</translation>
-    </message>
-    <message>
-        <source>Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
-        <translation>Kopiuj obraz|Skopiowanie widma z podziałką do schowka (Ctrl+Shift+C)</translation>
-    </message>
-    <message>
-        <source>Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
-        <translation>Widmo absorpcyjne|Włączanie/wyłączanie widma absorpcyjnego: ciemne linie na tle światła białego (Ctrl+B)</translation>
-    </message>
-    <message>
-        <source>Compare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
-        <translation>Porównanie widm...|Porównanie widm kilku pierwiastków na wspólnej osi (Ctrl+K)</translation>
-    </message>
-    <message>
         <source>| </source>
         <extracomment>The panels&apos; own hint: no tooltip, and a blank status line.</extracomment>
         <translation>| </translation>
@@ -790,20 +804,12 @@ bez opcji kalibracji).
         <translation>Pełne spektrum|Pokazanie pełnego spektrum pierwiastka, również jako tryb domyślny</translation>
     </message>
     <message>
-        <source>Spectrum coloring|Toggle spectrum coloring in the visible light range</source>
-        <translation>Kolorowanie spektrum|Włączanie/wyłączanie kolorowania spektrum w zakresie światła widzialnego</translation>
-    </message>
-    <message>
         <source>Zoom in|Zoom in 2x, or to the selected range</source>
         <translation>Powiększ|Powiększenie spektrum x2 lub do wybranego zakresu</translation>
     </message>
     <message>
         <source>Zoom out|Zoom out 2x</source>
         <translation>Pomniejsz|Zmniejszenie spektrum x2</translation>
-    </message>
-    <message>
-        <source>Spectrum intensity|Set relative spectrum intensity (film exposure)</source>
-        <translation>Natężenie widma|Ustawienie względnego natężenia widma (naświetlenia kliszy)</translation>
     </message>
     <message>
         <source>Options|Program options</source>
@@ -828,11 +834,11 @@ bez opcji kalibracji).
     <message>
         <source>Click to change scale type</source>
         <extracomment>No bar: the tooltip and the status line say the same.</extracomment>
-        <translation>Kliknij by zmnienić typ skali</translation>
+        <translation>Kliknij, by zmienić typ skali</translation>
     </message>
     <message>
         <source>Click to change scale units</source>
-        <translation>Kliknij by znienić jednostki podziałki</translation>
+        <translation>Kliknij, by zmienić jednostki podziałki</translation>
     </message>
     <message>
         <source>Draw the spectrum of the chosen element</source>
@@ -858,16 +864,56 @@ bez opcji kalibracji).
         <translation>Przelacz na polski / Switch to Polish|Switch program interface language to Polish</translation>
     </message>
     <message>
-        <source>Language|The language of the program&apos;s texts</source>
-        <translation>Język|Język tekstów programu</translation>
+        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in; the right button holds the menu&apos;s commands</source>
+        <translation>Widmo|Strzałki w lewo i w prawo: następna linia, Home i End: pierwsza i ostatnia, Enter: powiększenie; prawy przycisk myszy: polecenia menu</translation>
     </message>
     <message>
-        <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
-        <translation>Otwórz zmierzone widmo...|Otwarcie widma z pliku tekstowego albo zdjęcia JPEG lub PNG przez siatkę dyfrakcyjną (Ctrl+O)</translation>
+        <source>&amp;Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
+        <translation>&amp;Zapisz obraz...|Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)</translation>
     </message>
     <message>
-        <source>Live spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
-        <translation>Spektroskop na żywo...|Widmo z kamery lub filmu, uśredniane, kalibrowane i rozpoznawane na bieżąco (Ctrl+Shift+O)</translation>
+        <source>&amp;Language|The language of the program&apos;s texts</source>
+        <translation>&amp;Język|Język tekstów programu</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
+        <translation>Kopiuj o&amp;braz|Skopiowanie widma z podziałką do schowka (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
+        <translation>Widmo &amp;absorpcyjne|Włączanie/wyłączanie widma absorpcyjnego: ciemne linie na tle światła białego (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
+        <translation>Porównaj wi&amp;dma...|Porównanie widm kilku pierwiastków na wspólnej osi (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>&amp;Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
+        <translation>&amp;Otwórz zmierzone widmo...|Otwarcie widma z pliku tekstowego albo zdjęcia JPEG lub PNG przez siatkę dyfrakcyjną (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save lines as CS&amp;V...|Save the table of the lines in view as a CSV file</source>
+        <translation>Zapisz linie jako &amp;CSV...|Zapisanie tabeli linii w widoku do pliku CSV</translation>
+    </message>
+    <message>
+        <source>Spectrum colouring|Toggle spectrum colouring in the visible light range</source>
+        <translation>Kolorowanie spektrum|Włączanie/wyłączanie kolorowania spektrum w zakresie światła widzialnego</translation>
+    </message>
+    <message>
+        <source>Exposure|Set the relative exposure of the spectrum, as of a film</source>
+        <translation>Naświetlenie|Ustawienie względnego naświetlenia widma, jak kliszy</translation>
+    </message>
+    <message>
+        <source>Save &amp;worksheet picture...|Save the spectrum for a worksheet: light paper, a caption, twice the size (Ctrl+Shift+S)</source>
+        <translation>Zapisz obraz do karty p&amp;racy...|Zapisanie widma do karty pracy: jasne tło, podpis, dwukrotna wielkość (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>L&amp;ines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
+        <translation>L&amp;inie w widoku|Tabela linii spektralnych widocznych w bieżącym widoku (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Liv&amp;e spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>&amp;Spektroskop na żywo...|Widmo z kamery lub filmu, uśredniane, kalibrowane i rozpoznawane na bieżąco (Ctrl+Shift+O)</translation>
     </message>
 </context>
 <context>
@@ -976,44 +1022,96 @@ bez opcji kalibracji).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: zdjęcie lub widmo w pikselach potrzebuje kalibracji (--calibrate-with lub --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>numer piksela nie jest liczbą całkowitą następną po poprzedniej</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>to nie jest zwykły plik (folder, potok lub urządzenie)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>plik ma więcej niż %1 bajtów: to nie jest zapisana kalibracja</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>wiersz, który nie ma postaci klucz=wartość</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 podano dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>wartości %1 nie da się odczytać</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>brak %1</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>zapisane przez nowszą wersję programu</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>widmo jest już w nm i nie wymaga kalibracji</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu, a to jest widmo tekstowe, lub odwrotnie</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>zapisaną kalibrację wykonano na zdjęciu innej wielkości (inny aparat lub ustawienie?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>pasmo widma leży poza pasmem zapisanej kalibracji (czy spektroskop się przesunął?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>zapisana kalibracja zawraca w obrębie tego widma</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
     <message>
         <source>band head</source>
-        <translation>band head</translation>
+        <translation>głowica pasma</translation>
     </message>
     <message>
         <source>complex</source>
-        <translation>complex</translation>
+        <translation>linia złożona</translation>
     </message>
     <message>
         <source>line consists of two unresolved lines</source>
-        <translation>line consists of two unresolved lines</translation>
+        <translation>dwie nierozdzielone linie</translation>
     </message>
     <message>
         <source>line is hazy</source>
-        <translation>line is hazy</translation>
+        <translation>linia rozmyta</translation>
     </message>
     <message>
         <source>shaded to longer wavelengths</source>
-        <translation>shaded to longer wavelengths</translation>
-    </message>
-    <message>
-        <source>peturbed by a close line</source>
-        <translation>peturbed by a close line</translation>
+        <translation>cieniowana ku dłuższym falom</translation>
     </message>
     <message>
         <source>easily reversed</source>
-        <translation>easily reversed</translation>
+        <translation>łatwo odwracalna</translation>
     </message>
     <message>
         <source>shaded to shorter wavelengths</source>
-        <translation>shaded to shorter wavelengths</translation>
+        <translation>cieniowana ku krótszym falom</translation>
     </message>
     <message>
         <source>line is wide</source>
-        <translation>line is wide</translation>
+        <translation>linia szeroka</translation>
+    </message>
+    <message>
+        <source>perturbed by a close line</source>
+        <translation>zaburzona przez bliską linię</translation>
     </message>
 </context>
 <context>
@@ -1035,7 +1133,7 @@ bez opcji kalibracji).
         <translation>jednostki: angstremy</translation>
     </message>
     <message>
-        <source>units: nanometers</source>
+        <source>units: nanometres</source>
         <translation>jednostki: nanometry</translation>
     </message>
 </context>
@@ -1065,20 +1163,36 @@ bez opcji kalibracji).
         <translation>niezjonizowanego</translation>
     </message>
     <message>
-        <source>singly ionized</source>
+        <source>singly ionised</source>
         <translation>zjonizowanego</translation>
     </message>
     <message>
-        <source>doubly ionized</source>
+        <source>doubly ionised</source>
         <translation>podwójnie zjonizowanego</translation>
     </message>
     <message>
-        <source>triply ionized</source>
+        <source>triply ionised</source>
         <translation>potrójnie zjonizowanego</translation>
     </message>
     <message>
-        <source>quadruply ionized</source>
+        <source>quadruply ionised</source>
         <translation>poczwórnie zjonizowanego</translation>
+    </message>
+</context>
+<context>
+    <name>StartButton</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The word on the start button&apos;s picture; keep it short (it is drawn in 76 pixels).</extracomment>
+        <translation>Start</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>nm</source>
+        <extracomment>The nanometre&apos;s symbol in this language.</extracomment>
+        <translation>nm</translation>
     </message>
 </context>
 <context>
@@ -1125,6 +1239,68 @@ bez opcji kalibracji).
     </message>
 </context>
 <context>
+    <name>Worksheet</name>
+    <message>
+        <source>common logarithmic scale</source>
+        <translation>skala logarytmiczna dziesiętna</translation>
+    </message>
+    <message>
+        <source>natural logarithmic scale</source>
+        <translation>skala logarytmiczna naturalna</translation>
+    </message>
+    <message>
+        <source>linear scale</source>
+        <translation>skala liniowa</translation>
+    </message>
+    <message>
+        <source>The spectrum of white light</source>
+        <translation>Widmo światła białego</translation>
+    </message>
+    <message>
+        <source>Absorption spectrum of %1</source>
+        <extracomment>%1: the element&apos;s name.</extracomment>
+        <translation>Widmo absorpcyjne: %1</translation>
+    </message>
+    <message>
+        <source>Emission spectrum of %1</source>
+        <translation>Widmo emisyjne: %1</translation>
+    </message>
+    <message>
+        <source>Ionisation stages: %1</source>
+        <extracomment>%1: the ionisation stages shown, as Roman numerals (I neutral, II singly ionised...).</extracomment>
+        <translation>Stopnie jonizacji: %1</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3, %4</source>
+        <extracomment>%1 and %2: the range&apos;s bounds, %3: the unit, %4: the scale (&quot;linear scale&quot;).</extracomment>
+        <translation>Zakres: od %1 do %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <extracomment>%1: the title of the database, in English.</extracomment>
+        <translation>Dane: %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>jest to folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>nie jest to zwykły plik</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>jest większy niż 1 MiB</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Nie można odczytać pliku ustawień %1: %2. Program działa z ustawieniami domyślnymi i ich nie zapisuje.</translation>
+    </message>
+</context>
+<context>
     <name>shell::AboutBox</name>
     <message>
         <source>Questions? Suggestions?       Send the author an e-mail:</source>
@@ -1160,7 +1336,7 @@ bez opcji kalibracji).
     </message>
     <message>
         <source>Lamp colour|The colour a discharge lamp of this element glows, from the visible lines of the ticked stages</source>
-        <translation>Barwa lampy|Barwa świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni</translation>
+        <translation>Kolor lampy|Kolor świecenia lampy wyładowczej z tym pierwiastkiem, z widzialnych linii zaznaczonych stopni</translation>
     </message>
     <message>
         <source>Spectrum|Point at a line with the mouse or the arrow keys to read its description; the view follows the main window</source>
@@ -1255,6 +1431,10 @@ bez opcji kalibracji).
     <message>
         <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
         <translation>(mieszane skale natężeń różnych widm NIST; zwykle tylko I)</translation>
+    </message>
+    <message>
+        <source>Lines in view</source>
+        <translation>Linie w widoku</translation>
     </message>
 </context>
 <context>
@@ -1455,6 +1635,57 @@ bez opcji kalibracji).
         <source>Spectral line description</source>
         <translation>Opis linii spektralnych</translation>
     </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Liczba atomowa</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainMenuBar</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Za&amp;kończ</translation>
+    </message>
+    <message>
+        <source>&amp;Visible spectrum</source>
+        <translation>Spektrum &amp;widzialne</translation>
+    </message>
+    <message>
+        <source>&amp;Full spectrum</source>
+        <translation>Spektrum &amp;pełne</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions...</source>
+        <translation>&amp;Opcje...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;About Iridane...</source>
+        <translation>&amp;O programie Iridane...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom in</source>
+        <translation>Powię&amp;ksz</translation>
+    </message>
+    <message>
+        <source>Zoom o&amp;ut</source>
+        <translation>Po&amp;mniejsz</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainWindow</name>
@@ -1620,10 +1851,6 @@ bez opcji kalibracji).
         <translation>Reszta [nm]</translation>
     </message>
     <message>
-        <source>Rank</source>
-        <translation>Nr</translation>
-    </message>
-    <message>
         <source>Element</source>
         <translation>Pierwiastek</translation>
     </message>
@@ -1642,10 +1869,6 @@ bez opcji kalibracji).
     <message>
         <source>In mixture</source>
         <translation>W mieszaninie</translation>
-    </message>
-    <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Widma (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
@@ -1747,6 +1970,11 @@ bez opcji kalibracji).
         <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
         <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
     </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Widma (%1);;Wszystkie pliki (*)</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsDialog</name>
@@ -1772,10 +2000,6 @@ bez opcji kalibracji).
         <translation>Język</translation>
     </message>
     <message>
-        <source>Darker colors on visibility borderline</source>
-        <translation>Ciemniejsze kolory na granicach widzialności</translation>
-    </message>
-    <message>
         <source>Show clock in lower right hand corner</source>
         <translation>Pokazuj zegarek w prawym dolnym rogu</translation>
     </message>
@@ -1788,16 +2012,8 @@ bez opcji kalibracji).
         <translation>Jednostki podziałki</translation>
     </message>
     <message>
-        <source>nanometers</source>
-        <translation>nanometry</translation>
-    </message>
-    <message>
         <source>Angstroms</source>
         <translation>angstremy</translation>
-    </message>
-    <message>
-        <source>Scale color:</source>
-        <translation>Kolor podziałki:</translation>
     </message>
     <message>
         <source>Logarithmic scale</source>
@@ -1813,36 +2029,35 @@ bez opcji kalibracji).
     </message>
     <message>
         <source>natural (ln)</source>
-        <comment>before the first language switch</comment>
         <translation>naturalny (ln)</translation>
-    </message>
-    <message>
-        <source>natural (ln)</source>
-        <translation>naturalna (ln)</translation>
     </message>
     <message>
         <source>Program language selection</source>
         <translation>Wybór języka programu</translation>
     </message>
     <message>
-        <source>Polish</source>
-        <translation>Polski</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Angielski</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Darker colours at the edges of visibility</source>
+        <translation>Ciemniejsze kolory u granic widzialności</translation>
+    </message>
+    <message>
+        <source>nanometres</source>
+        <translation>nanometry</translation>
+    </message>
+    <message>
+        <source>Scale colour:</source>
+        <translation>Kolor podziałki:</translation>
+    </message>
+    <message>
+        <source>Scale colour</source>
+        <translation>Kolor podziałki</translation>
     </message>
 </context>
 <context>
     <name>shell::SplashScreen</name>
-    <message>
-        <source>Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! Try changing color setting in Control Panel instead.) </source>
-        <translation>Twój komputer pracuje w trybie 256 lub 16 kolorów.  Iridane wymaga trybu TrueColor lub co najmniej 15-bitowego HighColor (32 tysiące kolorów) dla poprawnego funkcjonowania.  Uruchomić program pomimo tego? (Stanowczo nie zalecane! Spróbuj zamiast tego zmienić ustawienia kolorów w Panelu Sterowania.)</translation>
-    </message>
     <message>
         <source>OK.</source>
         <translation>OK.</translation>
@@ -1855,12 +2070,16 @@ bez opcji kalibracji).
         <source>Scanning data file...</source>
         <translation>Skanowanie pliku z danymi...</translation>
     </message>
+    <message>
+        <source>Your computer is working in 256 or 16 colour mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32,768 colours). Run the program anyway? (Definitely not recommended! Try changing the colour setting of your display instead.) </source>
+        <translation>Twój komputer pracuje w trybie 256 lub 16 kolorów. Iridane wymaga trybu TrueColor lub co najmniej 15-bitowego HighColor (32 768 kolorów) dla poprawnego funkcjonowania. Uruchomić program pomimo tego? (Stanowczo nie zalecane! Spróbuj zamiast tego zmienić ustawienia kolorów ekranu.)</translation>
+    </message>
 </context>
 <context>
     <name>shell::ToolBar</name>
     <message>
-        <source>Intensity regulator available after displaying the spectrum</source>
-        <translation>Regulator jasności dostępny po wyświetleniu widma</translation>
+        <source>Exposure control available once the spectrum is drawn</source>
+        <translation>Naświetlenie: dostępne po narysowaniu widma</translation>
     </message>
 </context>
 </TS>

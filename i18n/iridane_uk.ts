@@ -59,6 +59,10 @@
         <source>File: %1</source>
         <translation>Файл: %1</translation>
     </message>
+    <message>
+        <source>The file &apos;catalog.dat&apos; is not a catalogue of spectral lines: record %1 is not a line in the order of the elements.</source>
+        <translation>Файл &apos;catalog.dat&apos; не є каталогом спектральних ліній: запис %1 не є лінією в порядку елементів.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -143,16 +147,36 @@
         <translation>вкажіть --calibrate-with або --calibration, не обидві</translation>
     </message>
     <message>
-        <source>--calibrate-with and --calibration apply to --peaks and --identify</source>
-        <translation>--calibrate-with і --calibration стосуються --peaks і --identify</translation>
-    </message>
-    <message>
         <source>--top applies to --identify</source>
         <translation>--top стосується --identify</translation>
     </message>
     <message>
         <source>%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and pixel columns</source>
         <translation>%1: спектр уже в нм; --calibrate-with і --calibration стосуються фото й стовпців пікселів</translation>
+    </message>
+    <message>
+        <source>give one of --calibrate-with, --calibration and --calibration-file</source>
+        <translation>вкажіть одне з --calibrate-with, --calibration і --calibration-file</translation>
+    </message>
+    <message>
+        <source>--calibration-file and --save-calibration apply to --peaks and --identify</source>
+        <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
+    </message>
+    <message>
+        <source>--measurement applies to --export-png</source>
+        <translation>--measurement стосується --export-png</translation>
+    </message>
+    <message>
+        <source>--calibrate-with and --calibration apply to --peaks, --identify and --measurement</source>
+        <translation>--calibrate-with і --calibration стосуються --peaks, --identify і --measurement</translation>
+    </message>
+    <message>
+        <source>--worksheet applies to --export-png</source>
+        <translation>--worksheet стосується --export-png</translation>
+    </message>
+    <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
     </message>
     <message>
         <source>--live takes only the camera (a name or a number)</source>
@@ -179,6 +203,8 @@ Without options, the program opens its window; with a measured spectrum
 on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
+  --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
+                           and graph with the element&apos;s lines, as its window does
   --export-csv FILE        write the lines in view as CSV, and end
   --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end
   --element SYMBOL|NUMBER  the element (default H)
@@ -189,6 +215,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
   --exposure 0..100        the exposure (default 50)
   --absorption             dark lines on white light
   --colouring off          the spectrum in grey
+  --worksheet              with --export-png: a picture for a worksheet, on light
+                           paper with a caption, twice the size
   --peaks FILE             print the peaks of a measured spectrum as CSV
                            (wavelength_nm,height,fwhm_nm), and end
   --identify FILE          print the elements that explain its peaks as CSV
@@ -197,6 +225,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
                            elements&apos; lines (a fluorescent lamp: Hg)
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
+  --calibration-file FILE  apply a saved calibration (of a photo of that size)
+  --save-calibration FILE  save the calibration made, for the next photo
   --top N                  the candidates --identify prints (default 10)
   --frames N               the video frames --peaks and --identify average
                            (default all)
@@ -221,6 +251,8 @@ column without a calibration option).
 відкриває живий спектроскоп на камері (назва або номер).
 
   --export-png ФАЙЛ        записати смугу спектра зі шкалою як PNG і завершити
+  --measurement ФАЙЛ       з --export-png: намалювати смугу й графік цього
+                           виміряного спектра з лініями елемента, як у його вікні
   --export-csv ФАЙЛ        записати лінії на екрані як CSV і завершити
   --lamp-colour ЕЛЕМЕНТ    вивести колір лампи (#RRGGBB або none) і завершити
   --element СИМВОЛ|НОМЕР   елемент (типово H)
@@ -231,6 +263,8 @@ column without a calibration option).
   --exposure 0..100        експозиція (типово 50)
   --absorption             темні лінії на тлі білого світла
   --colouring off          спектр у сірому
+  --worksheet              з --export-png: зображення для робочого аркуша на
+                           світлому тлі з підписом, подвійного розміру
   --peaks ФАЙЛ             вивести піки виміряного спектра як CSV
                            (wavelength_nm,height,fwhm_nm) і завершити
   --identify ФАЙЛ          вивести елементи, що пояснюють його піки, як CSV
@@ -239,6 +273,8 @@ column without a calibration option).
                            цих елементів (люмінесцентна лампа: Hg)
   --calibration C0,C1[,C2[,C3]]
                            нм = C0 + C1 x + C2 x^2 + C3 x^3 стовпця пікселів x
+  --calibration-file ФАЙЛ  застосувати збережене калібрування (фото того ж розміру)
+  --save-calibration ФАЙЛ  зберегти виконане калібрування для наступного фото
   --top N                  скільки кандидатів виводить --identify (типово 10)
   --frames N               кадри відео, які усереднюють --peaks і --identify
                            (типово всі)
@@ -267,27 +303,6 @@ column without a calibration option).
         <translation>нейтрального</translation>
     </message>
     <message>
-        <source>singly ionized</source>
-        <translation>однократно іонізованого</translation>
-    </message>
-    <message>
-        <source>doubly ionized</source>
-        <translation>двократно іонізованого</translation>
-    </message>
-    <message>
-        <source>triply ionized</source>
-        <translation>трикратно іонізованого</translation>
-    </message>
-    <message>
-        <source>quadruply ionized</source>
-        <translation>чотирикратно іонізованого</translation>
-    </message>
-    <message>
-        <source>1 spectral line of %1 element, with a relative intensity of %2</source>
-        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionized&quot;...), %2: the intensity.</extracomment>
-        <translation>1 спектральна лінія %1 атома з відносною інтенсивністю %2</translation>
-    </message>
-    <message>
         <source>The wavelength of this line in air is %1</source>
         <translation>Довжина хвилі цієї лінії у повітрі становить %1</translation>
     </message>
@@ -299,27 +314,38 @@ column without a calibration option).
         <source>Additional information:</source>
         <translation>Додаткова інформація:</translation>
     </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>2 to 4 lines</comment>
-        <translation>
-            <numerusform>%n спектральна лінія із сумарною відносною інтенсивністю %1</numerusform>
-            <numerusform>%n спектральні лінії із сумарною відносною інтенсивністю %1</numerusform>
-            <numerusform>%n спектральних ліній із сумарною відносною інтенсивністю %1</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n spectral lines with a total relative intensity of %1</source>
-        <comment>5 lines or more</comment>
-        <translation>
-            <numerusform>%n спектральна лінія із сумарною відносною інтенсивністю %1</numerusform>
-            <numerusform>%n спектральні лінії із сумарною відносною інтенсивністю %1</numerusform>
-            <numerusform>%n спектральних ліній із сумарною відносною інтенсивністю %1</numerusform>
-        </translation>
-    </message>
     <message>
         <source>You can select and enlarge this area to increase the details.</source>
         <translation>Можна виділити й збільшити цю ділянку, щоб побачити більше подробиць.</translation>
+    </message>
+    <message>
+        <source>singly ionised</source>
+        <translation>однократно іонізованого</translation>
+    </message>
+    <message>
+        <source>doubly ionised</source>
+        <translation>двократно іонізованого</translation>
+    </message>
+    <message>
+        <source>triply ionised</source>
+        <translation>трикратно іонізованого</translation>
+    </message>
+    <message>
+        <source>quadruply ionised</source>
+        <translation>чотирикратно іонізованого</translation>
+    </message>
+    <message>
+        <source>1 spectral line of the %1 atom, with a relative intensity of %2</source>
+        <extracomment>%1: the stage word (&quot;neutral&quot;, &quot;singly ionised&quot;...), %2: the intensity.</extracomment>
+        <translation>1 спектральна лінія %1 атома з відносною інтенсивністю %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spectral lines with a total relative intensity of %1</source>
+        <translation>
+            <numerusform>%n спектральна лінія із сумарною відносною інтенсивністю %1</numerusform>
+            <numerusform>%n спектральні лінії із сумарною відносною інтенсивністю %1</numerusform>
+            <numerusform>%n спектральних ліній із сумарною відносною інтенсивністю %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -727,6 +753,18 @@ column without a calibration option).
         <source>Not a regular file; only a regular file is replaced</source>
         <translation>Це не звичайний файл; замінюється лише звичайний файл</translation>
     </message>
+    <message>
+        <source>the catalogue</source>
+        <translation>каталог</translation>
+    </message>
+    <message>
+        <source>the settings file</source>
+        <translation>файл налаштувань</translation>
+    </message>
+    <message>
+        <source>This is %1 (%2), which the program reads; it is not written over</source>
+        <translation>Це %1 (%2), який читає програма; його не буде перезаписано</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -753,34 +791,6 @@ column without a calibration option).
         <translation>|Намалювати спектр вибраного елемента</translation>
     </message>
     <message>
-        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in</source>
-        <translation>Спектр|Стрілки ліворуч і праворуч: наступна лінія, Home і End: перша й остання, Enter: збільшення</translation>
-    </message>
-    <message>
-        <source>Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
-        <translation>Зберегти зображення...|Зберегти спектр зі шкалою як зображення PNG (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Language|The language of the program&apos;s texts</source>
-        <translation>Мова|Мова текстів програми</translation>
-    </message>
-    <message>
-        <source>Lines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
-        <translation>Лінії на екрані|Таблиця спектральних ліній, які зараз на екрані (Ctrl+L)</translation>
-    </message>
-    <message>
-        <source>Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
-        <translation>Копіювати зображення|Копіювати спектр зі шкалою в буфер обміну (Ctrl+Shift+C)</translation>
-    </message>
-    <message>
-        <source>Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
-        <translation>Спектр поглинання|Увімкнути або вимкнути спектр поглинання: темні лінії на тлі білого світла (Ctrl+B)</translation>
-    </message>
-    <message>
-        <source>Compare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
-        <translation>Порівняти спектри...|Спектри кількох елементів на спільній осі (Ctrl+K)</translation>
-    </message>
-    <message>
         <source>| </source>
         <extracomment>The panels&apos; own hint: no tooltip, and a blank status line.</extracomment>
         <translation>| </translation>
@@ -794,20 +804,12 @@ column without a calibration option).
         <translation>Повний спектр|Показати повний спектр елемента й зробити це типовим режимом</translation>
     </message>
     <message>
-        <source>Spectrum coloring|Toggle spectrum coloring in the visible light range</source>
-        <translation>Забарвлення спектра|Увімкнути або вимкнути забарвлення спектра у видимому діапазоні</translation>
-    </message>
-    <message>
         <source>Zoom in|Zoom in 2x, or to the selected range</source>
         <translation>Збільшити|Збільшити вдвічі або до виділеного діапазону</translation>
     </message>
     <message>
         <source>Zoom out|Zoom out 2x</source>
         <translation>Зменшити|Зменшити вдвічі</translation>
-    </message>
-    <message>
-        <source>Spectrum intensity|Set relative spectrum intensity (film exposure)</source>
-        <translation>Інтенсивність спектра|Установити відносну інтенсивність спектра (експозицію плівки)</translation>
     </message>
     <message>
         <source>Options|Program options</source>
@@ -862,12 +864,56 @@ column without a calibration option).
         <translation>Przełącz na polski / Перемкнути на польську|Перемкнути мову програми на польську</translation>
     </message>
     <message>
-        <source>Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
-        <translation>Відкрити виміряний спектр...|Відкрити спектр із текстового файлу або фото JPEG чи PNG крізь дифракційну ґратку (Ctrl+O)</translation>
+        <source>Spectrum|Left and Right arrows: next line, Home and End: first and last, Enter: zoom in; the right button holds the menu&apos;s commands</source>
+        <translation>Спектр|Стрілки ліворуч і праворуч: наступна лінія, Home і End: перша й остання, Enter: збільшення; права кнопка миші: команди меню</translation>
     </message>
     <message>
-        <source>Live spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
-        <translation>Живий спектроскоп...|Спектр з камери чи відео, що усереднюється, калібрується й розпізнається на ходу (Ctrl+Shift+O)</translation>
+        <source>&amp;Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)</source>
+        <translation>&amp;Зберегти зображення...|Зберегти спектр зі шкалою як зображення PNG (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>&amp;Language|The language of the program&apos;s texts</source>
+        <translation>&amp;Мова|Мова текстів програми</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)</source>
+        <translation>&amp;Копіювати зображення|Копіювати спектр зі шкалою в буфер обміну (Ctrl+Shift+C)</translation>
+    </message>
+    <message>
+        <source>&amp;Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)</source>
+        <translation>Спектр по&amp;глинання|Увімкнути або вимкнути спектр поглинання: темні лінії на тлі білого світла (Ctrl+B)</translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare spectra...|The spectra of several elements on one axis (Ctrl+K)</source>
+        <translation>Порі&amp;вняти спектри...|Спектри кількох елементів на спільній осі (Ctrl+K)</translation>
+    </message>
+    <message>
+        <source>&amp;Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo through a grating (Ctrl+O)</source>
+        <translation>Ві&amp;дкрити виміряний спектр...|Відкрити спектр із текстового файлу або фото JPEG чи PNG крізь дифракційну ґратку (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Save lines as CS&amp;V...|Save the table of the lines in view as a CSV file</source>
+        <translation>Зберегти лінії як &amp;CSV...|Зберегти таблицю ліній на екрані у файл CSV</translation>
+    </message>
+    <message>
+        <source>Spectrum colouring|Toggle spectrum colouring in the visible light range</source>
+        <translation>Забарвлення спектра|Увімкнути або вимкнути забарвлення спектра у видимому діапазоні</translation>
+    </message>
+    <message>
+        <source>Exposure|Set the relative exposure of the spectrum, as of a film</source>
+        <translation>Експозиція|Установити відносну експозицію спектра, як плівки</translation>
+    </message>
+    <message>
+        <source>Save &amp;worksheet picture...|Save the spectrum for a worksheet: light paper, a caption, twice the size (Ctrl+Shift+S)</source>
+        <translation>Зображення для &amp;робочого аркуша...|Зберегти спектр для робочого аркуша: світле тло, підпис, подвійний розмір (Ctrl+Shift+S)</translation>
+    </message>
+    <message>
+        <source>L&amp;ines in view|A table of the spectral lines in the current view (Ctrl+L)</source>
+        <translation>&amp;Лінії на екрані|Таблиця спектральних ліній, які зараз на екрані (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Liv&amp;e spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>&amp;Живий спектроскоп...|Спектр з камери чи відео, що усереднюється, калібрується й розпізнається на ходу (Ctrl+Shift+O)</translation>
     </message>
 </context>
 <context>
@@ -976,44 +1022,96 @@ column without a calibration option).
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: фото або спектр у пікселях потребує калібрування (--calibrate-with або --calibration)</translation>
     </message>
+    <message>
+        <source>the pixel number is not a whole number one after the last</source>
+        <translation>номер пікселя не є цілим числом, наступним за попереднім</translation>
+    </message>
+    <message>
+        <source>not a regular file (a folder, a pipe or a device)</source>
+        <translation>це не звичайний файл (тека, канал або пристрій)</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes: no saved calibration</source>
+        <translation>файл більший за %1 байтів: це не збережене калібрування</translation>
+    </message>
+    <message>
+        <source>a line that is no key=value</source>
+        <translation>рядок, що не має вигляду ключ=значення</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 вказано двічі</translation>
+    </message>
+    <message>
+        <source>the value of %1 does not read</source>
+        <translation>значення %1 не читається</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translation>бракує %1</translation>
+    </message>
+    <message>
+        <source>saved by a newer version of the program</source>
+        <translation>збережено новішою версією програми</translation>
+    </message>
+    <message>
+        <source>the spectrum is in nm already and needs no calibration</source>
+        <translation>спектр уже в нм і не потребує калібрування</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo and this is a text spectrum, or the other way round</source>
+        <translation>збережене калібрування зроблено на фото, а це текстовий спектр, або навпаки</translation>
+    </message>
+    <message>
+        <source>the saved calibration was made on a photo of another size (another camera or setting?)</source>
+        <translation>збережене калібрування зроблено на фото іншого розміру (інша камера чи налаштування?)</translation>
+    </message>
+    <message>
+        <source>the spectrum&apos;s band lies outside the saved calibration&apos;s band (has the spectroscope moved?)</source>
+        <translation>смуга спектра лежить поза смугою збереженого калібрування (спектроскоп зсунувся?)</translation>
+    </message>
+    <message>
+        <source>the saved calibration turns back within this spectrum</source>
+        <translation>збережене калібрування повертає назад у межах цього спектра</translation>
+    </message>
 </context>
 <context>
     <name>Remark</name>
     <message>
         <source>band head</source>
-        <translation>band head</translation>
+        <translation>кант смуги</translation>
     </message>
     <message>
         <source>complex</source>
-        <translation>complex</translation>
+        <translation>складна</translation>
     </message>
     <message>
         <source>line consists of two unresolved lines</source>
-        <translation>line consists of two unresolved lines</translation>
+        <translation>лінія з двох нерозділених ліній</translation>
     </message>
     <message>
         <source>line is hazy</source>
-        <translation>line is hazy</translation>
+        <translation>лінія розмита</translation>
     </message>
     <message>
         <source>shaded to longer wavelengths</source>
-        <translation>shaded to longer wavelengths</translation>
-    </message>
-    <message>
-        <source>peturbed by a close line</source>
-        <translation>peturbed by a close line</translation>
+        <translation>відтінена в бік довших хвиль</translation>
     </message>
     <message>
         <source>easily reversed</source>
-        <translation>easily reversed</translation>
+        <translation>схильна до самообернення</translation>
     </message>
     <message>
         <source>shaded to shorter wavelengths</source>
-        <translation>shaded to shorter wavelengths</translation>
+        <translation>відтінена в бік коротших хвиль</translation>
     </message>
     <message>
         <source>line is wide</source>
-        <translation>line is wide</translation>
+        <translation>лінія широка</translation>
+    </message>
+    <message>
+        <source>perturbed by a close line</source>
+        <translation>збурена близькою лінією</translation>
     </message>
 </context>
 <context>
@@ -1035,7 +1133,7 @@ column without a calibration option).
         <translation>одиниці: ангстреми</translation>
     </message>
     <message>
-        <source>units: nanometers</source>
+        <source>units: nanometres</source>
         <translation>одиниці: нанометри</translation>
     </message>
 </context>
@@ -1051,11 +1149,11 @@ column without a calibration option).
     </message>
     <message>
         <source>No lines to display with such line type choice and spectrum range.</source>
-        <translation>За такого вибору типів ліній і діапазону спектра немає ліній для показу.</translation>
+        <translation>За такого вибору кратності іонізації і діапазону спектра немає ліній для показу.</translation>
     </message>
     <message>
         <source>No lines to display with such line type choice and spectrum range. Try increasing the range (i.e. zoom out of the spectrum) or choose more line types of the element.</source>
-        <translation>За такого вибору типів ліній і діапазону спектра немає ліній для показу. Спробуйте збільшити діапазон (тобто зменшити спектр) або виберіть більше типів ліній елемента.</translation>
+        <translation>За такого вибору кратності іонізації і діапазону спектра немає ліній для показу. Спробуйте збільшити діапазон (тобто зменшити спектр) або позначте більше кратностей іонізації елемента.</translation>
     </message>
 </context>
 <context>
@@ -1065,20 +1163,36 @@ column without a calibration option).
         <translation>нейтральний</translation>
     </message>
     <message>
-        <source>singly ionized</source>
+        <source>singly ionised</source>
         <translation>однократно іонізований</translation>
     </message>
     <message>
-        <source>doubly ionized</source>
+        <source>doubly ionised</source>
         <translation>двократно іонізований</translation>
     </message>
     <message>
-        <source>triply ionized</source>
+        <source>triply ionised</source>
         <translation>трикратно іонізований</translation>
     </message>
     <message>
-        <source>quadruply ionized</source>
+        <source>quadruply ionised</source>
         <translation>чотирикратно іонізований</translation>
+    </message>
+</context>
+<context>
+    <name>StartButton</name>
+    <message>
+        <source>Start</source>
+        <extracomment>The word on the start button&apos;s picture; keep it short (it is drawn in 76 pixels).</extracomment>
+        <translation>Старт</translation>
+    </message>
+</context>
+<context>
+    <name>Units</name>
+    <message>
+        <source>nm</source>
+        <extracomment>The nanometre&apos;s symbol in this language.</extracomment>
+        <translation>нм</translation>
     </message>
 </context>
 <context>
@@ -1117,11 +1231,73 @@ column without a calibration option).
     </message>
     <message>
         <source>Further zooming in is pointless, and might even be dangerous for the stability of the program. Action cancelled.</source>
-        <translation>Подальше збільшення не має сенсу і навіть може загрожувати стабільності програми. Дію скасовано.</translation>
+        <translation>Далі збільшувати не можна: діапазон уже вужчий за 0,001 одиниці шкали. Дію скасовано.</translation>
     </message>
     <message>
         <source>Zooming into such a small range might be dangerous for the stability of the program. Action cancelled.</source>
-        <translation>Збільшення до такого малого діапазону може загрожувати стабільності програми. Дію скасовано.</translation>
+        <translation>До такого вузького діапазону збільшити не можна. Дію скасовано.</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>common logarithmic scale</source>
+        <translation>десяткова логарифмічна шкала</translation>
+    </message>
+    <message>
+        <source>natural logarithmic scale</source>
+        <translation>натуральна логарифмічна шкала</translation>
+    </message>
+    <message>
+        <source>linear scale</source>
+        <translation>лінійна шкала</translation>
+    </message>
+    <message>
+        <source>The spectrum of white light</source>
+        <translation>Спектр білого світла</translation>
+    </message>
+    <message>
+        <source>Absorption spectrum of %1</source>
+        <extracomment>%1: the element&apos;s name.</extracomment>
+        <translation>Спектр поглинання: %1</translation>
+    </message>
+    <message>
+        <source>Emission spectrum of %1</source>
+        <translation>Спектр випромінювання: %1</translation>
+    </message>
+    <message>
+        <source>Ionisation stages: %1</source>
+        <extracomment>%1: the ionisation stages shown, as Roman numerals (I neutral, II singly ionised...).</extracomment>
+        <translation>Кратність іонізації: %1</translation>
+    </message>
+    <message>
+        <source>Range: %1 to %2 %3, %4</source>
+        <extracomment>%1 and %2: the range&apos;s bounds, %3: the unit, %4: the scale (&quot;linear scale&quot;).</extracomment>
+        <translation>Діапазон: від %1 до %2 %3, %4</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <extracomment>%1: the title of the database, in English.</extracomment>
+        <translation>Дані: %1</translation>
+    </message>
+</context>
+<context>
+    <name>platform::IniStore</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>це не звичайний файл</translation>
+    </message>
+    <message>
+        <source>it is larger than 1 MiB</source>
+        <translation>він більший за 1 МіБ</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2. The program runs on the default settings and does not save them.</source>
+        <translation>Не вдається прочитати файл налаштувань %1: %2. Програма працює з типовими налаштуваннями і не зберігає їх.</translation>
     </message>
 </context>
 <context>
@@ -1250,11 +1426,15 @@ column without a calibration option).
     </message>
     <message>
         <source>The band shows the white-light rainbow, which has no lines: click &apos;Start&apos; to see the element&apos;s spectrum.</source>
-        <translation>Смуга показує веселку білого світла, у якій немає ліній: клацніть «Start», щоб побачити спектр елемента.</translation>
+        <translation>Смуга показує веселку білого світла, у якій немає ліній: клацніть «Старт», щоб побачити спектр елемента.</translation>
     </message>
     <message>
         <source>(mixes the intensity scales of different NIST spectra; stage I alone is the usual)</source>
         <translation>(змішує шкали інтенсивності різних спектрів NIST; зазвичай лише I)</translation>
+    </message>
+    <message>
+        <source>Lines in view</source>
+        <translation>Лінії на екрані</translation>
     </message>
 </context>
 <context>
@@ -1433,7 +1613,7 @@ column without a calibration option).
     <name>shell::LowerPanel</name>
     <message>
         <source>Line type selection</source>
-        <translation>Вибір типу ліній</translation>
+        <translation>Кратність іонізації</translation>
     </message>
     <message>
         <source>Element selection</source>
@@ -1445,7 +1625,7 @@ column without a calibration option).
     </message>
     <message>
         <source>Atomic number:</source>
-        <translation>Атомний номер:</translation>
+        <translation>Порядковий номер:</translation>
     </message>
     <message>
         <source>Symbol:</source>
@@ -1455,12 +1635,63 @@ column without a calibration option).
         <source>Spectral line description</source>
         <translation>Опис спектральних ліній</translation>
     </message>
+    <message>
+        <source>Atomic number</source>
+        <translation>Порядковий номер</translation>
+    </message>
+</context>
+<context>
+    <name>shell::MainMenuBar</name>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>Ви&amp;йти</translation>
+    </message>
+    <message>
+        <source>&amp;Visible spectrum</source>
+        <translation>Видимий &amp;спектр</translation>
+    </message>
+    <message>
+        <source>&amp;Full spectrum</source>
+        <translation>&amp;Повний спектр</translation>
+    </message>
+    <message>
+        <source>O&amp;ptions...</source>
+        <translation>Пара&amp;метри...</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Зміст</translation>
+    </message>
+    <message>
+        <source>&amp;About Iridane...</source>
+        <translation>&amp;Про Iridane...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вигляд</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom in</source>
+        <translation>З&amp;більшити</translation>
+    </message>
+    <message>
+        <source>Zoom o&amp;ut</source>
+        <translation>Зм&amp;еншити</translation>
+    </message>
 </context>
 <context>
     <name>shell::MainWindow</name>
     <message>
         <source>Choose an element, line type(s), and click &apos;Start&apos;</source>
-        <translation>Виберіть елемент і типи ліній та натисніть «Start»</translation>
+        <translation>Виберіть елемент і кратність іонізації та натисніть «Старт»</translation>
     </message>
     <message>
         <source>Spectrum</source>
@@ -1476,7 +1707,7 @@ column without a calibration option).
     </message>
     <message>
         <source>You need to choose at least one of the available spectral line types in order for the program to function properly. Action cancelled.</source>
-        <translation>Щоб програма працювала правильно, виберіть принаймні один із доступних типів спектральних ліній. Дію скасовано.</translation>
+        <translation>Позначте принаймні одну кратність іонізації. Дію скасовано.</translation>
     </message>
     <message>
         <source>Watching the rainbow in a black-and-white mode is slightly pointless...</source>
@@ -1620,10 +1851,6 @@ column without a calibration option).
         <translation>Відхилення [нм]</translation>
     </message>
     <message>
-        <source>Rank</source>
-        <translation>Місце</translation>
-    </message>
-    <message>
         <source>Element</source>
         <translation>Елемент</translation>
     </message>
@@ -1644,10 +1871,6 @@ column without a calibration option).
         <translation>У суміші</translation>
     </message>
     <message>
-        <source>Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)</source>
-        <translation>Спектри (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;Усі файли (*)</translation>
-    </message>
-    <message>
         <source>No spectrum: open a file (Ctrl+O) or drop one on a window</source>
         <translation>Немає спектра: відкрийте файл (Ctrl+O) або перетягніть його на вікно</translation>
     </message>
@@ -1665,11 +1888,11 @@ column without a calibration option).
     </message>
     <message>
         <source>Calibrated automatically: %1 lines matched, RMS %2 nm</source>
-        <translation>Відкалібровано автоматично: збіглося ліній: %1, RMS %2 нм</translation>
+        <translation>Відкалібровано автоматично: зіставлено ліній — %1, СКВ %2 нм</translation>
     </message>
     <message>
         <source>Calibrated by hand: %1 points, RMS %2 nm</source>
-        <translation>Відкалібровано вручну: точок: %1, RMS %2 нм</translation>
+        <translation>Відкалібровано вручну: точок — %1, СКВ %2 нм</translation>
     </message>
     <message>
         <source>Calibration given</source>
@@ -1747,6 +1970,11 @@ column without a calibration option).
         <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
         <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
     </message>
+    <message>
+        <source>Spectra (%1);;All files (*)</source>
+        <extracomment>%1 is the list of file-name patterns, as it is.</extracomment>
+        <translation>Спектри (%1);;Усі файли (*)</translation>
+    </message>
 </context>
 <context>
     <name>shell::OptionsDialog</name>
@@ -1772,10 +2000,6 @@ column without a calibration option).
         <translation>Мова</translation>
     </message>
     <message>
-        <source>Darker colors on visibility borderline</source>
-        <translation>Темніші кольори на межах видимості</translation>
-    </message>
-    <message>
         <source>Show clock in lower right hand corner</source>
         <translation>Показувати годинник справа внизу</translation>
     </message>
@@ -1788,16 +2012,8 @@ column without a calibration option).
         <translation>Одиниці шкали</translation>
     </message>
     <message>
-        <source>nanometers</source>
-        <translation>нанометри</translation>
-    </message>
-    <message>
         <source>Angstroms</source>
         <translation>ангстреми</translation>
-    </message>
-    <message>
-        <source>Scale color:</source>
-        <translation>Колір шкали:</translation>
     </message>
     <message>
         <source>Logarithmic scale</source>
@@ -1813,11 +2029,6 @@ column without a calibration option).
     </message>
     <message>
         <source>natural (ln)</source>
-        <comment>before the first language switch</comment>
-        <translation>натуральний (ln)</translation>
-    </message>
-    <message>
-        <source>natural (ln)</source>
         <translation>натуральний (ln)</translation>
     </message>
     <message>
@@ -1825,24 +2036,28 @@ column without a calibration option).
         <translation>Вибір мови програми</translation>
     </message>
     <message>
-        <source>Polish</source>
-        <translation>Польська</translation>
-    </message>
-    <message>
-        <source>English</source>
-        <translation>Англійська</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Darker colours at the edges of visibility</source>
+        <translation>Темніші кольори на межах видимості</translation>
+    </message>
+    <message>
+        <source>nanometres</source>
+        <translation>нанометри</translation>
+    </message>
+    <message>
+        <source>Scale colour:</source>
+        <translation>Колір шкали:</translation>
+    </message>
+    <message>
+        <source>Scale colour</source>
+        <translation>Колір шкали</translation>
     </message>
 </context>
 <context>
     <name>shell::SplashScreen</name>
-    <message>
-        <source>Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! Try changing color setting in Control Panel instead.) </source>
-        <translation>Ваш комп’ютер працює в режимі 256 або 16 кольорів. Для правильної роботи Iridane потрібен режим TrueColor або принаймні 15-бітний HighColor (32 тисячі кольорів). Усе одно запустити програму? (Категорично не рекомендовано! Краще змініть налаштування кольорів екрана.)</translation>
-    </message>
     <message>
         <source>OK.</source>
         <translation>Готово.</translation>
@@ -1855,12 +2070,16 @@ column without a calibration option).
         <source>Scanning data file...</source>
         <translation>Сканування файлу даних...</translation>
     </message>
+    <message>
+        <source>Your computer is working in 256 or 16 colour mode. For proper functioning Iridane needs TrueColor or at least 15 bit Hi-Color mode (32,768 colours). Run the program anyway? (Definitely not recommended! Try changing the colour setting of your display instead.) </source>
+        <translation>Ваш комп’ютер працює в режимі 256 або 16 кольорів. Для правильної роботи Iridane потрібен режим TrueColor або принаймні 15-бітний HighColor (32 768 кольорів). Усе одно запустити програму? (Категорично не рекомендовано! Краще змініть налаштування кольорів екрана.)</translation>
+    </message>
 </context>
 <context>
     <name>shell::ToolBar</name>
     <message>
-        <source>Intensity regulator available after displaying the spectrum</source>
-        <translation>Регулятор яскравості — після показу спектра</translation>
+        <source>Exposure control available once the spectrum is drawn</source>
+        <translation>Експозиція — після показу спектра</translation>
     </message>
 </context>
 </TS>

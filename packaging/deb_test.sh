@@ -11,7 +11,8 @@ BUILD=$2
 VERSION=$3
 HARDENED=$4
 for tool in dpkg-deb readelf nm git; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+    # Under CI (CI=true) a missing tool fails the test instead of skipping it.
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; [ "${CI:-}" = true ] && exit 1; exit 77; }
 done
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -54,6 +55,34 @@ for program in "$WORK/unpacked/usr/bin/"*; do
         readelf -d "$program" | grep -q 'BIND_NOW' || fail "$name is not linked with -z now"
         readelf -l "$program" | grep -q 'GNU_RELRO' || fail "$name is not linked with -z relro"
         nm -D "$program" | grep -q '__[a-z]*_chk' || fail "$name calls no fortified function"
+        nm -D "$program" | grep -q '__stack_chk_fail' || fail "$name is not built with a stack protector"
     fi
 done
-echo "deb-test: $DEB, the same bytes twice, dated $epoch, hardened: $HARDENED"
+# Debian's own checker: no error and no warning. Under CI it must be there.
+if command -v lintian >/dev/null 2>&1; then
+    lintian --fail-on error,warning --tag-display-limit 0 "$WORK/first/$DEB" > "$WORK/lintian.log" 2>&1 ||
+        fail "lintian: $(cat "$WORK/lintian.log")"
+    [ ! -s "$WORK/lintian.log" ] || echo "lintian: $(cat "$WORK/lintian.log")"
+elif [ "${CI:-}" = true ]; then
+    fail "lintian is not installed"
+else
+    echo "lintian is not installed: not checked"
+fi
+
+# The package installs over an older build: its version is greater, and dpkg
+# takes it as an upgrade (in a root of its own, without the dependencies).
+OLDER="$WORK/older"
+dpkg-deb -R "$WORK/first/$DEB" "$OLDER"
+sed -i "s/^Version: .*/Version: 1.0.5.141/" "$OLDER/DEBIAN/control"
+dpkg-deb -b --root-owner-group "$OLDER" "$WORK/older.deb" >/dev/null
+dpkg --compare-versions "$VERSION" gt 1.0.5.141 || fail "$VERSION is not above the first release 1.0.5.141"
+ROOT=$WORK/root
+mkdir -p "$ROOT/var/lib/dpkg/updates" "$ROOT/var/lib/dpkg/info"
+touch "$ROOT/var/lib/dpkg/status"
+for deb in "$WORK/older.deb" "$WORK/first/$DEB"; do
+    dpkg --root="$ROOT" --force-depends --force-script-chrootless --force-not-root -i "$deb" > "$WORK/dpkg.log" 2>&1 ||
+        fail "dpkg -i $(basename "$deb"): $(tail -5 "$WORK/dpkg.log")"
+done
+installed=$(dpkg-query --admindir="$ROOT/var/lib/dpkg" -W -f='${Version}' iridane)
+[ "$installed" = "$VERSION" ] || fail "after the upgrade dpkg has $installed, not $VERSION"
+echo "deb-test: $DEB, the same bytes twice, dated $epoch, hardened: $HARDENED, installs over 1.0.5.141"

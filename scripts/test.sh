@@ -11,6 +11,9 @@ echo "== build and test"
 IRIDANE_WERROR=ON build_program
 ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 
+echo "== the package: the same bytes from two build folders of different depth"
+sh "$ROOT/packaging/reproducible_test.sh" "$ROOT" "$JOBS"
+
 echo "== unit tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 SAN="$BUILD-sanitize"
 cmake -G Ninja -S "$ROOT" -B "$SAN" -DCMAKE_BUILD_TYPE=Debug -DIRIDANE_SANITIZE=ON -DIRIDANE_BENCH=OFF -DIRIDANE_WERROR=ON \
@@ -25,8 +28,8 @@ echo "== fuzzing the catalogue readers, the line-list reader and the measured-sp
 FUZZ="$BUILD-fuzz"
 CXX=clang++ cmake -G Ninja -S "$ROOT" -B "$FUZZ" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIRIDANE_FUZZ=ON >/dev/null
 cmake --build "$FUZZ" -j "$JOBS"
-# The fuzzing time is shared between the four targets.
-FUZZ_SECONDS=$(( ${IRIDANE_FUZZ_SECONDS:-60} / 4 ))
+# The fuzzing time is shared between the seven targets.
+FUZZ_SECONDS=$(( ${IRIDANE_FUZZ_SECONDS:-60} / 7 ))
 [ "$FUZZ_SECONDS" -ge 1 ] || FUZZ_SECONDS=1
 # fuzz TARGET [SEEDS [DICTIONARY]]: a bounded run on a fresh corpus started from the seeds.
 fuzz() {
@@ -40,4 +43,7 @@ fuzz fuzz_catalogue catalogue_seeds
 fuzz fuzz_line_list line_list_seeds line_list.dict
 fuzz fuzz_text_spectrum text_spectrum_seeds text_spectrum.dict
 fuzz fuzz_photo_band photo_band_seeds
+fuzz fuzz_exif exif_seeds
+fuzz fuzz_photo_file photo_file_seeds
+fuzz fuzz_saved_calibration saved_calibration_seeds
 echo "== all tests passed"

@@ -109,6 +109,10 @@ struct Options {
     QCommandLineOption CalibrateWith{QStringLiteral("calibrate-with"), {}, QStringLiteral("SYMBOLS")};
     QCommandLineOption Calibration{QStringLiteral("calibration"), {}, QStringLiteral("C0,C1")};
     QCommandLineOption Top{QStringLiteral("top"), {}, QStringLiteral("N")};
+    QCommandLineOption CalibrationFile{QStringLiteral("calibration-file"), {}, QStringLiteral("FILE")};
+    QCommandLineOption SaveCalibration{QStringLiteral("save-calibration"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Measurement{QStringLiteral("measurement"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Worksheet{QStringLiteral("worksheet")};
     QCommandLineOption Frames{QStringLiteral("frames"), {}, QStringLiteral("N")};
     QCommandLineOption Start{QStringLiteral("start"), {}, QStringLiteral("SECONDS")};
     QCommandLineOption Live{QStringLiteral("live")};
@@ -116,7 +120,7 @@ struct Options {
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
-                &CalibrateWith, &Calibration, &Top, &Frames, &Start, &Live};
+                &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Measurement, &Worksheet, &Frames, &Start, &Live};
     }
 };
 
@@ -200,6 +204,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             line.Spectrum = *file;
         }
     }
+    const std::optional<std::string> measurement = valueOf(options.Measurement);
+    if (measurement) line.Spectrum = *measurement;
     if (const auto text = valueOf(options.CalibrateWith)) {
         const auto list = ElementList(*text);
         if (!list) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad element list: %1 (symbols or numbers, separated by commas)"),
@@ -212,6 +218,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)"),
                                 QString::fromStdString(*text)));
     }
+    if (const auto file = valueOf(options.CalibrationFile)) line.CalibrationFile = *file;
+    if (const auto file = valueOf(options.SaveCalibration)) line.SaveCalibrationFile = *file;
     if (const auto text = valueOf(options.Top)) {
         if (!ParseWhole(*text, line.Top) || line.Top < 1) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top needs a whole number from 1")));
     }
@@ -267,6 +275,7 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
             return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--exposure needs a whole number from 0 to 100")));
     }
     line.Absorption = parser.isSet(options.Absorption);
+    line.Worksheet = parser.isSet(options.Worksheet);
     if (const auto text = valueOf(options.Colouring)) {
         if (*text != "off") return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--colouring takes only: off")));
         line.ColouringOff = true;
@@ -284,11 +293,23 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
                                                   "--lamp-colour ELEMENT, --peaks FILE or --identify FILE")));
         return {line, {}};
     }
-    const bool measuring = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
+    if (measurement && line.Job != CommandLine::Task::ExportPng)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--measurement applies to --export-png")));
+    const bool measuring =
+        line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify || measurement.has_value();
     if (!line.CalibrateWith.empty() && line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
     if (!measuring && (!line.CalibrateWith.empty() || line.Calibration))
-        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks and --identify")));
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to --peaks, --identify and --measurement")));
+    const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
+    if (calibrations > 1)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give one of --calibrate-with, --calibration and --calibration-file")));
+    if (!measuring && (!line.CalibrationFile.empty() || !line.SaveCalibrationFile.empty()))
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
+    if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
+    if (line.Job != CommandLine::Task::ExportPng && line.Worksheet)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png")));
     if (!measuring && line.VideoOptions)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--frames and --start apply to --peaks and --identify of a video")));
     if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
@@ -315,6 +336,8 @@ std::string CommandLineHelp() {
                "on it; --live opens the live spectroscope on a camera (a name or a number).\n"
                "\n"
                "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
+               "  --measurement FILE       with --export-png: draw this measured spectrum's band\n"
+               "                           and graph with the element's lines, as its window does\n"
                "  --export-csv FILE        write the lines in view as CSV, and end\n"
                "  --lamp-colour ELEMENT    print the lamp colour (#RRGGBB, or none), and end\n"
                "  --element SYMBOL|NUMBER  the element (default H)\n"
@@ -325,6 +348,8 @@ std::string CommandLineHelp() {
                "  --exposure 0..100        the exposure (default 50)\n"
                "  --absorption             dark lines on white light\n"
                "  --colouring off          the spectrum in grey\n"
+               "  --worksheet              with --export-png: a picture for a worksheet, on light\n"
+               "                           paper with a caption, twice the size\n"
                "  --peaks FILE             print the peaks of a measured spectrum as CSV\n"
                "                           (wavelength_nm,height,fwhm_nm), and end\n"
                "  --identify FILE          print the elements that explain its peaks as CSV\n"
@@ -333,6 +358,8 @@ std::string CommandLineHelp() {
                "                           elements' lines (a fluorescent lamp: Hg)\n"
                "  --calibration C0,C1[,C2[,C3]]\n"
                "                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x\n"
+               "  --calibration-file FILE  apply a saved calibration (of a photo of that size)\n"
+               "  --save-calibration FILE  save the calibration made, for the next photo\n"
                "  --top N                  the candidates --identify prints (default 10)\n"
                "  --frames N               the video frames --peaks and --identify average\n"
                "                           (default all)\n"

@@ -23,10 +23,13 @@ struct CommandLine {
     int Exposure = 50;
     bool Absorption = false;  // only on when given: the stored setting never turns it on here
     bool ColouringOff = false;
-    // A measured spectrum: --peaks and --identify read it, the window opens it.
+    bool Worksheet = false;  // --export-png draws the worksheet picture: light paper, a caption, twice the size
+    // A measured spectrum: --peaks and --identify read it, --export-png draws it with --measurement, the window opens it.
     std::string Spectrum;
     std::vector<int> CalibrateWith;  // the reference elements of an automatic calibration
     std::optional<std::array<double, 4>> Calibration;  // C0..C3 of a polynomial given
+    std::string CalibrationFile;      // a saved calibration to apply
+    std::string SaveCalibrationFile;  // where to save the calibration made
     int Top = 10;  // the candidates --identify prints
     // A video's frames: how many to average (0: all) from which second.
     int Frames = 0;

@@ -1,13 +1,17 @@
 #include "app/command_line_run.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <optional>
 
 #include "core/drawing/lamp_colour.h"
 #include "core/measured/csv_rows.h"
+#include "core/measured/saved_calibration.h"
 #include "core/settings/settings.h"
 #include "core/version.h"
 #include "core/view/axis.h"
@@ -19,7 +23,9 @@
 #include "platform/video.h"
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
+#include "session/saved_calibrations.h"
 #include "session/session.h"
+#include "ui/element_names.h"
 #include "ui/measurement_messages.h"
 #include "ui/video_messages.h"
 
@@ -36,9 +42,9 @@ bool PrintAll(const std::string& text) {
     return std::fflush(stdout) == 0 && !std::ferror(stdout);
 }
 
-// --peaks and --identify: the measurement opened, calibrated as the options say, then printed.
-int RunMeasurement(const CommandLine& line, ::session::Session& session,
-                   const std::function<int(const catalogue::Failure&)>& failed) {
+// The measured spectrum opened and calibrated as the options say; an exit code when that fails.
+std::optional<int> OpenMeasurement(const CommandLine& line, ::session::Session& session,
+                                   const std::function<int(const catalogue::Failure&)>& failed) {
     const QString path = QString::fromLocal8Bit(line.Spectrum.c_str());
     if (platform::LooksLikeVideo(path)) {
         auto averaged = platform::AverageVideo(path, line.Frames, line.StartSeconds);
@@ -57,18 +63,32 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
         session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), line.Spectrum);
     }
     const measured::Measurement& measurement = *session.Measurement();
-    if (measurement.InPixels() && line.CalibrateWith.empty() && !line.Calibration) {
+    const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
+    // A picture may show the pixels; numbers need wavelengths.
+    if (measurement.InPixels() && !calibrating && line.Job != CommandLine::Task::ExportPng) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
-    if (!measurement.InPixels() && (!line.CalibrateWith.empty() || line.Calibration)) {
+    if (!measurement.InPixels() && calibrating) {
         const QString text = QCoreApplication::translate(
             "CommandLine", "%1: the spectrum is in nm already; --calibrate-with and --calibration apply to photos and "
                            "pixel columns");
         std::fprintf(stderr, "iridane: %s\n", text.arg(path).toLocal8Bit().constData());
         return ExitBadCommandLine;
     }
-    if (line.Calibration) {
+    if (!line.CalibrationFile.empty()) {
+        const QString file = QString::fromLocal8Bit(line.CalibrationFile.c_str());
+        auto bytes = platform::ReadRegularFile(file, measured::MaxSavedCalibrationBytes);
+        if (const auto* failure = std::get_if<platform::FileFailure>(&bytes))
+            return Fail(MeasuredFileFailureText(file, *failure).toStdString());
+        const auto& read = std::get<std::vector<std::uint8_t>>(bytes);
+        auto saved = measured::ReadSavedCalibration(
+            std::string_view(reinterpret_cast<const char*>(read.data()), read.size()), line.CalibrationFile);
+        if (const auto* failure = std::get_if<measured::SavedCalibrationFailure>(&saved))
+            return Fail(SavedCalibrationFailureText(file, *failure).toStdString());
+        if (const auto mismatch = ::session::ApplySavedCalibration(session, std::get<measured::SavedCalibration>(saved)))
+            return Fail(line.Spectrum + ": " + CalibrationMismatchText(*mismatch).toStdString());
+    } else if (line.Calibration) {
         measured::Polynomial polynomial;
         polynomial.C = *line.Calibration;
         if (!session.SetCalibration(polynomial))
@@ -80,7 +100,23 @@ int RunMeasurement(const CommandLine& line, ::session::Session& session,
         if (result.Status != measured::AutoStatus::Ok)
             return Fail(line.Spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
     }
+    if (!line.SaveCalibrationFile.empty()) {
+        const QString file = QString::fromLocal8Bit(line.SaveCalibrationFile.c_str());
+        const auto saved = measured::CalibrationToSave(measurement, QFileInfo(file).completeBaseName().toStdString(),
+                                                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+        if (!saved) return Fail(line.SaveCalibrationFile + ": " + NeedsCalibrationText(path).toStdString());
+        const QString error =
+            exporting::WriteAtomically(file, QByteArray::fromStdString(measured::WriteSavedCalibration(*saved)));
+        if (!error.isEmpty()) return Fail(line.SaveCalibrationFile + ": " + error.toStdString());
+    }
+    return std::nullopt;
+}
 
+// --peaks and --identify: the measurement opened, calibrated, then printed.
+int RunMeasurement(const CommandLine& line, ::session::Session& session,
+                   const std::function<int(const catalogue::Failure&)>& failed) {
+    if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
+    const measured::Measurement& measurement = *session.Measurement();
     std::string text;
     if (line.Job == CommandLine::Task::Peaks) {
         text = measured::PeakCsvHeader() + '\n';
@@ -146,9 +182,28 @@ int RunCommandLine(const CommandLine& line, const StartupEnvironment& environmen
     const QString path = QString::fromLocal8Bit(line.File.c_str());
     const QString element = exporting::EnglishElementText(line.Z);
     QString error;
-    if (line.Job == CommandLine::Task::ExportPng) {
+    if (line.Job == CommandLine::Task::ExportPng && !line.Spectrum.empty()) {
+        // The measurement window's picture: band, graph and the element's lines over the same view.
+        if (const auto exit = OpenMeasurement(line, session, failed)) return *exit;
+        QImage picture(drawing::BandWidth, drawing::MeasurementPictureRows, QImage::Format_RGB32);
+        platform::QtCanvas pictureCanvas(picture);
+        session.DrawMeasurement(pictureCanvas);
+        exporting::PictureTexts texts = exporting::PictureTextsOf(
+            session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short));
+        const QString file = QFileInfo(QString::fromLocal8Bit(line.Spectrum.c_str())).fileName();
+        for (auto& [name, value] : texts) {
+            if (name == QLatin1String("Title")) value = QStringLiteral("Iridane: measured spectrum ") + file + QStringLiteral(" with ") + element;
+            if (name == QLatin1String("Spectrum")) value = QStringLiteral("measured");
+        }
+        error = exporting::WritePicture(path, picture, texts);
+    } else if (line.Job == CommandLine::Task::ExportPng) {
+        const QImage picture =
+            line.Worksheet
+                ? exporting::WorksheetPicture(band, session.Pass().Ruler,
+                                              exporting::WorksheetCaption(session, ElementName(line.Z).trimmed()))
+                : exporting::SpectrumPicture(band, 1.0);
         error = exporting::WritePicture(
-            path, exporting::SpectrumPicture(band, 1.0),
+            path, picture,
             exporting::PictureTextsOf(session, element, QStringLiteral("Iridane ") + QString::fromLatin1(version::Short)));
     } else {
         std::vector<catalogue::SpectralLine> rows = exporting::LinesDrawn(

@@ -10,6 +10,7 @@
 #include <exception>
 #include <vector>
 
+#include "export/atomic_file.h"
 #include "platform/artwork.h"
 #include "platform/data_paths.h"
 #include "platform/dialogs.h"
@@ -39,12 +40,16 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     : store_(store), dialogs_(dialogs) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
     QApplication::setWindowIcon(platform::ApplicationWindowIcon());
+    Settings settings;
+    RestoreSettings(settings, store);
+    // The first start's question comes before any window: its buttons (Qt's own
+    // texts) speak the system's language, English unless that is Polish.
+    SetInterfaceLanguage(environment.SystemLanguage == Language::Polish ? Language::Polish : Language::English);
+    const std::optional<Language> language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
     // The windows are built in Polish, the language they were designed in; the
     // start-up sequence switches to the stored language.
     SetInterfaceLanguage(Language::Polish);
     languageSwitchesAtStart_ = LanguageSwitchCount();
-    Settings settings;
-    RestoreSettings(settings, store);
     session_ = std::make_unique<::session::Session>(
         settings, ::session::CatalogueSource{environment.CatalogPath, environment.CataloguePlacesLooked},
         ::session::QtEnvironment());
@@ -52,7 +57,7 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     main_->setExitHandler(environment.Exit);
     main_->attach(*this);
     splash_ = std::make_unique<SplashScreen>();
-    runStartup(environment);
+    runStartup(environment, language);
     if (!main_->isVisible()) return;
     if (liveCamera) {
         LiveWindow& window = live();
@@ -73,7 +78,7 @@ bool Program::designTexts() const { return LanguageSwitchCount() == languageSwit
 
 OptionsDialog& Program::options() {
     if (!options_) {
-        options_ = std::make_unique<OptionsDialog>(*session_, store_, dialogs_, designTexts());
+        options_ = std::make_unique<OptionsDialog>(*session_, store_, dialogs_);
         options_->setMainWindow(*main_);
     }
     return *options_;
@@ -114,22 +119,22 @@ LiveWindow& Program::live() {
 
 void Program::saveSettings() { SaveSettings(session_->Settings(), store_, dialogs_); }
 
-void Program::runStartup(const StartupEnvironment& environment) {
-    Settings settings = session_->Settings();
-    const std::optional<Language> language = ReadStoredLanguage(settings, store_, dialogs_, environment.SystemLanguage);
+void Program::runStartup(const StartupEnvironment& environment, std::optional<Language> language) {
     if (!language) {
         environment.Exit(ExitFailure);
         return;
     }
-    session_->SetSettings(settings);
     if (*language != InterfaceLanguage()) SetInterfaceLanguage(*language);
+    // Said once, in the run's language; the run goes on with the defaults.
+    if (const std::string fault = store_.Fault(); !fault.empty())
+        dialogs_.MessageBox(fault, WarningCaption().toStdString(), Icon::Warning, Buttons::Ok);
     if (environment.ScreenDepth < MinimumTrueColourDepth) {
         const Answer answer = dialogs_.MessageBox(
             QCoreApplication::translate(
                 "shell::SplashScreen",
-                "Your computer is working in 256 or 16 color mode. For proper functioning Iridane needs TrueColor or at "
-                "least 15 bit Hi-Color mode (32 thousand colors). Run the program anyway? (Definitely not recommended! "
-                "Try changing color setting in Control Panel instead.) ")
+                "Your computer is working in 256 or 16 colour mode. For proper functioning Iridane needs TrueColor or at "
+                "least 15 bit Hi-Color mode (32,768 colours). Run the program anyway? (Definitely not recommended! "
+                "Try changing the colour setting of your display instead.) ")
                 .toStdString(),
             WarningCaption().toStdString(), Icon::Warning, Buttons::YesNo);
         if (answer != Answer::Yes) {
@@ -207,6 +212,12 @@ void ReportNoPlatformPlugin(QtMsgType type, const QMessageLogContext& context, c
     std::_Exit(ExitFailure);
 }
 
+// No export of the run writes over what it reads.
+void ProtectInputs(const std::string& catalogue, const platform::IniStore& store) {
+    exporting::ProtectInput(QString::fromLocal8Bit(catalogue.c_str()), QCoreApplication::translate("Export", "the catalogue"));
+    exporting::ProtectInput(QString::fromStdString(store.Path()), QCoreApplication::translate("Export", "the settings file"));
+}
+
 // A run without windows speaks the stored language, else the locale's.
 Language CommandLineLanguage(const KeyValueStore& store) {
     return StoredLanguage(store).value_or(LanguageOfLocale(QLocale::system().name().toStdString()));
@@ -220,7 +231,9 @@ int RunWithoutWindows(int argc, char** argv, const CommandLine& line) {
     QGuiApplication::setFont(platform::WindowFont());
     const platform::IniStore store;
     SetInterfaceLanguage(CommandLineLanguage(store));
+    if (const std::string fault = store.Fault(); !fault.empty()) std::fprintf(stderr, "iridane: %s\n", fault.c_str());
     const platform::CatalogueLocation location = platform::FindCatalogue();
+    ProtectInputs(location.Path, store);
     const StartupEnvironment environment{location.Path, 24, {}, location.PlacesLooked};
     return RunCommandLine(line, environment, store);
 }
@@ -261,6 +274,7 @@ int RunProgram(int argc, char** argv) {
     platform::IniStore store;
     const QScreen* screen = QGuiApplication::primaryScreen();
     const platform::CatalogueLocation location = platform::FindCatalogue();
+    ProtectInputs(location.Path, store);
     const StartupEnvironment environment{location.Path, screen ? screen->depth() : 24,
                                          [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
                                          LanguageOfLocale(QLocale::system().name().toStdString())};

@@ -57,7 +57,8 @@ public:
     ::session::Session& session() { return *session_; }
 
 private:
-    void runStartup(const StartupEnvironment& environment);
+    // language: the one the first start chose or the store held; none when it could not be kept.
+    void runStartup(const StartupEnvironment& environment, std::optional<Language> language);
     // No language switch since the run began: windows made now show their design-time texts.
     bool designTexts() const;
 

@@ -15,7 +15,15 @@ namespace exporting {
 // target, and an existing file keeps its permissions. Returns the error text,
 // empty on success; on failure the previous file is intact. write returns its
 // own error text, empty when it wrote everything; the device's error wins.
+// A target that is the same file (device and inode, whatever the name) as one
+// the run reads (see ProtectInput) is refused: an export never replaces its
+// own input.
 QString WriteAtomically(const QString& path, const std::function<QString(QIODevice&)>& write);
 QString WriteAtomically(const QString& path, const QByteArray& bytes);
+
+// Names a file the run reads (the catalogue, the settings file, a measured
+// spectrum, a calibration): no export of this process writes over it. role
+// says what it is to the user ("the catalogue"), in the interface language.
+void ProtectInput(const QString& path, const QString& role);
 
 }  // namespace exporting

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
+
+#include "core/drawing/ruler.h"
 
 namespace session {
 class Session;
@@ -17,6 +20,20 @@ using PictureTexts = std::vector<std::pair<QString, QString>>;
 // The strip's band and ruler at the device pixel ratio: each backing pixel
 // becomes a square of ratio x ratio (none at ratio 1), and the image carries the ratio.
 QImage SpectrumPicture(const QImage& backing, qreal devicePixelRatio);
+
+// How much larger than the strip a worksheet picture is drawn.
+constexpr int WorksheetScale = 2;
+
+// The caption of a worksheet picture in the interface language: what is shown
+// (the element by elementName, or the white-light rainbow), its stages, the
+// range with its units and scale, and where the figures come from.
+QStringList WorksheetCaption(const session::Session& session, const QString& elementName);
+
+// A picture for a worksheet: on light paper the caption, the strip's band as it
+// is drawn, and under it the ruler of the view drawn again in dark ink; all of it
+// at scale times the strip's size. strip is the band with its ruler (BandWidth x BandHeight).
+QImage WorksheetPicture(const QImage& strip, const drawing::RulerInput& ruler, const QStringList& caption,
+                        int scale = WorksheetScale);
 
 // "<symbol>-<left>-<right><unit>.png", the bounds rounded to 3 decimals; the
 // unit is "nm" or "A" so that the name stays plain ASCII.

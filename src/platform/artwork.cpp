@@ -1,6 +1,7 @@
 #include "platform/artwork.h"
 
 #include <QConicalGradient>
+#include <QFontMetricsF>
 #include <QFont>
 #include <QImage>
 #include <QLinearGradient>
@@ -275,7 +276,7 @@ void DrawScrollArrow(QPainter& painter, QSize size, bool left) {
         QPolygonF{QPointF(tip, middle), QPointF(base, middle - 12), QPointF(base, middle + 12)});
 }
 
-void DrawStart(QPainter& painter) {
+void DrawStart(QPainter& painter, const QString& word) {
     const QPolygonF play{QPointF(12, 14), QPointF(38, 28.5), QPointF(12, 43)};
     QLinearGradient fill(0, 14, 0, 43);
     fill.setColorAt(0, QColor(110, 230, 110));
@@ -283,9 +284,13 @@ void DrawStart(QPainter& painter) {
     painter.setBrush(fill);
     painter.setPen(QPen(QColor(10, 80, 20), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPolygon(play);
-    painter.setFont(BoldFont(24));
+    const QRectF caption(42, 0, 76, 57);
+    // A longer word of another language takes a smaller face rather than leave the button.
+    int size = 24;
+    while (size > 10 && QFontMetricsF(BoldFont(size)).horizontalAdvance(word) > caption.width()) --size;
+    painter.setFont(BoldFont(size));
     painter.setPen(QColor(20, 30, 60));
-    painter.drawText(QRectF(42, 0, 76, 57), Qt::AlignCenter, QStringLiteral("Start"));
+    painter.drawText(caption, Qt::AlignCenter, word);
 }
 
 QSize GlyphSize(Glyph glyph) {
@@ -362,7 +367,9 @@ QImage WithLightRim(const QImage& glyph) {
 
 }  // namespace
 
-QPixmap GlyphPixmap(Glyph glyph) {
+QPixmap GlyphPixmap(Glyph glyph) { return GlyphPixmap(glyph, QStringLiteral("Start")); }
+
+QPixmap GlyphPixmap(Glyph glyph, const QString& startWord) {
     const QSize size = GlyphSize(glyph);
     QImage image = BlankImage(size);
     {
@@ -406,7 +413,7 @@ QPixmap GlyphPixmap(Glyph glyph) {
             DrawScrollArrow(painter, size, false);
             break;
         case Glyph::Start:
-            DrawStart(painter);
+            DrawStart(painter, startWord);
             break;
         }
     }

@@ -25,6 +25,8 @@ enum class Glyph {
     Start,            // 121 x 57
 };
 QPixmap GlyphPixmap(Glyph glyph);
+// The start button's picture carries a word of the interface language ("Start" above).
+QPixmap GlyphPixmap(Glyph glyph, const QString& startWord);
 
 QPixmap TitleArtwork();                     // the tool bar's title, 137 x 25
 QPixmap PanelPicture();                     // the lower panel's picture, 193 x 40

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <algorithm>
 
 #include "core/catalogue/record.h"
@@ -23,12 +24,30 @@ QString InstalledData(const QString& programFolder) {
     return InFolder(programFolder, QString::fromLatin1(InstalledDataFromProgram));
 }
 
+// A menu launch starts in the home folder (or the root): a file there named
+// like the catalogue was not put there for this program.
+bool IsStartedByHand(const QString& workingFolder, const QString& homeFolder) {
+    const QString working = QDir::cleanPath(QDir(workingFolder).absolutePath());
+    return working != QDir::rootPath() && (homeFolder.isEmpty() || working != QDir::cleanPath(QDir(homeFolder).absolutePath()));
+}
+
 }  // namespace
 
-CatalogueLocation FindCatalogue(const QString& workingFolder, const QString& programFolder) {
+QString UserDataFolder() {
+    QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // Qt takes a relative XDG_DATA_HOME as it is; the XDG rules say to ignore it.
+    if (data.isEmpty() || QDir::isRelativePath(data)) data = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir::cleanPath(data + QStringLiteral("/iridane"));
+}
+
+CatalogueLocation FindCatalogue(const QString& workingFolder, const QString& programFolder, const QString& homeFolder,
+                                const QString& userDataFolder) {
     const QString name = QString::fromLatin1(catalogue::CatalogFileName);
-    const QString candidates[] = {InFolder(workingFolder, name), InFolder(InstalledData(programFolder), name),
-                                  InFolder(programFolder, name)};
+    std::vector<QString> candidates;
+    if (IsStartedByHand(workingFolder, homeFolder)) candidates.push_back(InFolder(workingFolder, name));
+    if (!userDataFolder.isEmpty()) candidates.push_back(InFolder(userDataFolder, name));
+    candidates.push_back(InFolder(InstalledData(programFolder), name));
+    candidates.push_back(InFolder(programFolder, name));
     CatalogueLocation location;
     for (const QString& candidate : candidates) {
         // Anything of that name counts, a broken file too: its open reports what is wrong with it.
@@ -43,7 +62,7 @@ CatalogueLocation FindCatalogue(const QString& workingFolder, const QString& pro
 }
 
 CatalogueLocation FindCatalogue() {
-    return FindCatalogue(QDir::currentPath(), QCoreApplication::applicationDirPath());
+    return FindCatalogue(QDir::currentPath(), QCoreApplication::applicationDirPath(), QDir::homePath(), UserDataFolder());
 }
 
 QString ResourceDir(const QString& programFolder) {

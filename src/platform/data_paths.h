@@ -17,11 +17,17 @@ struct CatalogueLocation {
     std::vector<std::string> PlacesLooked;  // every place tried, when none of them held a catalogue
 };
 
-// The catalogue of the working folder first, so that one's own wins; then the
-// installed one; then the one beside the executable. When there is none, the
-// working folder's (whose open then fails as it always did) and the places looked.
-CatalogueLocation FindCatalogue(const QString& workingFolder, const QString& programFolder);
-CatalogueLocation FindCatalogue();  // from the current folder and the running executable's
+// The catalogue of the working folder first, so that one's own wins, but only
+// for a run started there by hand: not when the working folder is the home
+// folder or the root, where a menu launch starts. Then the user's own in
+// userDataFolder, the installed one, and the one beside the executable. When
+// there is none, the first place's (whose open then fails) and the places looked.
+CatalogueLocation FindCatalogue(const QString& workingFolder, const QString& programFolder,
+                                const QString& homeFolder = {}, const QString& userDataFolder = {});
+// From the current folder, the running executable's, the home folder and UserDataFolder().
+CatalogueLocation FindCatalogue();
+// $XDG_DATA_HOME/iridane (~/.local/share/iridane when unset or relative).
+QString UserDataFolder();
 
 // The folder of the pictures and help pages: beside the executable, else the
 // installed one; the first when neither exists, so that what is missing is named there.

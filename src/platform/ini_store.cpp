@@ -1,13 +1,20 @@
 #include "platform/store.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -64,14 +71,15 @@ QByteArray KeyOf(const QByteArray& line) {
     return equals < 0 ? QByteArray() : line.left(equals).trimmed();
 }
 
-// The stored text with the values set in the Settings section; every other
-// line, of this section or of others, is kept as it was.
-QByteArray WithValues(const QByteArray& stored,
-                      const std::vector<std::pair<std::string, std::string>>& values) {
+// The stored text with the changed values set and the kept ones added where
+// the Settings section lacks them; every other line, of this section or of
+// others, is kept as it was.
+QByteArray WithValues(const QByteArray& stored, const shell::StoredValues& changed, const shell::StoredValues& kept) {
     QList<QByteArray> lines = stored.split('\n');
     if (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
-    std::vector<bool> written(values.size(), false);
+    std::vector<bool> changedWritten(changed.size(), false);
+    std::vector<bool> keptFound(kept.size(), false);
     qsizetype sectionEnd = -1;
     bool inSection = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -89,18 +97,31 @@ QByteArray WithValues(const QByteArray& stored,
         if (!line.trimmed().isEmpty())
             sectionEnd = i + 1;
         const QByteArray key = KeyOf(line);
-        for (std::size_t v = 0; v < values.size(); ++v) {
-            if (key == QByteArray::fromStdString(values[v].first)) {
-                lines[i] = key + '=' + EscapedValue(values[v].second);
-                written[v] = true;
+        for (std::size_t v = 0; v < changed.size(); ++v) {
+            if (key == QByteArray::fromStdString(changed[v].first)) {
+                lines[i] = key + '=' + EscapedValue(changed[v].second);
+                changedWritten[v] = true;
             }
+        }
+        for (std::size_t v = 0; v < kept.size(); ++v) {
+            if (key == QByteArray::fromStdString(kept[v].first))
+                keptFound[v] = true;
         }
     }
     QList<QByteArray> added;
-    for (std::size_t v = 0; v < values.size(); ++v) {
-        if (!written[v])
-            added.append(QByteArray::fromStdString(values[v].first) + '=' + EscapedValue(values[v].second));
+    const auto add = [&added](const std::pair<std::string, std::string>& value) {
+        added.append(QByteArray::fromStdString(value.first) + '=' + EscapedValue(value.second));
+    };
+    for (std::size_t v = 0; v < changed.size(); ++v) {
+        if (!changedWritten[v])
+            add(changed[v]);
     }
+    for (std::size_t v = 0; v < kept.size(); ++v) {
+        if (!keptFound[v])
+            add(kept[v]);
+    }
+    if (added.isEmpty() && std::find(changedWritten.begin(), changedWritten.end(), true) == changedWritten.end())
+        return stored;
     if (sectionEnd < 0) {
         if (!lines.isEmpty() && !lines.back().trimmed().isEmpty())
             lines.append(QByteArray());
@@ -157,17 +178,116 @@ QByteArray WithoutByteOrderMark(QByteArray text) {
     return text;
 }
 
-// The lines of the file without their line ends; none when it cannot be read.
-QList<QByteArray> StoredLines(const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QByteArray> lines = WithoutByteOrderMark(file.readAll()).split('\n');
+// What reading the file gave: its text, or that it is absent, or why it cannot be read.
+struct FileRead {
+    bool Absent = false;
+    QByteArray Text;
+    IniStore::ReadFault Fault = IniStore::ReadFault::None;
+    int Error = 0;
+};
+
+// Only a regular file of bounded size is read, and it is opened without
+// blocking: a FIFO, a device or a folder in its place would hang the run or
+// fill its memory.
+FileRead ReadStoreFile(const std::string& path) {
+    FileRead read;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        // Also a path below a regular file: nothing can be stored there, so nothing is.
+        if (errno == ENOENT || errno == ENOTDIR)
+            read.Absent = true;
+        else
+            read.Fault = IniStore::ReadFault::System, read.Error = errno;
+        return read;
+    }
+    const auto refuse = [&read](IniStore::ReadFault fault, int error = 0) {
+        read.Fault = fault;
+        read.Error = error;
+        read.Text.clear();
+        return read;
+    };
+    if (S_ISDIR(info.st_mode))
+        return refuse(IniStore::ReadFault::Folder);
+    if (!S_ISREG(info.st_mode))
+        return refuse(IniStore::ReadFault::NotRegular);
+    if (info.st_size > IniStore::MaxFileSize)
+        return refuse(IniStore::ReadFault::TooLarge);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return refuse(IniStore::ReadFault::System, errno);
+    // The file may have been replaced between the two looks.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return refuse(IniStore::ReadFault::NotRegular);
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            ::close(fd);
+            return refuse(IniStore::ReadFault::System, error);
+        }
+        if (got == 0)
+            break;
+        read.Text.append(buffer, got);
+        if (read.Text.size() > IniStore::MaxFileSize) {
+            ::close(fd);
+            return refuse(IniStore::ReadFault::TooLarge);
+        }
+    }
+    ::close(fd);
+    read.Text = WithoutByteOrderMark(read.Text);
+    return read;
+}
+
+// The lines of a text without their line ends.
+QList<QByteArray> LinesOf(const QByteArray& text) {
+    QList<QByteArray> lines = text.split('\n');
     for (QByteArray& line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
     }
     return lines;
+}
+
+// The values of the Settings section; a name stored twice: its last line counts.
+std::map<std::string, std::string> SectionValues(const QByteArray& text) {
+    std::map<std::string, std::string> values;
+    bool inSection = false;
+    for (const QByteArray& line : LinesOf(text)) {
+        if (IsSectionHeader(line)) {
+            inSection = line.trimmed() == SectionHeader;
+        } else if (inSection) {
+            const QByteArray key = KeyOf(line);
+            if (!key.isEmpty())
+                values[key.toStdString()] = UnescapedValue(line.mid(line.indexOf('=') + 1));
+        }
+    }
+    return values;
+}
+
+std::optional<std::string> Lookup(const std::map<std::string, std::string>& values, const std::string& name) {
+    const auto found = values.find(name);
+    return found == values.end() ? std::nullopt : std::optional<std::string>(found->second);
+}
+
+QString FaultReason(IniStore::ReadFault fault, int error) {
+    switch (fault) {
+    case IniStore::ReadFault::Folder:
+        return QCoreApplication::translate("platform::IniStore", "it is a folder");
+    case IniStore::ReadFault::NotRegular:
+        return QCoreApplication::translate("platform::IniStore", "it is not a regular file");
+    case IniStore::ReadFault::TooLarge:
+        return QCoreApplication::translate("platform::IniStore", "it is larger than 1 MiB");
+    case IniStore::ReadFault::System:
+        return QString::fromLocal8Bit(std::strerror(error));
+    case IniStore::ReadFault::None:
+        break;
+    }
+    return {};
 }
 
 }  // namespace
@@ -187,57 +307,89 @@ std::string IniStore::StorePath() {
 // Looks for the header itself: a section without values still exists, as an
 // empty registry key does.
 bool IniStore::SectionExists() const {
-    const QList<QByteArray> lines = StoredLines(path_);
+    const QList<QByteArray> lines = LinesOf(ReadStoreFile(path_).Text);
     return std::any_of(lines.begin(), lines.end(),
                        [](const QByteArray& line) { return line.trimmed() == SectionHeader; });
 }
 
-// A name stored twice: its last line counts.
 std::optional<std::string> IniStore::Value(const std::string& name) const {
-    const QByteArray key = QByteArray::fromStdString(name);
-    std::optional<std::string> value;
-    bool inSection = false;
-    for (const QByteArray& line : StoredLines(path_)) {
-        if (IsSectionHeader(line))
-            inSection = line.trimmed() == SectionHeader;
-        else if (inSection && KeyOf(line) == key)
-            value = UnescapedValue(line.mid(line.indexOf('=') + 1));
-    }
-    return value;
+    Load();
+    return Lookup(SectionValues(ReadStoreFile(path_).Text), name);
 }
 
-std::string IniStore::Write(const std::vector<std::pair<std::string, std::string>>& values) {
+std::optional<std::string> IniStore::LoadedValue(const std::string& name) const {
+    Load();
+    return Lookup(loaded_, name);
+}
+
+void IniStore::Load() const {
+    if (isLoaded_)
+        return;
+    isLoaded_ = true;
+    const FileRead read = ReadStoreFile(path_);
+    fault_ = read.Fault;
+    error_ = read.Error;
+    loaded_ = SectionValues(read.Text);
+}
+
+std::string IniStore::Fault() const {
+    Load();
+    if (fault_ == ReadFault::None)
+        return {};
+    return QCoreApplication::translate("platform::IniStore",
+                                       "The settings file %1 cannot be read: %2. The program runs on the default "
+                                       "settings and does not save them.")
+        .arg(QString::fromStdString(path_), FaultReason(fault_, error_))
+        .toStdString();
+}
+
+std::string IniStore::Update(const shell::StoredValues& changed, const shell::StoredValues& kept) {
+    Load();
+    // What cannot be read is not written over: it may be the user's file.
+    if (fault_ != ReadFault::None)
+        return {};
     const QString path = QString::fromStdString(path_);
     const QFileInfo previous(path);
     const auto failure = [&path](const QString& reason) {
         return QStringLiteral("Cannot save the settings to %1: %2.").arg(path, reason).toStdString();
     };
-    QByteArray text;
-    if (previous.exists()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return failure(file.errorString());
-        text = WithoutByteOrderMark(file.readAll());
-    }
-    text = WithValues(text, values);
-
     if (!QDir().mkpath(previous.absolutePath()))
         return failure(QStringLiteral("the folder %1 cannot be created").arg(previous.absolutePath()));
-    // QSaveFile writes a temporary file and renames it over the old one, so a
-    // process killed half-way leaves the last complete save. Its own check
-    // misses a short write (a full disk, a file-size limit), hence the size check.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(file.errorString());
-    if (file.write(text) != text.size() || file.size() != text.size()) {
-        const QString reason = file.error() == QFileDevice::NoError
-                                   ? QStringLiteral("the file could not be written whole")
-                                   : file.errorString();
-        file.cancelWriting();
-        return failure(reason);
+    // Another instance saves through the same file: the lock spans the read
+    // and the write, so that neither undoes what the other wrote meanwhile.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs))
+        return failure(lock.error() == QLockFile::LockFailedError
+                           ? QStringLiteral("another instance keeps it locked")
+                           : QStringLiteral("its lock file cannot be made"));
+    const FileRead current = ReadStoreFile(path_);
+    if (current.Fault != ReadFault::None)
+        return failure(FaultReason(current.Fault, current.Error));
+    const QByteArray text = WithValues(current.Text, changed, kept);
+    if (text != current.Text || current.Absent) {
+        // QSaveFile writes a temporary file and renames it over the old one, so a
+        // process killed half-way leaves the last complete save. Its own check
+        // misses a short write (a full disk, a file-size limit), hence the size check.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return failure(file.errorString());
+        if (file.write(text) != text.size() || file.size() != text.size()) {
+            const QString reason = file.error() == QFileDevice::NoError
+                                       ? QStringLiteral("the file could not be written whole")
+                                       : file.errorString();
+            file.cancelWriting();
+            return failure(reason);
+        }
+        if (!file.commit())
+            return failure(file.errorString());
     }
-    if (!file.commit())
-        return failure(file.errorString());
+    // A kept value another instance stored meanwhile stays theirs, and this run's reading of it unchanged.
+    const std::map<std::string, std::string> before = SectionValues(current.Text);
+    for (const auto& [name, value] : changed) loaded_[name] = value;
+    for (const auto& [name, value] : kept) {
+        if (!before.contains(name))
+            loaded_[name] = value;
+    }
     return {};
 }
 

@@ -1,75 +1,129 @@
 #include "platform/measured_file.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QImage>
-#include <QImageReader>
 
-#include "platform/jpeg_image.h"
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/photo_decoders.h"
 
 namespace platform {
 namespace {
 
-const QByteArray JpegMagic("\xFF\xD8\xFF", 3);
-const QByteArray PngMagic("\x89PNG\r\n\x1A\n", 8);
-
-bool NamedAsPicture(const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("png");
+FileFailure SystemFailure(int error) {
+    return {FileFailure::Reason::CannotOpen, QString::fromLocal8Bit(std::strerror(error)), 0, 0};
 }
 
-std::variant<measured::Measurement, MeasuredFileFailure> OfPhoto(std::variant<measured::Photo, JpegFailure> decoded) {
-    if (auto* failure = std::get_if<JpegFailure>(&decoded)) {
-        if (failure->Size) return MeasuredFileFailure{*failure->Size};
-        return MeasuredFileFailure{FileFailure{FileFailure::Reason::CorruptPicture, failure->Reason}};
+// Closes the descriptor on every way out.
+struct Descriptor {
+    int Fd = -1;
+    ~Descriptor() {
+        if (Fd >= 0) ::close(Fd);
     }
-    auto measurement = measured::Measurement::OfPhoto(std::move(std::get<measured::Photo>(decoded)));
-    if (auto* failure = std::get_if<measured::PhotoFailure>(&measurement)) return MeasuredFileFailure{*failure};
-    return std::move(std::get<measured::Measurement>(measurement));
+};
+
+// Up to limit bytes from the start, or the system's error.
+std::variant<std::vector<std::uint8_t>, int> ReadUpTo(int fd, std::uint64_t limit) {
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[1 << 16];
+    while (bytes.size() < limit) {
+        const ssize_t got = ::read(fd, chunk, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof chunk, limit - bytes.size())));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (got == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+    return bytes;
 }
 
-// Qt reads the size from the header first, so an oversized picture is refused undecoded.
-std::variant<measured::Photo, JpegFailure> DecodePng(const QString& path) {
-    QImageReader reader(path, "png");
-    const QSize size = reader.size();
-    if (!size.isValid()) return JpegFailure{std::nullopt, reader.errorString()};
-    if (const auto tooLarge = measured::CheckPhotoSize(static_cast<std::uint64_t>(size.width()),
-                                                       static_cast<std::uint64_t>(size.height())))
-        return JpegFailure{tooLarge, {}};
-    QImage image;
-    if (!reader.read(&image)) return JpegFailure{std::nullopt, reader.errorString()};
-    image.convertTo(QImage::Format_RGB888);
-    measured::Photo photo;
-    photo.Width = image.width();
-    photo.Height = image.height();
-    photo.Stride = static_cast<std::size_t>(image.bytesPerLine());
-    photo.Format = measured::PixelFormat::Rgb888;
-    photo.Pixels.assign(image.constBits(), image.constBits() + image.sizeInBytes());
-    return photo;
+// The whole file read by its format; or the system's error.
+std::variant<measured::ReadResult, int> ReadWhole(int fd, const measured::MeasuredFormat& format, const std::string& fileName) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+    // No more than the bound even if the file grows meanwhile: the reader then refuses it as too large.
+    auto bytes = ReadUpTo(fd, format.MaxBytes() + 1);
+    if (const int* error = std::get_if<int>(&bytes)) return *error;
+    return format.Read(std::get<std::vector<std::uint8_t>>(bytes), fileName);
 }
 
 }  // namespace
 
-std::variant<measured::Measurement, MeasuredFileFailure> OpenMeasurement(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::CannotOpen, file.errorString()}};
-    const QByteArray start = file.peek(PngMagic.size());
-    if (start.startsWith(JpegMagic)) return OfPhoto(DecodeJpeg(path));
-    if (start.startsWith(PngMagic)) return OfPhoto(DecodePng(path));
-    if (NamedAsPicture(path)) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotAPicture, {}}};
+const measured::FormatRegistry& MeasuredFormats() {
+    static const measured::FormatRegistry registry = [] {
+        measured::FormatRegistry formats;
+        AddPhotoFormats(formats);
+        return formats;
+    }();
+    return registry;
+}
 
-    const std::string name = QFile::encodeName(path).toStdString();
-    const qint64 size = file.size();
-    if (size > static_cast<qint64>(measured::MaxTextBytes))
-        return MeasuredFileFailure{measured::TextFailure{measured::TextFailureReason::TooLarge, name, 0,
-                                                         {static_cast<std::uint64_t>(size), measured::MaxTextBytes}}};
-    // Read no more than the limit even if the file grows meanwhile; the reader then refuses it as too large.
-    const QByteArray bytes = file.read(static_cast<qint64>(measured::MaxTextBytes) + 1);
-    if (bytes.isEmpty() && file.error() != QFileDevice::NoError)
-        return MeasuredFileFailure{FileFailure{FileFailure::Reason::CannotOpen, file.errorString()}};
-    auto text = measured::ReadTextSpectrum(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), name);
-    if (auto* failure = std::get_if<measured::TextFailure>(&text)) return MeasuredFileFailure{std::move(*failure)};
-    return measured::Measurement::OfText(std::move(std::get<measured::TextSpectrum>(text)));
+namespace {
+
+// An open regular file, its size, or why not: the type is looked at first,
+// since opening a FIFO waits for a writer and a device never ends.
+std::variant<std::pair<int, std::uint64_t>, FileFailure> OpenRegular(const QByteArray& name) {
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) return SystemFailure(errno);
+    if (!S_ISREG(status.st_mode)) return FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0};
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return SystemFailure(errno);
+    // Replaced between the two looks: the descriptor's own type decides.
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        const int error = errno;
+        ::close(fd);
+        if (S_ISREG(status.st_mode)) return SystemFailure(error);
+        return FileFailure{FileFailure::Reason::NotRegular, {}, 0, 0};
+    }
+    return std::pair{fd, static_cast<std::uint64_t>(status.st_size)};
+}
+
+}  // namespace
+
+std::variant<std::vector<std::uint8_t>, FileFailure> ReadRegularFile(const QString& path, std::uint64_t limit) {
+    auto opened = OpenRegular(QFile::encodeName(path));
+    if (auto* failure = std::get_if<FileFailure>(&opened)) return *failure;
+    const Descriptor file{std::get<0>(opened).first};
+    auto bytes = ReadUpTo(file.Fd, limit + 1);
+    if (const int* error = std::get_if<int>(&bytes)) return SystemFailure(*error);
+    return std::move(std::get<std::vector<std::uint8_t>>(bytes));
+}
+
+std::variant<measured::Measurement, MeasuredFileFailure> OpenMeasurement(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    auto opened = OpenRegular(name);
+    if (auto* failure = std::get_if<FileFailure>(&opened)) return MeasuredFileFailure{*failure};
+    const Descriptor file{std::get<0>(opened).first};
+    const std::uint64_t size = std::get<0>(opened).second;
+
+    auto head = ReadUpTo(file.Fd, measured::SniffBytes);
+    if (const int* error = std::get_if<int>(&head)) return MeasuredFileFailure{SystemFailure(*error)};
+    const std::string fileName = name.toStdString();
+    const measured::MeasuredFormat* format = MeasuredFormats().Sniff(std::get<std::vector<std::uint8_t>>(head), fileName);
+    if (format == nullptr) return MeasuredFileFailure{FileFailure{FileFailure::Reason::NotAPicture, {}, 0, 0}};
+    std::variant<measured::ReadResult, int> read = measured::ReadResult{format->Oversized(size, fileName)};
+    if (size <= format->MaxBytes()) read = ReadWhole(file.Fd, *format, fileName);
+    if (const int* error = std::get_if<int>(&read)) return MeasuredFileFailure{SystemFailure(*error)};
+    auto& result = std::get<measured::ReadResult>(read);
+    if (auto* measurement = std::get_if<measured::Measurement>(&result)) return std::move(*measurement);
+    return std::visit(
+        [](auto&& failure) -> MeasuredFileFailure {
+            using T = std::decay_t<decltype(failure)>;
+            if constexpr (std::is_same_v<T, measured::PictureFailure>) {
+                using R = measured::PictureFailure::Reason;
+                if (failure.Why == R::NotAPicture) return FileFailure{FileFailure::Reason::NotAPicture, {}, 0, 0};
+                if (failure.Why == R::FileTooLarge)
+                    return FileFailure{FileFailure::Reason::TooLarge, {}, failure.Bytes, measured::MaxPhotoFileBytes};
+                return FileFailure{FileFailure::Reason::CorruptPicture, QString::fromStdString(failure.Detail), 0, 0};
+            } else {
+                return std::move(failure);
+            }
+        },
+        std::move(std::get<measured::ReadFailure>(result)));
 }
 
 }  // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/dialogs.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QString>
 
 namespace platform {
@@ -60,6 +63,20 @@ QString DisplayText(const std::string& text) {
     return shown;
 }
 
+}  // namespace
+
+void LeaveRoomForTitle(QMessageBox& box) {
+    QFont title = box.font();
+    title.setBold(true);
+    const int wanted = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + TitleBarAllowance;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
+namespace {
+
 class QtMessageDialogs : public Dialogs {
 public:
     void Beep() override { QApplication::beep(); }
@@ -70,6 +87,7 @@ public:
                                               : QString::fromStdString(caption);
         QMessageBox box(BoxIcon(icon), title, DisplayText(text), BoxButtons(buttons));
         box.setTextFormat(Qt::PlainText);
+        LeaveRoomForTitle(box);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
         switch (box.standardButton(box.clickedButton())) {

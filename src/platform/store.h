@@ -1,9 +1,8 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "core/settings/store.h"
 
@@ -11,9 +10,12 @@ namespace platform {
 
 // The per-user settings store: the "Settings" section of
 // $XDG_CONFIG_HOME/Iridane/Iridane.ini in QSettings' syntax, read as plain
-// texts, with atomic saves.
+// texts, with atomic saves under a lock shared with other instances.
 class IniStore : public shell::KeyValueStore {
 public:
+    static constexpr long long MaxFileSize = 1 << 20;
+    enum class ReadFault { None, Folder, NotRegular, TooLarge, System };
+
     IniStore();  // the file at StorePath()
     explicit IniStore(std::string path);
     static std::string StorePath();
@@ -21,10 +23,20 @@ public:
 
     bool SectionExists() const override;
     std::optional<std::string> Value(const std::string& name) const override;
-    std::string Write(const std::vector<std::pair<std::string, std::string>>& values) override;
+    std::optional<std::string> LoadedValue(const std::string& name) const override;
+    std::string Fault() const override;
+    std::string Update(const shell::StoredValues& changed, const shell::StoredValues& kept) override;
 
 private:
+    static constexpr int LockWaitMs = 5000;
+    // The first look at the file, taken when the store is first used.
+    void Load() const;
+
     std::string path_;
+    mutable bool isLoaded_ = false;
+    mutable ReadFault fault_ = ReadFault::None;
+    mutable int error_ = 0;
+    mutable std::map<std::string, std::string> loaded_;
 };
 
 }  // namespace platform

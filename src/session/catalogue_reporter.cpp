@@ -26,6 +26,11 @@ QString FailureTextOf(const catalogue::FailureMessage& message) {
             return QCoreApplication::translate("CatalogueFailure", "Error reading data from file 'catalog.dat'");
         case FailureText::Empty:
             return QCoreApplication::translate("CatalogueFailure", "The file 'catalog.dat' is empty: it holds no spectral lines.");
+        case FailureText::NotCatalogue:
+            return QCoreApplication::translate("CatalogueFailure",
+                                               "The file 'catalog.dat' is not a catalogue of spectral lines: record %1 "
+                                               "is not a line in the order of the elements.")
+                .arg(message.RecordNumber);
         case FailureText::PassFailed:
             //: Open, Seek, Read and Close are the names of the operations and stay as they are.
             return QCoreApplication::translate("CatalogueFailure", "One of the following file operations was unsuccessful: Open, Seek, Read, Close.");

@@ -1,6 +1,7 @@
 #include "session/qt_environment.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLocale>
 
 #include "platform/stored_colour.h"
@@ -13,12 +14,18 @@ char LocaleDecimalSeparator() {
     return '.';
 }
 
+std::string InterfaceUnitSuffix(view::Units units) {
+    if (units == view::Units::Angstroms) return view::SuffixAngstrom;
+    //: The nanometre's symbol in this language.
+    return ' ' + QCoreApplication::translate("Units", "nm").toStdString();
+}
+
 Environment QtEnvironment() {
     return {[](std::int32_t stored) {
                 const QColor colour = platform::StoredColour(stored);
                 return drawing::Rgb{colour.red(), colour.green(), colour.blue()};
             },
-            LocaleDecimalSeparator};
+            LocaleDecimalSeparator, InterfaceUnitSuffix};
 }
 
 }  // namespace session

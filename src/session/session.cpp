@@ -211,7 +211,8 @@ drawing::RulerInput Session::RulerInputFor(const drawing::Geometry& layout) cons
     input.ViewLeft = view_.ViewLeft;
     input.ViewRight = view_.ViewRight;
     input.ScaleType = view_.ScaleType;
-    input.UnitSuffix = view::UnitSuffix(view_.WavelengthUnits);
+    input.UnitSuffix = environment_.UnitSuffix ? environment_.UnitSuffix(view_.WavelengthUnits)
+                                               : view::UnitSuffix(view_.WavelengthUnits);
     input.RulerColor = environment_.StoredColour ? environment_.StoredColour(settings_.RulerColor)
                                                  : drawing::Rgb{255, 255, 0};
     input.DecimalSeparator = environment_.DecimalSeparator ? environment_.DecimalSeparator() : '.';

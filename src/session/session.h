@@ -51,10 +51,12 @@ struct CatalogueSource {
 };
 
 // What a pass needs from the platform: the palette's colour of a stored colour
-// (system colours) and the locale's decimal separator.
+// (system colours), the locale's decimal separator and the ruler's units as
+// the interface language writes them (view::UnitSuffix without it).
 struct Environment {
     std::function<drawing::Rgb(std::int32_t stored)> StoredColour;
     std::function<char()> DecimalSeparator;
+    std::function<std::string(view::Units)> UnitSuffix;
 };
 
 enum class PassKind { Rainbow, Emission, Absorption };
@@ -148,6 +150,7 @@ public:
     // Commands on the measurement; each tells the observers. Catalogue failures come back as values.
     std::optional<measured::PhotoFailure> SetBandEdges(int top, int bottom);
     bool SetCalibration(const measured::Polynomial& polynomial);
+    bool SetSavedCalibration(const measured::Calibration& calibration);
     // Against these elements' neutral lines (a fluorescent lamp: mercury).
     measured::AutoCalibration CalibrateMeasurement(const std::vector<int>& elements,
                                                    std::optional<catalogue::Failure>& failure);

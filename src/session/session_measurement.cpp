@@ -28,6 +28,12 @@ bool Session::SetCalibration(const measured::Polynomial& polynomial) {
     return true;
 }
 
+bool Session::SetSavedCalibration(const measured::Calibration& calibration) {
+    if (!measurement_ || !measurement_->SetSavedCalibration(calibration)) return false;
+    Notify(Change::Measurement);
+    return true;
+}
+
 measured::AutoCalibration Session::CalibrateMeasurement(const std::vector<int>& elements,
                                                         std::optional<catalogue::Failure>& failure) {
     failure.reset();

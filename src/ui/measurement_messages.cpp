@@ -38,6 +38,8 @@ QString TextReason(const measured::TextFailure& failure) {
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the wavelength repeats or turns back"));
     case R::NotPositive:
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the wavelength is not positive"));
+    case R::PixelGap:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the pixel number is not a whole number one after the last"));
     }
     return {};
 }
@@ -67,6 +69,10 @@ QString FileReason(const platform::FileFailure& failure) {
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the name says JPEG or PNG photo, but the file is none"));
     case R::CorruptPicture:
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "a damaged photo (%1)")).arg(failure.Detail);
+    case R::NotRegular:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "not a regular file (a folder, a pipe or a device)"));
+    case R::TooLarge:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the file holds %1 bytes, more than %2")).arg(failure.Size).arg(failure.Limit);
     }
     return {};
 }
@@ -91,6 +97,46 @@ QString MeasuredFileFailureText(const QString& file, const platform::MeasuredFil
             }
         },
         failure);
+}
+
+QString SavedCalibrationFailureText(const QString& file, const measured::SavedCalibrationFailure& failure) {
+    using R = measured::SavedCalibrationFailure::Reason;
+    const QString key = QString::fromStdString(failure.Key);
+    QString reason;
+    switch (failure.Why) {
+    case R::TooLarge:
+        reason = Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the file is larger than %1 bytes: no saved calibration"))
+                     .arg(measured::MaxSavedCalibrationBytes);
+        break;
+    case R::Binary: reason = Tr(QT_TRANSLATE_NOOP("MeasuredFile", "this is a binary file, not text")); break;
+    case R::NotKeyValue: reason = Tr(QT_TRANSLATE_NOOP("MeasuredFile", "a line that is no key=value")); break;
+    case R::Repeated: reason = Tr(QT_TRANSLATE_NOOP("MeasuredFile", "%1 is given twice")).arg(key); break;
+    case R::BadValue: reason = Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the value of %1 does not read")).arg(key); break;
+    case R::Missing: reason = Tr(QT_TRANSLATE_NOOP("MeasuredFile", "%1 is missing")).arg(key); break;
+    case R::NewerFormat:
+        reason = Tr(QT_TRANSLATE_NOOP("MeasuredFile", "saved by a newer version of the program"));
+        break;
+    }
+    if (failure.Line > 0)
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "%1, line %2: %3")).arg(file).arg(failure.Line).arg(reason);
+    return QStringLiteral("%1: %2").arg(file, reason);
+}
+
+QString CalibrationMismatchText(measured::CalibrationMismatch mismatch) {
+    using M = measured::CalibrationMismatch;
+    switch (mismatch) {
+    case M::NeedsNone:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the spectrum is in nm already and needs no calibration"));
+    case M::PhotoOrText:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the saved calibration was made on a photo and this is a text spectrum, or the other way round"));
+    case M::ImageSize:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the saved calibration was made on a photo of another size (another camera or setting?)"));
+    case M::BandElsewhere:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the spectrum's band lies outside the saved calibration's band (has the spectroscope moved?)"));
+    case M::NotMonotonic:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "the saved calibration turns back within this spectrum"));
+    }
+    return {};
 }
 
 QString AutoCalibrationFailureText(const measured::AutoCalibration& result) {

@@ -4,22 +4,23 @@
 #include <iterator>
 
 #include "core/view/axis.h"
+#include "session/qt_environment.h"
 
 namespace shell {
 
 namespace {
 
 constexpr const char* StageNames[] = {
-    QT_TRANSLATE_NOOP("Stage", "neutral"),        QT_TRANSLATE_NOOP("Stage", "singly ionized"),
-    QT_TRANSLATE_NOOP("Stage", "doubly ionized"), QT_TRANSLATE_NOOP("Stage", "triply ionized"),
-    QT_TRANSLATE_NOOP("Stage", "quadruply ionized"),
+    QT_TRANSLATE_NOOP("Stage", "neutral"),        QT_TRANSLATE_NOOP("Stage", "singly ionised"),
+    QT_TRANSLATE_NOOP("Stage", "doubly ionised"), QT_TRANSLATE_NOOP("Stage", "triply ionised"),
+    QT_TRANSLATE_NOOP("Stage", "quadruply ionised"),
 };
 
 // The stage as the description's sentence declines it, which may differ from the box's word.
 constexpr const char* StageWordsInDescription[] = {
-    QT_TRANSLATE_NOOP("Description", "neutral"),        QT_TRANSLATE_NOOP("Description", "singly ionized"),
-    QT_TRANSLATE_NOOP("Description", "doubly ionized"), QT_TRANSLATE_NOOP("Description", "triply ionized"),
-    QT_TRANSLATE_NOOP("Description", "quadruply ionized"),
+    QT_TRANSLATE_NOOP("Description", "neutral"),        QT_TRANSLATE_NOOP("Description", "singly ionised"),
+    QT_TRANSLATE_NOOP("Description", "doubly ionised"), QT_TRANSLATE_NOOP("Description", "triply ionised"),
+    QT_TRANSLATE_NOOP("Description", "quadruply ionised"),
 };
 
 QString Translate(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
@@ -30,8 +31,8 @@ QString StageWordInDescription(int index) {
 }
 
 QString SingleLineText(const inspection::ColumnDescription& d) {
-    //: %1: the stage word ("neutral", "singly ionized"...), %2: the intensity.
-    QString text = QCoreApplication::translate("Description", "1 spectral line of %1 element, with a relative intensity of %2")
+    //: %1: the stage word ("neutral", "singly ionised"...), %2: the intensity.
+    QString text = QCoreApplication::translate("Description", "1 spectral line of the %1 atom, with a relative intensity of %2")
                        .arg(StageWordInDescription(d.StageIndex), QString::number(d.IntensitySum)) +
                    QLatin1Char('\n');
     const QString wavelength = QString::fromStdString(d.Wavelength);
@@ -48,14 +49,9 @@ QString SingleLineText(const inspection::ColumnDescription& d) {
 QString SeveralLinesText(const inspection::ColumnDescription& d) {
     const int count = static_cast<int>(d.LineCount);
     const QString sum = QString::number(d.IntensitySum);
-    // Two messages, so that a language may word 5 lines and more apart from 2 to 4 whatever
-    // its plural rule says: Polish has always said "22 linii", where its rule would give "22 linie".
+    // Each language's plural rule words the count ("22 linie", "25 linii").
     const QString lines =
-        d.Kind == inspection::DescriptionKind::FewLines
-            ? QCoreApplication::translate("Description", "%n spectral lines with a total relative intensity of %1",
-                                          "2 to 4 lines", count)
-            : QCoreApplication::translate("Description", "%n spectral lines with a total relative intensity of %1",
-                                          "5 lines or more", count);
+        QCoreApplication::translate("Description", "%n spectral lines with a total relative intensity of %1", nullptr, count);
     return lines.arg(sum) + QLatin1Char('\n') +
            QCoreApplication::translate("Description", "You can select and enlarge this area to increase the details.");
 }
@@ -67,6 +63,15 @@ QString StageName(int index) {
     return Translate("Stage", StageNames[index]);
 }
 
+QString StartCaption() {
+    //: The word on the start button's picture; keep it short (it is drawn in 76 pixels).
+    return QCoreApplication::translate("StartButton", "Start");
+}
+
+QString UnitSymbol(view::Units units) {
+    return QString::fromStdString(::session::InterfaceUnitSuffix(units)).trimmed();
+}
+
 QString ScaleTypeCaption(view::Scale scale) {
     if (scale == view::Scale::Log10) return QCoreApplication::translate("ScaleButton", "scale type: log10");
     if (scale == view::Scale::Ln) return QCoreApplication::translate("ScaleButton", "scale type: ln");
@@ -75,7 +80,7 @@ QString ScaleTypeCaption(view::Scale scale) {
 
 QString ScaleUnitsCaption(view::Units units) {
     return units == view::Units::Angstroms ? QCoreApplication::translate("ScaleButton", "units: Angstroms")
-                                         : QCoreApplication::translate("ScaleButton", "units: nanometers");
+                                         : QCoreApplication::translate("ScaleButton", "units: nanometres");
 }
 
 OutcomeTexts SpectrumOutcomeTexts(drawing::SpectrumOutcome outcome) {
@@ -122,6 +127,16 @@ QString DescriptionText(const inspection::ColumnDescription& description) {
         case inspection::DescriptionKind::FewLines:
         case inspection::DescriptionKind::ManyLines:
             return SeveralLinesText(description);
+    }
+    return {};
+}
+
+QString NativeLanguageName(Language language) {
+    switch (language) {
+        case Language::Polish: return QStringLiteral("Polski");
+        case Language::English: return QStringLiteral("English");
+        case Language::German: return QStringLiteral("Deutsch");
+        case Language::Ukrainian: return QStringLiteral("Українська");
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "core/catalogue/record.h"
 #include "core/drawing/spectrum.h"
 #include "core/inspection/description.h"
+#include "core/settings/language.h"
 #include "core/version.h"
 #include "core/view/navigation.h"
 #include "export/citation.h"
@@ -21,6 +22,12 @@ inline const QString NistCitation = QString::fromUtf8(exporting::NistCitation);
 
 // The application's wording of what the core reports as message identifiers,
 // in the interface language installed (see ui/language.h).
+
+// The units' symbol as this language writes it ("nm", Ukrainian "нм"; "Å").
+QString UnitSymbol(view::Units units);
+
+// The word on the start button's picture, which screen readers read as its name.
+QString StartCaption();
 
 // The stage boxes' words: "neutral" (index 0) .. "quadruply ionized"; empty outside.
 QString StageName(int index);
@@ -46,6 +53,9 @@ QString WarningCaption();
 QString RemarkText(const std::string& word);
 // The description panel's text of a column; empty for DescriptionKind::None.
 QString DescriptionText(const inspection::ColumnDescription& description);
+
+// A language in its own name ("Deutsch"), as lists of languages show it in every language.
+QString NativeLanguageName(Language language);
 
 // Hints are "short|long": the short part is the tooltip, the long part goes to
 // the status line. A hint without a bar is used for both parts.

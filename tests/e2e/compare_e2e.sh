@@ -45,8 +45,7 @@ APP_PID=$!
 answer '^Iridane$'
 MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-WX=$X WY=$Y
+client_area "$MAIN"
 click 268 257  # Start
 
 # --- a click gives the strip the keyboard; Right walks to 486 nm (column 167), then to 656 nm (436)

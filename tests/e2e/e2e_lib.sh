@@ -3,7 +3,8 @@
 PROGRAM=$(readlink -f "$1")
 CONVERT=/usr/bin/convert  # ImageMagick's own, not a wrapper earlier on PATH
 for tool in Xvfb xdotool import "$CONVERT"; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+    # Under CI (CI=true) a missing tool fails the test instead of skipping it.
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; [ "${CI:-}" = true ] && exit 1; exit 77; }
 done
 
 WORK=$(mktemp -d)
@@ -43,6 +44,11 @@ start_xvfb() {
 
 # x and y of the main window's client area on the screen
 WX=0 WY=0
+CLIENT_HEIGHT=446
+client_area() {  # sets WX, WY to the client area of window $1, below its menu bar, and WIDTH, HEIGHT to the window's
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    WX=$X WY=$((Y + HEIGHT - CLIENT_HEIGHT))
+}
 shot() { import -window root "$WORK/shot.png"; }
 click() { xdotool mousemove $(($1 + WX)) $(($2 + WY)) click 1; sleep 0.5; }
 find_window() {  # the first visible window whose name matches, waiting up to 10 s

@@ -13,7 +13,8 @@ VERSION=$3
 CMAKE=$4
 CPACK=$5
 for tool in dpkg-deb dpkg-shlibdeps file; do
-    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; exit 77; }
+    # Under CI (CI=true) a missing tool fails the test instead of skipping it.
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIP: $tool is not installed"; [ "${CI:-}" = true ] && exit 1; exit 77; }
 done
 
 BAND=120                # a row of the spectrum band
@@ -47,8 +48,7 @@ start_in_home() {
     answer '^Iridane$'
     MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window from $1"
     sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-    WX=$X WY=$Y
+    client_area "$MAIN"
 }
 
 # The installed program at $1 with its data in $2 (<prefix>/share/iridane): the

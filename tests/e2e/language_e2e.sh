@@ -26,8 +26,7 @@ start() {  # the program with the stored language $1; sets WX, WY to its client 
     APP_PID=$!
     MAIN=$(find_window '^Iridane 1\.0$') || fail "the main window did not come up (language $1)"
     sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-    WX=$X WY=$Y
+    client_area "$MAIN"
     xdotool mousemove $((WX + 10)) $((WY + 100))  # away from every hint
     sleep 0.3
     shot

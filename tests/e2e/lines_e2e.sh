@@ -35,8 +35,7 @@ start() {  # the program with the stored language $1
     APP_PID=$!
     MAIN=$(find_window '^Iridane 1\.0$') || fail "the main window did not come up (language $1)"
     sleep 1
-    eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-    WX=$X WY=$Y
+    client_area "$MAIN"
 }
 
 run_language() {  # $1 the stored language, $2 the table's title, $3 the exit question's title, $4 name suffix

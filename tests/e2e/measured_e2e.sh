@@ -3,7 +3,7 @@
 # pixel graph, an automatic calibration against mercury (Ctrl+R) that puts the
 # graph on the wavelength axis with the element's lines as sticks, and the
 # ranking (Ctrl+I) whose first candidate, chosen with Enter, is mercury in the
-# main window. Checked from screenshots.
+# main window. Checked from screenshots. Then the same picture from the command line.
 # Usage: measured_e2e.sh <iridane> <measured-samples> <default catalogue>
 set -eu
 
@@ -64,8 +64,7 @@ MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
 xdotool windowraise "$MAIN" 2>/dev/null || true
 xdotool windowactivate "$MAIN" 2>/dev/null || true
 sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-WX=$X WY=$Y
+client_area "$MAIN"
 shot
 BAND=120
 lit=0
@@ -75,4 +74,16 @@ is_black 167 $BAND || fail "hydrogen's H-beta is still drawn: the chosen candida
 echo "peaks marked, sticks after calibration: $sticks, mercury chosen"
 
 quit "^Don't run away"
+
+# The command line draws the window's picture of the measurement: the band lit at mercury's green line, the sticks.
+"$PROGRAM" --export-png "$WORK/measured.png" --measurement lamp.jpg --calibrate-with Hg --element Hg \
+    > "$WORK/export.log" 2>&1 || fail "--export-png --measurement failed: $(cat "$WORK/export.log")"
+[ "$("$CONVERT" "$WORK/measured.png" -format '%wx%h' info:)" = "632x260" ] || fail "the picture is not the window's size"
+cp "$WORK/measured.png" "$WORK/shot.png"
+green=$("$CONVERT" "$WORK/measured.png" -format "%[pixel:p{262,10}]" info:)
+case "$green" in black|"srgb(0,0,0)"|"gray(0)") fail "mercury's 546 nm line is dark in the exported band";; esac
+WIDTH=632 HEIGHT=260 X=0 Y=0
+exported_sticks=$(window_pixels 90 170 255 | wc -l)
+[ "$exported_sticks" -gt 20 ] || fail "the exported picture shows no catalogue sticks ($exported_sticks)"
+echo "exported: band lit at 546 nm, $exported_sticks stick pixels"
 echo "PASS"

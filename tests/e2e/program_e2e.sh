@@ -43,9 +43,10 @@ APP_PID=$!
 answer '^Iridane$'
 MAIN=$(find_window '^Iridane 1\.0$') || fail "no main window"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-WX=$X WY=$Y
-[ "$WIDTH" -eq 632 ] && [ "$HEIGHT" -eq 446 ] || fail "main window is ${WIDTH}x${HEIGHT}, not 632x446"
+client_area "$MAIN"
+# The client area keeps its 632 x 446; the menu bar above it makes the window taller.
+[ "$WIDTH" -eq 632 ] && [ "$HEIGHT" -gt 446 ] && [ "$HEIGHT" -lt 480 ] ||
+    fail "main window is ${WIDTH}x${HEIGHT}, not 632 wide with a menu bar above 446"
 shot
 [ "$(pixel 316 $BAND)" = "srgb(255,255,0)" ] || [ "$(pixel 316 $BAND)" = "yellow" ] ||
     fail "the start-up rainbow is not yellow at 580 nm: $(pixel 316 $BAND)"

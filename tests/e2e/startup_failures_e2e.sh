@@ -62,4 +62,26 @@ answer '^Error writing to HKEY_CURRENT_USER/Software/Iridane/$'
 ends_with 1 "a save past the file-size limit"
 cmp -s "$STORE" "$WORK/store.before" || fail "the failed save changed the settings file"
 
-echo "startup failures e2e: 3 passed, 0 failed"
+# --- a settings file that cannot be read (a FIFO, a folder): no wait, no
+# first-start question; the message names it, the window comes up on the
+# defaults, and nothing is written over it
+for kind in fifo folder; do
+    rm -rf "$STORE"
+    if [ $kind = fifo ]; then mkfifo "$STORE"; else mkdir -p "$STORE"; fi
+    cd "$WORK/run"
+    LANG=C LC_ALL=C "$PROGRAM" > "$WORK/program.log" 2>&1 &
+    APP_PID=$!
+    answer '^Warning!$'
+    find_window '^Iridane' >/dev/null || fail "a $kind settings file: no main window"
+    kill -0 "$APP_PID" 2>/dev/null || fail "a $kind settings file: the program ended"
+    kill "$APP_PID"
+    wait "$APP_PID" 2>/dev/null || true
+    APP_PID=""
+    if [ $kind = fifo ]; then [ -p "$STORE" ] || fail "the FIFO was replaced"; fi
+    if [ $kind = folder ]; then
+        [ -d "$STORE" ] && [ -z "$(ls -A "$STORE")" ] || fail "the folder was replaced or written into"
+    fi
+done
+rm -rf "$STORE"
+
+echo "startup failures e2e: 5 passed, 0 failed"

@@ -31,8 +31,7 @@ cd "$WORK/run"
 APP_PID=$!
 MAIN=$(find_window '^Iridane 1\.0$') || fail "the main window did not come up"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$MAIN")"
-WX=$X WY=$Y
+client_area "$MAIN"
 
 # --- the about box ignores a window manager's close request; only OK closes it
 click 513 33

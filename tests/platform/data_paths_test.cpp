@@ -66,6 +66,39 @@ TEST_F(DataPathsTest, AnythingNamedCatalogDatInTheWorkingFolderIsTakenSoThatItsO
     EXPECT_EQ(platform::FindCatalogue(Path(home_), Path(bin_)).Path, Path("home/catalog.dat").toStdString());
 }
 
+// A menu launch starts in the home folder: a catalog.dat there is passed over
+// for the user's own ($XDG_DATA_HOME/iridane) and then the installed one; a run
+// started by hand in any other folder takes that folder's first.
+TEST_F(DataPathsTest, TheWorkingFolderCountsOnlyForARunStartedThereByHand) {
+    ASSERT_TRUE(QDir(root_.path()).mkpath("data/iridane") && QDir(root_.path()).mkpath("home/project"));
+    const struct {
+        const char* working;
+        std::vector<const char*> present;
+        const char* found;
+    } cases[] = {
+        {"home", {"home/catalog.dat", "data/iridane/catalog.dat", "prefix/share/iridane/catalog.dat"},
+         "data/iridane/catalog.dat"},
+        {"home", {"home/catalog.dat", "prefix/share/iridane/catalog.dat"}, "prefix/share/iridane/catalog.dat"},
+        {"home/project", {"home/project/catalog.dat", "data/iridane/catalog.dat"}, "home/project/catalog.dat"},
+        {"home/project", {"data/iridane/catalog.dat", "prefix/share/iridane/catalog.dat"}, "data/iridane/catalog.dat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.found);
+        for (const char* file : {"home/catalog.dat", "home/project/catalog.dat", "data/iridane/catalog.dat",
+                                 "prefix/share/iridane/catalog.dat"})
+            QFile::remove(Path(QString::fromLatin1(file)));
+        for (const char* file : c.present) Touch(QString::fromLatin1(file));
+        const auto location = platform::FindCatalogue(Path(QString::fromLatin1(c.working)), Path(bin_), Path(home_),
+                                                      Path("data/iridane"));
+        EXPECT_EQ(location.Path, Path(QString::fromLatin1(c.found)).toStdString());
+    }
+    QFile::remove(Path("data/iridane/catalog.dat"));
+    QFile::remove(Path("prefix/share/iridane/catalog.dat"));
+    const auto fromRoot = platform::FindCatalogue("/", Path(bin_), Path(home_), Path("data/iridane"));
+    ASSERT_FALSE(fromRoot.PlacesLooked.empty());
+    EXPECT_EQ(fromRoot.PlacesLooked.front(), Path("data/iridane/catalog.dat").toStdString()) << "nor the root";
+}
+
 TEST_F(DataPathsTest, ResourcesBesideTheProgramElseInstalledElseBesideAsTheNamedPlace) {
     EXPECT_EQ(platform::ResourceDir(Path(bin_)), Path("prefix/share/iridane"));
     ASSERT_TRUE(QDir(Path(bin_)).mkdir("resources"));

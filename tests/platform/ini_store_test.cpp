@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
@@ -239,6 +242,119 @@ TEST_F(IniStoreTest, AKilledWriterLeavesTheLastCompleteSave) {
         EXPECT_EQ(store_.Value("Last"), first);
         EXPECT_EQ(store_.Value("Padding"), padding);
     }
+}
+
+// In a death-test child: a hang ends with the alarm, a runaway read at the memory limit.
+[[noreturn]] void ReadAndWriteWithinLimits(const std::string& path) {
+    alarm(10);
+    const rlimit memory{512 << 20, 512 << 20};
+    setrlimit(RLIMIT_AS, &memory);
+    platform::IniStore store(path);
+    const bool quiet = !store.SectionExists() && !store.Value("FormVersion") && !store.LoadedValue("FormVersion");
+    const std::string write = store.Write({{"FormVersion", "0"}});
+    std::fprintf(stderr, "%s|%s\n", store.Fault().c_str(), write.c_str());
+    std::_Exit(quiet && write.empty() ? 0 : 3);
+}
+
+// What is no regular file of bounded size is not read: a FIFO would hang the
+// run, a link to /dev/zero fill its memory. Each case runs in a child with a
+// time and a memory limit; the file is named with its reason, and left as it is.
+TEST(IniStoreUnreadable, IsReportedWithItsPathAndReasonAndNeverWritten) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a FIFO", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
+         "not a regular file"},
+        {"a link to /dev/zero", [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); },
+         "not a regular file"},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, "a folder"},
+        {"a file of 2 MiB", [](const QString& path) { WriteText(path, "[Settings]\n" + std::string(2 << 20, '#')); },
+         "larger than 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Iridane.ini"));
+        c.make(path);
+        const QFileInfo before(path);
+        EXPECT_EXIT(ReadAndWriteWithinLimits(path.toStdString()), ::testing::ExitedWithCode(0),
+                    (path.toStdString() + ".*" + c.reason).c_str());
+        const QFileInfo after(path);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        EXPECT_EQ(after.size(), before.size()) << "not written over";
+    }
+}
+
+// Root reads any file, so the child gives up root first: for everyone else a
+// file of mode 000 is unreadable, which is not a missing file.
+[[noreturn]] void ReadAsNobody(const std::string& path) {
+    if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) std::_Exit(4);
+    platform::IniStore store(path);
+    const std::string write = store.Write({{"FormVersion", "0"}});
+    std::fprintf(stderr, "%s\n", store.Fault().c_str());
+    std::_Exit(write.empty() && !store.SectionExists() ? 0 : 3);
+}
+
+TEST_F(IniStoreTest, AFileWithoutReadPermissionIsUnreadableNotAbsent) {
+    WriteText(path_, "[Settings]\nFormVersion=0\n");
+    // The folders open to all, so that the file's own mode is what refuses.
+    const auto open = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                      QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(dir_.path(), open) && QFile::setPermissions(QFileInfo(path_).path(), open));
+    ASSERT_TRUE(QFile::setPermissions(path_, {}));
+    EXPECT_EXIT(ReadAsNobody(path_.toStdString()), ::testing::ExitedWithCode(0),
+                path_.toStdString() + ".*" + std::strerror(EACCES));
+    EXPECT_EQ(ReadText(path_).empty(), false) << "left as it was";
+}
+
+TEST_F(IniStoreTest, AReadableOrMissingFileHasNoFault) {
+    EXPECT_EQ(store_.Fault(), "");
+    WriteText(path_, "[Settings]\nFormVersion=0\n");
+    EXPECT_EQ(platform::IniStore(path_.toStdString()).Fault(), "");
+}
+
+// Kept values fill only the gaps: what another instance stored stands.
+TEST_F(IniStoreTest, KeptValuesAreWrittenOnlyWhereTheFileLacksThem) {
+    WriteText(path_, "[Settings]\nA=theirs\n");
+    ASSERT_EQ(store_.Update({{"C", "changed"}}, {{"A", "mine"}, {"B", "mine"}}), "");
+    EXPECT_EQ(ReadText(path_), "[Settings]\nA=theirs\nC=changed\nB=mine\n");
+    EXPECT_EQ(store_.LoadedValue("A"), "theirs") << "as this run first read it";
+    EXPECT_EQ(store_.LoadedValue("B"), "mine");
+    const QDateTime written = QFileInfo(path_).lastModified();
+    QThread::msleep(20);
+    ASSERT_EQ(store_.Update({}, {{"A", "mine"}}), "");
+    EXPECT_EQ(QFileInfo(path_).lastModified(), written) << "nothing to change, nothing written";
+}
+
+// Two processes saving through one file at once: the lock spans the read and
+// the write, so no save loses what the other wrote in between.
+TEST_F(IniStoreTest, ConcurrentSavesLoseNothing) {
+    constexpr int Saves = 40;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            platform::IniStore own(path_.toStdString());
+            int failures = 0;
+            for (int i = 0; i < Saves; ++i)
+                failures += !own.Write({{"W" + std::to_string(w) + "_" + std::to_string(i), "1"}}).empty();
+            std::_Exit(failures);
+        }
+    }
+    for (const pid_t writer : writers) {
+        int status = 0;
+        waitpid(writer, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    const platform::IniStore store(path_.toStdString());
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < Saves; ++i)
+            EXPECT_EQ(store.Value("W" + std::to_string(w) + "_" + std::to_string(i)), "1") << w << " " << i;
+    EXPECT_FALSE(QFile::exists(path_ + ".lock")) << "the lock goes with the save";
 }
 
 }  // namespace

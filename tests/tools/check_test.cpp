@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "catalog.h"
 #include "core/catalogue/record.h"
@@ -147,6 +149,22 @@ TEST(CheckCatalog, ReportsTheFirstFaultWithItsRecordNumber) {
         EXPECT_EQ(result.FaultRecord, c.Record);
         EXPECT_NE(result.Fault.find(c.Fault), std::string::npos) << result.Fault;
     }
+}
+
+// In a death-test child: a check that waited for a writer ends with the alarm.
+[[noreturn]] void CheckWithinTime(const std::filesystem::path& path) {
+    alarm(10);
+    const CheckResult result = CheckCatalog(path);
+    std::fprintf(stderr, "%s\n", result.Fault.c_str());
+    std::_Exit(result.Ok || result.AtRecord ? 3 : 0);
+}
+
+TEST(CheckCatalog, RefusesWhatIsNoRegularFileWithoutOpeningIt) {
+    testing::TempDir dir;
+    const auto fifo = dir.Path() / "catalog.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EXIT(CheckWithinTime(fifo), ::testing::ExitedWithCode(0), "a FIFO, not a regular file");
+    EXPECT_EXIT(CheckWithinTime(dir.Path()), ::testing::ExitedWithCode(0), "a folder, not a regular file");
 }
 
 TEST(CheckCommand, PrintsOkOrTheFirstFault) {

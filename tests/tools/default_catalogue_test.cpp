@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -42,6 +44,10 @@ protected:
         dir_ = nullptr;
     }
     void SetUp() override {
+        // Under CI (CI=true) every test runs: missing line lists fail it.
+        const char* ci = std::getenv("CI");
+        if (!dir_ && ci && std::string(ci) == "true")
+            FAIL() << "the NIST line lists are not at " << IRIDANE_NIST_LINES_DIR;
         if (!dir_)
             GTEST_SKIP() << "the NIST line lists are not at " << IRIDANE_NIST_LINES_DIR
                          << " (set the CMake cache variable IRIDANE_NIST_LINES_DIR)";

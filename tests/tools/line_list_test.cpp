@@ -1,6 +1,7 @@
 #include "line_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +22,47 @@ LineFile Parse(const std::string& text, const std::string& name = "lines.csv",
                std::optional<Spectrum> spectrum = std::nullopt) {
     std::istringstream in(text);
     return ParseLineList(in, name, spectrum);
+}
+
+// A line without end: the header, then 'x' for ever.
+class EndlessLine : public std::streambuf {
+public:
+    explicit EndlessLine(std::string start) : start_(std::move(start)) { setg(start_.data(), start_.data(), start_.data() + start_.size()); }
+
+protected:
+    int_type underflow() override {
+        std::fill(std::begin(xs_), std::end(xs_), 'x');
+        setg(xs_, xs_, xs_ + sizeof xs_);
+        return traits_type::to_int_type('x');
+    }
+
+private:
+    std::string start_;
+    char xs_[4096];
+};
+
+// In a death-test child under a memory limit: a reader whose memory grew with
+// the line would die there instead of refusing it.
+[[noreturn]] void ParseEndlessLineWithinLimits() {
+    alarm(60);
+    const rlimit memory{1ull << 30, 1ull << 30};
+    setrlimit(RLIMIT_AS, &memory);
+    EndlessLine buffer{std::string(AsdHeader)};
+    std::istream in(&buffer);
+    try {
+        ParseLineList(in, "lines.csv", std::nullopt);
+    } catch (const BuildError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        std::_Exit(0);
+    }
+    std::_Exit(3);
+}
+
+TEST(ParseLineList, ALineBeyondTheBoundIsRefusedByNumberWithoutReadingItAll) {
+    EXPECT_EXIT(ParseEndlessLineWithinLimits(), ::testing::ExitedWithCode(0),
+                "lines.csv: line 2: longer than 65536 bytes");
+    const LineFile file = Parse(std::string(AsdHeader) + "Fe,1500.5,0,,3,nist,L1,A" + std::string(60000, ' ') + "\n");
+    EXPECT_EQ(file.Lines.size(), 1u) << "a long line within the bound is read";
 }
 
 TEST(ParseLineList, AsdLayoutWithHashHeaderAndQuotedFields) {

@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QFile>
 
 #include <memory>
@@ -246,15 +248,29 @@ TEST(Help, OpensEachLanguagesPageAtItsContentsAndAtTheOptions) {
     HelpBrowser()->close();
 }
 
+// The help window answers the keys the program's other windows do.
+TEST(Help, EscClosesTheWindowAndF1BringsItsContents) {
+    SetInterfaceLanguage(Language::English);
+    HelpTopic(OptionsHelpTopic, nullptr);
+    QTextBrowser* browser = HelpBrowser();
+    ASSERT_NE(browser, nullptr);
+    ASSERT_EQ(browser->source().fragment(), "topic7");
+    QTest::keyClick(browser, Qt::Key_F1);
+    EXPECT_EQ(browser->source().fragment(), "contents");
+    EXPECT_TRUE(browser->isVisible());
+    QTest::keyClick(browser, Qt::Key_Escape);
+    EXPECT_FALSE(browser->isVisible());
+}
+
 TEST(Help, PagesExplainEveryControl) {
     const struct {
         Language language;
         const char* words[12];
     } cases[] = {
         {Language::Polish, {"Spektrum widzialne", "Pełne spektrum", "Kolorowanie spektrum", "Powiększ", "Pomniejsz",
-             "Natężenie widma", "typ skali", "jednostki", "powietrzu", "próżni", "Tęcza", "Język"}},
-        {Language::English, {"Visible spectrum", "Full spectrum", "Spectrum coloring", "Zoom in", "Zoom out",
-             "Spectrum intensity", "scale type", "units", "air", "vacuum", "rainbow", "Language"}},
+             "Naświetlenie", "typ skali", "jednostki", "powietrzu", "próżni", "Tęcza", "Język"}},
+        {Language::English, {"Visible spectrum", "Full spectrum", "Spectrum colouring", "Zoom in", "Zoom out",
+             "Exposure", "scale type", "units", "air", "vacuum", "rainbow", "Language"}},
     };
     for (const auto& c : cases) {
         SetInterfaceLanguage(c.language);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -8,10 +12,14 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <map>
 #include <sys/resource.h>
 
 #include "app/command_line.h"
+#include "core/drawing/measurement_picture.h"
+#include "core/view/axis.h"
+#include "export/atomic_file.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/options_dialog.h"
@@ -89,6 +97,13 @@ TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
     EXPECT_EQ(identify.Line->CalibrateWith, (std::vector<int>{80, 18}));
     EXPECT_EQ(identify.Line->Top, 3);
     EXPECT_EQ(ParseCommandLine(Words("--identify lamp.txt")).Line->Top, 10);
+    const shell::CommandLineParse saving =
+        ParseCommandLine(Words("--peaks lamp.jpg --calibrate-with Hg --save-calibration desk.calibration"));
+    ASSERT_TRUE(saving.Line) << saving.Error;
+    EXPECT_EQ(saving.Line->SaveCalibrationFile, "desk.calibration");
+    const shell::CommandLineParse applying = ParseCommandLine(Words("--identify lamp2.jpg --calibration-file desk.calibration"));
+    ASSERT_TRUE(applying.Line) << applying.Error;
+    EXPECT_EQ(applying.Line->CalibrationFile, "desk.calibration");
     const shell::CommandLineParse window = ParseCommandLine(Words("lamp.txt"));
     ASSERT_TRUE(window.Line) << window.Error;
     EXPECT_EQ(window.Line->Job, CommandLine::Task::Window);
@@ -125,6 +140,7 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--export-png x.png --stages 1,6", "bad stage list: 1,6 (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --stages 1,", "bad stage list: 1, (numbers 1 to 5, separated by commas)"},
         {"--export-png x.png --colouring on", "--colouring takes only: off"},
+        {"--export-csv x.csv --worksheet", "--worksheet applies to --export-png"},
         {"--export-png", "Missing value after '--export-png'."},
         {"--export-png --absorption", "--export-png needs a value"},
         {"--export-csv -o", "--export-csv needs a value"},
@@ -142,7 +158,9 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
          "bad calibration: 1,2,3,4,5 (two to four numbers C0,C1,C2,C3, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg,Xx", "bad element list: Hg,Xx (symbols or numbers, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg --calibration 380,0.2", "give --calibrate-with or --calibration, not both"},
-        {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to --peaks and --identify"},
+        {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to --peaks, --identify and --measurement"},
+        {"--export-csv x.csv --measurement lamp.jpg", "--measurement applies to --export-png"},
+        {"--peaks lamp.jpg --measurement lamp.jpg", "--measurement applies to --export-png"},
         {"--peaks a.txt --top 3", "--top applies to --identify"},
         {"--identify a.txt --top 0", "--top needs a whole number from 1"},
         {"a.txt b.txt", "unexpected argument: a.txt (see --help)"},
@@ -154,6 +172,12 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--export-png x.png --frames 5", "--frames and --start apply to --peaks and --identify of a video"},
         {"--live 1 2", "--live takes only the camera (a name or a number)"},
         {"--live --peaks a.mp4", "--live takes only the camera (a name or a number)"},
+        {"--peaks a.png --calibration-file c.calibration --calibrate-with Hg",
+         "give one of --calibrate-with, --calibration and --calibration-file"},
+        {"--export-png x.png --calibration-file c.calibration",
+         "--calibration-file and --save-calibration apply to --peaks and --identify"},
+        {"--peaks a.png --calibration-file c.calibration --save-calibration d.calibration",
+         "--save-calibration needs a calibration made: --calibrate-with or --calibration"},
     };
     for (const auto& c : cases) {
         const shell::CommandLineParse parse = ParseCommandLine(Words(c.Line));
@@ -212,6 +236,16 @@ protected:
         return main;
     }
 
+    // The settings file the runs read, holding this text; its path.
+    QString WriteSettings(const QByteArray& text) const {
+        QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+        const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+        QFile file(ini);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return ini;
+    }
+
     bool NoSettingsWritten() const { return !QFile::exists(dir_.path() + "/cli-config/Iridane/Iridane.ini"); }
 };
 
@@ -258,6 +292,19 @@ TEST_F(ExportTest, ThePngIsTheWindowsBandAndRulerBitForBit) {
     EXPECT_TRUE(NoSettingsWritten());
 }
 
+// The command line draws the worksheet picture the window saves, caption and all.
+TEST_F(ExportTest, TheWorksheetIsTheWindowsWorksheet) {
+    shell::MainWindow& main = StartWindow();
+    main.lowerPanel().stageBoxes()[1]->setChecked(true);
+    const Run run = RunProgram({"--export-png", "sheet.png", "--worksheet", "--stages", "1,2"}, "pl_PL.UTF-8");
+    ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
+    const QImage png(dir_.path() + "/sheet.png");
+    ASSERT_FALSE(png.isNull());
+    EXPECT_EQ(png.convertToFormat(QImage::Format_RGB32), main.worksheetPicture().convertToFormat(QImage::Format_RGB32));
+    EXPECT_GT(png.width(), 2 * main.strip().width());
+    EXPECT_EQ(png.text("Stages"), "I, II");
+}
+
 TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
     shell::MainWindow& main = StartWindow();
     main.lowerPanel().unitsButton()->click();
@@ -273,13 +320,7 @@ TEST_F(ExportTest, UnitsScaleExposureAndColouringMatchTheWindow) {
 }
 
 TEST_F(ExportTest, StoredSettingsAreReadAndNeverWritten) {
-    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
-    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
-    {
-        QFile file(ini);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
-    }
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\nRadioGroup2_ItemIndex=1\nRadioGroup3_ItemIndex=1\n");
     const Run run = RunProgram({"--export-csv", "lines.csv"});
     ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
     QFile csv(dir_.path() + "/lines.csv");
@@ -399,6 +440,97 @@ TEST_F(ExportTest, AFailedWriteKeepsThePreviousFile) {
     EXPECT_TRUE(QFileInfo("/dev/full").isFile() == false) << "the device stays a device";
 }
 
+// A CSV larger than the file-size limit is cut short by the system: the
+// message gives the system's reason, as for the PNG.
+TEST_F(ExportTest, ACutShortExportSaysWhy) {
+    QFile::remove(dir_.path() + "/catalog.dat");
+    ASSERT_TRUE(QFile::copy(IRIDANE_CATALOGUE_FILE, dir_.path() + "/catalog.dat")) << "enough lines for a long CSV";
+    for (const char* option : {"--export-csv", "--export-png"}) {
+        const Run run = RunProgram({option, "cut", "--element", "Fe", "--stages", "1,2,3", "--from", "100", "--to", "2000"},
+                                   {}, 1024);
+        EXPECT_EQ(run.Code, 1) << option;
+        EXPECT_EQ(run.Err, QStringLiteral("iridane: cut: %1\n").arg(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << option;
+        EXPECT_FALSE(QFile::exists(dir_.path() + "/cut"));
+    }
+}
+
+// Every export of the process, the windows' too, refuses a protected input
+// under any of its names, and writes beside it as before.
+TEST(AtomicFile, AProtectedInputIsNeverWrittenOverUnderAnyName) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("measured.csv");
+    {
+        QFile file(input);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("400,1\n401,2\n");
+    }
+    ASSERT_TRUE(QFile::link(input, dir.filePath("link.csv")));
+    ASSERT_TRUE(QFile::link(dir.path(), dir.filePath("same")));
+    exporting::ProtectInput(input, "the measured spectrum");
+    for (const QString& name : {input, dir.filePath("link.csv"), dir.filePath("same/measured.csv")}) {
+        const QString error = exporting::WriteAtomically(name, QByteArray("replaced"));
+        EXPECT_TRUE(error.contains("the measured spectrum (" + input + ")")) << name.toStdString() << ": " << error.toStdString();
+    }
+    QFile file(input);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "400,1\n401,2\n");
+    EXPECT_EQ(exporting::WriteAtomically(dir.filePath("peaks.csv"), QByteArray("x")), "") << "another file is written";
+}
+
+// An export onto a file the run reads, under any name, is refused and leaves it whole.
+TEST_F(ExportTest, AnExportNeverReplacesAFileTheRunReads) {
+    const QString ini = WriteSettings("[Settings]\nPanel1_Color=255\n");
+    ASSERT_TRUE(QFile::link(dir_.path() + "/catalog.dat", dir_.path() + "/link.csv"));
+    const struct {
+        QStringList arguments;
+        QString file;
+        const char* role;
+    } cases[] = {
+        {{"--export-png", "catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "link.csv"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-csv", "./sub/../catalog.dat"}, dir_.path() + "/catalog.dat", "the catalogue"},
+        {{"--export-png", ini}, ini, "the settings file"},
+    };
+    QDir(dir_.path()).mkdir("sub");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        QFile file(c.file);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        const Run run = RunProgram(c.arguments);
+        EXPECT_EQ(run.Code, 1);
+        EXPECT_TRUE(run.Err.startsWith("iridane: " + c.arguments[1] + ": This is " + c.role)) << run.Err.toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+}
+
+// A settings file that is a FIFO or a link to /dev/zero is named and passed
+// over: no run waits on it or reads it without end, --help included.
+TEST_F(ExportTest, ASettingsFileThatIsNoRegularFileIsNamedAndLeftAlone) {
+    QDir().mkpath(dir_.path() + "/cli-config/Iridane");
+    const QString ini = dir_.path() + "/cli-config/Iridane/Iridane.ini";
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "FIFO" : "/dev/zero");
+        QFile::remove(ini);
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link("/dev/zero", ini));
+        const Run help = RunProgram({"--help"});
+        EXPECT_EQ(help.Code, 0);
+        const Run run = RunProgram({"--export-csv", "lines.csv"});
+        EXPECT_EQ(run.Code, 0);
+        EXPECT_TRUE(run.Err.startsWith("iridane: The settings file " + ini + " cannot be read: it is not a regular file."))
+            << run.Err.toStdString();
+        EXPECT_TRUE(QFile::exists(dir_.path() + "/lines.csv"));
+        EXPECT_EQ(QFileInfo(ini).isSymLink(), !fifo) << "left as it was";
+    }
+}
+
 // --peaks and --identify on lamps drawn from the default catalogue.
 class MeasuredExportTest : public ExportTest {
 protected:
@@ -455,6 +587,83 @@ TEST_F(MeasuredExportTest, IdentifyRanksMercuryFirst) {
         EXPECT_TRUE(lines[1].endsWith(",1")) << "in the mixture";
     }
     EXPECT_EQ(RunProgram({"--identify", "lamp.txt"}).Out.count('\n'), 11) << "ten candidates by default";
+}
+
+TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
+    const Run made = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "desk.calibration"});
+    ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
+    QFile saved(dir_.path() + "/desk.calibration");
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray text = saved.readAll();
+    EXPECT_TRUE(text.contains("\nname=desk\n")) << text.toStdString();
+    // The same spectroscope, the next photo: identified without a reference.
+    ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.path() + "/next.jpg", "JPG", 90));
+    const Run identified = RunProgram({"--identify", "next.jpg", "--calibration-file", "desk.calibration", "--top", "1"});
+    ASSERT_EQ(identified.Code, 0) << identified.Err.toStdString();
+    EXPECT_TRUE(identified.Out.split('\n')[1].startsWith("1,Hg,")) << identified.Out.toStdString();
+
+    // Another photo size, a damaged file: refused, saying why.
+    const QImage photo = samples::LampPhoto({80}, true);
+    ASSERT_TRUE(photo.scaled(photo.width() / 2, photo.height() / 2).save(dir_.path() + "/small.jpg", "JPG", 90));
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    Run run = RunProgram({"--peaks", "small.jpg", "--calibration-file", "desk.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: small.jpg: the saved calibration was made on a photo of another size"))
+        << run.Err.toStdString();
+    QFile damaged(dir_.path() + "/damaged.calibration");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(text + "polynomial=1,2\n");
+    damaged.close();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "damaged.calibration"}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.startsWith("iridane: damaged.calibration, line 13: polynomial is given twice")) << run.Err.toStdString();
+    run = RunProgram({"--peaks", "next.jpg", "--calibration-file", "."}, english);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+    // A calibration that cannot be written is a failure.
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
+    EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
+}
+
+TEST_F(MeasuredExportTest, APipeOrADeviceAsTheSpectrumIsRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir_.path() + "/pipe.txt").constData(), 0600), 0);
+    const std::map<QString, QString> english{{"LANG", "C"}, {"LC_ALL", "C"}};
+    for (const QStringList& arguments : {QStringList{"--peaks", "pipe.txt"}, QStringList{"--identify", "/dev/zero"},
+                                         QStringList{"--peaks", "lamp.jpg", "--calibration-file", "pipe.txt"}}) {
+        const Run run = RunProgram(arguments, english);  // a run that waited on the pipe would time out
+        EXPECT_EQ(run.Code, 1) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.Err.contains("not a regular file")) << run.Err.toStdString();
+        EXPECT_FALSE(run.Err.contains("bytes")) << run.Err.toStdString();
+    }
+}
+
+// The measurement window's picture: the band lit where the lamp's lines are, the element's lines as sticks.
+TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElementsLines) {
+    const QColor stick(90, 170, 255);
+    const auto sticks = [&](const QImage& image) {
+        int count = 0;
+        for (int y = drawing::MeasurementBandRows; y < drawing::MeasurementBandRows + drawing::MeasurementGraphRows; ++y)
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == stick;
+        return count;
+    };
+    const Run calibrated = RunProgram({"--export-png", "hg.png", "--measurement", "lamp.jpg", "--calibrate-with", "Hg", "--element", "Hg"});
+    ASSERT_EQ(calibrated.Code, 0) << calibrated.Err.toStdString();
+    const QImage picture(dir_.path() + "/hg.png");
+    ASSERT_EQ(picture.size(), QSize(drawing::BandWidth, drawing::MeasurementPictureRows));
+    const view::Axis axis(380.0, 780.0, view::Scale::Linear, drawing::BandWidth);
+    const auto lit = [&](double nm) {
+        for (int x = axis.WavelengthToColumn(nm) - 1; x <= axis.WavelengthToColumn(nm) + 1; ++x)
+            if (QColor(picture.pixel(x, 10)).value() > 60) return true;
+        return false;
+    };
+    EXPECT_TRUE(lit(546.07) && lit(435.83)) << "mercury's lines in the band";
+    EXPECT_FALSE(lit(500.0)) << "nothing where the lamp has no line";
+    EXPECT_GT(sticks(picture), 20) << "mercury's catalogue lines";
+
+    const Run pixels = RunProgram({"--export-png", "px.png", "--measurement", "lamp.jpg", "--element", "Hg"});
+    ASSERT_EQ(pixels.Code, 0) << pixels.Err.toStdString();
+    EXPECT_EQ(sticks(QImage(dir_.path() + "/px.png")), 0) << "no catalogue lines on a graph of pixels";
+    EXPECT_TRUE(NoSettingsWritten());
 }
 
 TEST_F(MeasuredExportTest, ExitCodesOfMeasuredSpectra) {

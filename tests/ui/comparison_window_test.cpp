@@ -79,9 +79,9 @@ TEST_F(ComparisonWindowTest, TheStripsMenuCommandHasItsShortcutAndTextsInBothLan
     Main().fillStripMenu(menu);
     EXPECT_TRUE(menu.actions().contains(command)) << "in the strip's context menu";
     EXPECT_EQ(command->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-    EXPECT_EQ(command->text(), "Porównanie widm...");
+    EXPECT_EQ(command->text(), "Porównaj wi&dma...");
     Main().switchToEnglish();
-    EXPECT_EQ(command->text(), "Compare spectra...");
+    EXPECT_EQ(command->text(), "Co&mpare spectra...");
     emit command->hovered();
     EXPECT_EQ(Main().statusText(), "The spectra of several elements on one axis (Ctrl+K)");
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -9,13 +10,16 @@
 #include <QLabel>
 #include <QSet>
 #include <QTest>
+#include <QTableView>
 #include <QToolButton>
 #include <functional>
 
 #include "core/drawing/geometry.h"
 #include "core/view/axis.h"
 
+#include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/focus_ring.h"
+#include "ui/windows/lines_window.h"
 #include "ui/main_window/lower_panel.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/main_window.h"
@@ -193,7 +197,7 @@ TEST_F(KeyboardAccessTest, TabReachesEveryButtonWithAVisibleFocusAndSpacePresses
             SCOPED_TRACE(focused->accessibleName().toStdString());
             const QWidget& ring = main.focusRing();
             EXPECT_TRUE(ring.isVisible());
-            EXPECT_TRUE(ring.geometry().contains(QRect(focused->mapTo(&main, QPoint()), focused->size())));
+            EXPECT_TRUE(ring.geometry().contains(QRect(focused->mapTo(ring.parentWidget(), QPoint()), focused->size())));
             EXPECT_FALSE(ring.geometry().intersects(main.strip().geometry())) << "the ring covers no band";
         }
         QTest::keyClick(focused, Qt::Key_Tab);
@@ -241,7 +245,7 @@ TEST_F(KeyboardAccessTest, TheStripsFocusCoversNoColumn) {
     QCoreApplication::processEvents();
     ASSERT_TRUE(main.strip().hasFocus());
     const QImage window = main.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QRect strip = main.strip().geometry();
+    const QRect strip(main.strip().mapTo(&main, QPoint()), main.strip().size());
     EXPECT_EQ(window.copy(strip), main.strip().image());
     EXPECT_TRUE(main.focusRing().isVisible());
     const QColor highlight = main.palette().color(QPalette::Highlight);
@@ -297,6 +301,77 @@ TEST_F(KeyboardAccessTest, ScreenReadersGetRolesNamesAndOneEventAMove) {
 }
 
 
+// Tab walks the window as it is laid out: the element, the stages, Start (or,
+// once drawn, the navigation), the panel's own buttons, the tool bar, the strip.
+TEST_F(KeyboardAccessTest, TabFollowsTheLayout) {
+    MainWindow& main = StartShowing(1);
+    QApplication::setActiveWindow(&main);
+    const shell::LowerPanel& panel = main.lowerPanel();
+    const shell::ToolBar& bar = main.toolBar();
+    std::vector<QWidget*> expected{panel.nameBox(), panel.symbolBox(), panel.atomicNumberEdit()};
+    for (QCheckBox* box : panel.stageBoxes()) expected.push_back(box);
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             panel.scrollLeftButton(), panel.scaleTypeButton(), panel.unitsButton(), panel.scrollRightButton(),
+             panel.polishButton(), panel.rainbowIcon(), bar.visibleSpectrumButton(), bar.colouringSwitch(),
+             bar.zoomInButton(), bar.zoomOutButton(), bar.exposureSlider(), bar.optionsButton(), bar.aboutButton(),
+             bar.helpButton(), bar.exitButton(), &main.strip(), panel.nameBox()})
+        expected.push_back(control);
+    panel.nameBox()->setFocus();
+    std::vector<QWidget*> visited{QApplication::focusWidget()};
+    QStringList names{visited.back()->accessibleName()};
+    while (visited.size() < expected.size()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.push_back(QApplication::focusWidget());
+        names << (visited.back() ? visited.back()->metaObject()->className() + QStringLiteral(":") +
+                                       visited.back()->accessibleName()
+                                 : QStringLiteral("none"));
+    }
+    EXPECT_EQ(visited, expected) << names.join(", ").toStdString();
+}
+
+// What AT-SPI announces: windows as windows, the range buttons as one choice,
+// the fields by their labels, the picture buttons and the tables by their names.
+TEST_F(KeyboardAccessTest, ScreenReadersGetWindowsChoicesLabelsAndNames) {
+    MainWindow& main = StartShowing(0);
+    const auto reader = [](QObject* object) { return QAccessible::queryAccessibleInterface(object); };
+    EXPECT_EQ(reader(&main)->role(), QAccessible::Window);
+    main.commands().LinesInView->trigger();
+    EXPECT_EQ(reader(&main.linesWindow())->role(), QAccessible::Window);
+    EXPECT_EQ(reader(&program_->options())->role(), QAccessible::Dialog);
+    EXPECT_EQ(reader(&main.linesWindow().table())->text(QAccessible::Name), "Linie w widoku");
+
+    const shell::ToolBar& bar = main.toolBar();
+    for (QToolButton* mode : {bar.visibleSpectrumButton(), bar.fullSpectrumButton()}) {
+        QAccessibleInterface* choice = reader(mode);
+        EXPECT_EQ(choice->role(), QAccessible::RadioButton) << mode->accessibleName().toStdString();
+        EXPECT_TRUE(choice->state().checkable);
+        EXPECT_EQ(choice->state().checked, mode->isChecked());
+    }
+    reader(bar.fullSpectrumButton())->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(main.state().FullMode) << "pressing the choice chooses it";
+    EXPECT_TRUE(reader(bar.fullSpectrumButton())->state().checked);
+    EXPECT_FALSE(reader(bar.visibleSpectrumButton())->state().checked);
+
+    const shell::LowerPanel& panel = main.lowerPanel();
+    const struct {
+        QWidget* Field;
+        QLabel* Label;
+    } labelled[] = {{panel.nameBox(), panel.nameLabel()},
+                    {panel.symbolBox(), panel.symbolLabel()},
+                    {panel.atomicNumberEdit(), panel.atomicNumberLabel()}};
+    for (const auto& l : labelled) {
+        bool found = false;
+        // The relation as AT-SPI's "labelled by": the label is the field's Label.
+        for (const auto& [other, relation] : reader(l.Field)->relations(QAccessible::Label))
+            found = found || (other->object() == l.Label && relation == QAccessible::Label);
+        EXPECT_TRUE(found) << l.Label->text().toStdString();
+    }
+    EXPECT_EQ(reader(panel.atomicNumberEdit())->text(QAccessible::Name), "Liczba atomowa");
+    main.switchLanguage(shell::Language::Ukrainian);
+    EXPECT_EQ(reader(panel.atomicNumberEdit())->text(QAccessible::Name), "Порядковий номер");
+    EXPECT_EQ(reader(panel.startButton())->text(QAccessible::Name), "Старт") << "the word on its picture";
+}
+
 // Every button that shows only a picture (or an arrow) has a name in the language in force.
 TEST_F(KeyboardAccessTest, PictureButtonsHaveAccessibleNamesInBothLanguages) {
     MainWindow& main = StartShowing(0);
@@ -311,7 +386,7 @@ TEST_F(KeyboardAccessTest, PictureButtonsHaveAccessibleNamesInBothLanguages) {
         } named[] = {
             {bar.visibleSpectrumButton(), "Spektrum widzialne", "Visible spectrum"},
             {bar.fullSpectrumButton(), "Pełne spektrum", "Full spectrum"},
-            {bar.colouringSwitch(), "Kolorowanie spektrum", "Spectrum coloring"},
+            {bar.colouringSwitch(), "Kolorowanie spektrum", "Spectrum colouring"},
             {bar.zoomInButton(), "Powiększ", "Zoom in"},
             {bar.zoomOutButton(), "Pomniejsz", "Zoom out"},
             {bar.optionsButton(), "Opcje", "Options"},
@@ -320,15 +395,17 @@ TEST_F(KeyboardAccessTest, PictureButtonsHaveAccessibleNamesInBothLanguages) {
             {bar.exitButton(), "Wyjście", "Exit"},
             {panel.scrollLeftButton(), "W lewo", "Left"},
             {panel.scrollRightButton(), "W prawo", "Right"},
-            {panel.startButton(), "Rysowanie widma wybranego pierwiastka", "Draw the spectrum of the chosen element"},
+            {panel.startButton(), "Start", "Start"},  // the word on its picture
             {panel.atomicNumberUp(), "Następny pierwiastek", "Next element"},
             {panel.atomicNumberDown(), "Poprzedni pierwiastek", "Previous element"},
         };
         for (const auto& n : named) {
             const QString expected = language == 0 ? n.Polish : n.English;
-            EXPECT_EQ(n.Button->accessibleName(), expected) << expected.toStdString();
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(n.Button)->text(QAccessible::Name), expected)
+                << expected.toStdString();
         }
-        for (QToolButton* button : main.findChildren<QToolButton*>())
+        // The menu bar's own overflow button is Qt's, and named by it.
+        for (QToolButton* button : main.clientArea().findChildren<QToolButton*>())
             EXPECT_FALSE(button->text().isEmpty() && button->accessibleName().isEmpty())
                 << "an unnamed picture button at " << button->x() << "," << button->y();
     }

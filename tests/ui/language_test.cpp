@@ -72,22 +72,22 @@ std::vector<SwitchedText> SwitchedTexts() {
         {"stages box", [](P& p) { return p.mainWindow().lowerPanel().stagesBox()->title(); }, "Rysuj linie pierwiastka",
          "Line type selection"},
         {"neutral stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[0]->text(); }, "niezjonizowanego", "neutral"},
-        {"singly ionised stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[1]->text(); }, "zjonizowanego", "singly ionized"},
-        {"doubly ionised stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[2]->text(); }, "podwójnie zjonizowanego", "doubly ionized"},
-        {"triply ionised stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[3]->text(); }, "potrójnie zjonizowanego", "triply ionized"},
+        {"singly ionised stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[1]->text(); }, "zjonizowanego", "singly ionised"},
+        {"doubly ionised stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[2]->text(); }, "podwójnie zjonizowanego", "doubly ionised"},
+        {"triply ionised stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[3]->text(); }, "potrójnie zjonizowanego", "triply ionised"},
         {"quadruply ionised stage", [](P& p) { return p.mainWindow().lowerPanel().stageBoxes()[4]->text(); }, "poczwórnie zjonizowanego",
-         "quadruply ionized"},
+         "quadruply ionised"},
         {"scale type button", [](P& p) { return p.mainWindow().lowerPanel().scaleTypeButton()->text(); }, "typ skali: liniowa", "scale type: linear"},
         {"units button", [](P& p) { return p.mainWindow().lowerPanel().unitsButton()->text(); }, "jednostki: nanometry",
-         "units: nanometers"},
+         "units: nanometres"},
         {"element box", [](P& p) { return p.mainWindow().lowerPanel().elementBox()->title(); }, "Wybór pierwiastka", "Element selection"},
         {"name label", [](P& p) { return p.mainWindow().lowerPanel().nameLabel()->text(); }, "Nazwa:", "Name:"},
         {"atomic number label", [](P& p) { return p.mainWindow().lowerPanel().atomicNumberLabel()->text(); }, "Liczba atomowa:", "Atomic number:"},
         {"symbol label", [](P& p) { return p.mainWindow().lowerPanel().symbolLabel()->text(); }, "Symbol:", "Symbol:"},
         {"description box", [](P& p) { return p.mainWindow().lowerPanel().descriptionBox()->title(); }, "Opis linii spektralnych",
          "Spectral line description"},
-        {"exposure note", [](P& p) { return p.mainWindow().toolBar().exposureNote()->text(); }, "Regulator jasności dostępny po wyświetleniu widma",
-         "Intensity regulator available after displaying the spectrum"},
+        {"exposure note", [](P& p) { return p.mainWindow().toolBar().exposureNote()->text(); }, "Naświetlenie: dostępne po narysowaniu widma",
+         "Exposure control available once the spectrum is drawn"},
         {"name box", [](P& p) { return p.mainWindow().lowerPanel().nameBox()->currentText(); }, "Wodór", "Hydrogen"},
         {"scroll left tip", [](P& p) { return p.mainWindow().lowerPanel().scrollLeftButton()->toolTip(); }, "W lewo", "Left"},
         {"start tip", [](P& p) { return p.mainWindow().lowerPanel().startButton()->toolTip(); }, "Rysowanie widma wybranego pierwiastka",
@@ -96,11 +96,11 @@ std::vector<SwitchedText> SwitchedTexts() {
         {"visible spectrum tip", [](P& p) { return p.mainWindow().toolBar().visibleSpectrumButton()->toolTip(); }, "Spektrum widzialne",
          "Visible spectrum"},
         {"colouring tip", [](P& p) { return p.mainWindow().toolBar().colouringSwitch()->toolTip(); }, "Kolorowanie spektrum",
-         "Spectrum coloring"},
+         "Spectrum colouring"},
         {"about tip", [](P& p) { return p.mainWindow().toolBar().aboutButton()->toolTip(); }, "O programie", "About..."},
         {"exit tip", [](P& p) { return p.mainWindow().toolBar().exitButton()->toolTip(); }, "Wyjście", "Exit"},
-        {"exposure tip", [](P& p) { return p.mainWindow().toolBar().exposureSlider()->toolTip(); }, "Natężenie widma",
-         "Spectrum intensity"},
+        {"exposure tip", [](P& p) { return p.mainWindow().toolBar().exposureSlider()->toolTip(); }, "Naświetlenie",
+         "Exposure"},
         {"about invitation", [](P& p) { return p.aboutBox().invitationLabel()->text(); },
          "Pytania? Sugestie? Uwagi?   Wyślij pocztę autorowi na adres:",
          "Questions? Suggestions?       Send the author an e-mail:"},
@@ -111,19 +111,19 @@ std::vector<SwitchedText> SwitchedTexts() {
          "Loading program..."},
         {"options caption", [](P& p) { return p.options().windowTitle(); }, "Opcje", "Options"},
         {"options darker borders", [](P& p) { return p.options().darkerBordersBox()->text(); },
-         "Ciemniejsze kolory na granicach widzialności", "Darker colors on visibility borderline"},
+         "Ciemniejsze kolory u granic widzialności", "Darker colours at the edges of visibility"},
         {"options clock", [](P& p) { return p.options().clockBox()->text(); },
          "Pokazuj zegarek w prawym dolnym rogu", "Show clock in lower right hand corner"},
-        {"options ruler colour", [](P& p) { return p.options().rulerColourLabel()->text(); }, "Kolor podziałki:", "Scale color:"},
+        {"options ruler colour", [](P& p) { return p.options().rulerColourLabel()->text(); }, "Kolor podziałki:", "Scale colour:"},
         {"units group", [](P& p) { return p.options().unitsGroup()->title(); }, "Jednostki podziałki", "Scale units"},
-        {"units item 0", [](P& p) { return p.options().unitsGroup()->choiceText(0); }, "nanometry", "nanometers"},
+        {"units item 0", [](P& p) { return p.options().unitsGroup()->choiceText(0); }, "nanometry", "nanometres"},
         {"units item 1", [](P& p) { return p.options().unitsGroup()->choiceText(1); }, "angstremy", "Angstroms"},
         {"options log scale", [](P& p) { return p.options().logScaleBox()->text(); }, "Skala logarytmiczna",
          "Logarithmic scale"},
         {"log type group", [](P& p) { return p.options().logTypeGroup()->title(); }, "Typ logarytmu", "Logarithm type"},
         {"log type item 0", [](P& p) { return p.options().logTypeGroup()->choiceText(0); }, "dziesiętny (log10)",
          "common (log10)"},
-        {"log type item 1", [](P& p) { return p.options().logTypeGroup()->choiceText(1); }, "naturalna (ln)",
+        {"log type item 1", [](P& p) { return p.options().logTypeGroup()->choiceText(1); }, "naturalny (ln)",
          "natural (ln)"},
         {"options cancel", [](P& p) { return p.options().cancelButton()->text(); }, "Anuluj", "Cancel"},
         {"options OK", [](P& p) { return p.options().okButton()->text(); }, "OK", "OK"},
@@ -133,8 +133,8 @@ std::vector<SwitchedText> SwitchedTexts() {
         {"tab 4", [](P& p) { return p.options().pages()->tabText(3); }, "Język", "Language"},
         {"language group", [](P& p) { return p.options().languageGroup()->title(); }, "Wybór języka programu",
          "Program language selection"},
-        {"language item 0", [](P& p) { return p.options().languageGroup()->choiceText(0); }, "Polski", "Polish"},
-        {"language item 1", [](P& p) { return p.options().languageGroup()->choiceText(1); }, "Angielski", "English"},
+        {"language item 0", [](P& p) { return p.options().languageGroup()->choiceText(0); }, "Polski", "Polski"},
+        {"language item 1", [](P& p) { return p.options().languageGroup()->choiceText(1); }, "English", "English"},
         {"application title", [](P&) { return QApplication::applicationName(); }, "Iridane", "Iridane"},
     };
 }
@@ -292,8 +292,8 @@ TEST_F(LanguageTest, AFirstStartInAGermanOrUkrainianLocaleComesUpInItWithoutAski
         shell::Language System;
         const char* StagesTitle;
         const char* Name;
-    } cases[] = {{shell::Language::German, "Auswahl der Linienart", "Wasserstoff"},
-                 {shell::Language::Ukrainian, "Вибір типу ліній", "Гідроген"}};
+    } cases[] = {{shell::Language::German, "Ionisationsstufen", "Wasserstoff"},
+                 {shell::Language::Ukrainian, "Кратність іонізації", "Гідроген"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(shell::LanguageCode(c.System)));
         program_.reset();  // which saves the settings as the run ends
@@ -309,6 +309,31 @@ TEST_F(LanguageTest, AFirstStartInAGermanOrUkrainianLocaleComesUpInItWithoutAski
         EXPECT_EQ(store_->Value("InterfaceLanguageCode"), std::string(shell::LanguageCode(c.System)));
         EXPECT_EQ(store_->Value("RadioGroup2_ItemIndex"), "1") << "what an older build reads: English";
     }
+}
+
+// Ukrainian writes the nanometre "нм": on the ruler, in the status line and in the table's heading.
+TEST_F(LanguageTest, TheUnitsSymbolFollowsTheLanguage) {
+    MainWindow& main = StartMain();
+    main.lowerPanel().startButton()->click();
+    main.commands().LinesInView->trigger();
+    const struct {
+        shell::Language Language;
+        const char* Suffix;
+        QString Heading;
+    } cases[] = {{shell::Language::Ukrainian, " нм", "Довжина хвилі (нм)"},
+                 {shell::Language::German, " nm", "Wellenlänge (nm)"},
+                 {shell::Language::Polish, " nm", "Długość fali (nm)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(shell::LanguageCode(c.Language)));
+        main.switchLanguage(c.Language);
+        EXPECT_EQ(main.session().Pass().Ruler.UnitSuffix, c.Suffix) << "the ruler";
+        main.describeColumn(300);
+        EXPECT_TRUE(main.statusText().endsWith(QString::fromUtf8(c.Suffix))) << main.statusText().toStdString();
+        EXPECT_EQ(main.linesWindow().model().headerData(1, Qt::Horizontal).toString(), c.Heading);
+    }
+    main.toggleUnits();
+    main.switchLanguage(shell::Language::Ukrainian);
+    EXPECT_EQ(main.session().Pass().Ruler.UnitSuffix, view::SuffixAngstrom) << "Å in every language";
 }
 
 // Every window follows a switch at once, those on screen and those hidden.
@@ -328,18 +353,18 @@ TEST_F(LanguageTest, ASwitchFromTheStripsMenuOrTheOptionsUpdatesEveryOpenWindow)
         std::vector<QString> Texts;
     } cases[] = {
         {shell::Language::German, [&] { choose(shell::Language::German); },
-         {"Auswahl der Linienart", "Zeige mit der Maus auf eine der sichtbaren Spektrallinien, um mehr über sie zu erfahren",
+         {"Ionisationsstufen", "Zeige mit der Maus auf eine der sichtbaren Spektrallinien, um mehr über sie zu erfahren",
           "Wasserstoff", "Linien im Ausschnitt (2)", "Spektren vergleichen", "Iridane-Hilfe", "Optionen",
-          "Über das Programm...", "Datendatei wird eingelesen...", "Sprache"}},
+          "Über das Programm...", "Datendatei wird eingelesen...", "&Sprache"}},
         {shell::Language::Ukrainian,
          [&] { RunOptions([](OptionsDialog& options) { options.languageGroup()->setCheckedIndex(3); }, Closing::Ok); },
-         {"Вибір типу ліній", "Наведіть мишу на одну з видимих спектральних ліній, щоб дізнатися більше", "Гідроген",
+         {"Кратність іонізації", "Наведіть мишу на одну з видимих спектральних ліній, щоб дізнатися більше", "Гідроген",
           "Лінії на екрані (2)", "Порівняння спектрів", "Довідка Iridane", "Параметри", "Про програму...",
-          "Сканування файлу даних...", "Мова"}},
+          "Сканування файлу даних...", "&Мова"}},
         {shell::Language::Polish, [&] { choose(shell::Language::Polish); },
          {"Rysuj linie pierwiastka", "Najedź na jedną z widocznych linii spektralnych w celu uzyskania dalszych informacji",
           "Wodór", "Linie w widoku (2)", "Porównanie widm", "Pomoc programu Iridane", "Opcje", "O programie...",
-          "Skanowanie pliku z danymi...", "Język"}},
+          "Skanowanie pliku z danymi...", "&Język"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(shell::LanguageCode(c.Language)));

@@ -67,17 +67,18 @@ TEST_F(LinesWindowTest, ListsTheDrawnLinesAndFollowsStagesUnitsViewAndLanguage) 
     EXPECT_TRUE(window.isVisible());
     // The visible view, neutral lines only: H-beta and H-alpha; 350 and 850 nm lie outside.
     EXPECT_EQ(window.windowTitle(), "Linie w widoku (2)");
-    EXPECT_EQ(Rows(main), (std::vector<QStringList>{{"I", "486.133", "powietrze", "100", ""},
-                                                     {"I", "656.28", "powietrze", "500", "easily reversed"}}));
+    // Polish numbers take a decimal comma, and the remarks are Polish.
+    EXPECT_EQ(Rows(main), (std::vector<QStringList>{{"I", "486,133", "powietrze", "100", ""},
+                                                     {"I", "656,28", "powietrze", "500", "łatwo odwracalna"}}));
     EXPECT_EQ(window.model().headerData(1, Qt::Horizontal).toString(), "Długość fali (nm)");
 
     main.lowerPanel().stageBoxes()[1]->setChecked(true);
     EXPECT_EQ(window.windowTitle(), "Linie w widoku (3)");
-    EXPECT_EQ(Rows(main)[0], (QStringList{"II", "434.047", "próżnia", "50", ""}));
+    EXPECT_EQ(Rows(main)[0], (QStringList{"II", "434,047", "próżnia", "50", ""}));
 
     main.lowerPanel().unitsButton()->click();
     EXPECT_EQ(window.model().headerData(1, Qt::Horizontal).toString(), "Długość fali (Å)");
-    EXPECT_EQ(Rows(main)[1][1], "4861.33");
+    EXPECT_EQ(Rows(main)[1][1], "4861,33");
 
     main.showRange(4800, 5000);
     EXPECT_EQ(window.windowTitle(), "Linie w widoku (1)");
@@ -98,17 +99,33 @@ TEST_F(LinesWindowTest, SortsByTheNumbersNotTheirTexts) {
     table.sortByColumn(LinesModel::StageColumn, Qt::DescendingOrder);
     EXPECT_EQ(Rows(main)[0][0], "II");
     table.sortByColumn(LinesModel::WavelengthColumn, Qt::AscendingOrder);
-    EXPECT_EQ(Rows(main)[0][1], "434.047");
+    EXPECT_EQ(Rows(main)[0][1], "434,047");
 }
 
+// What is pasted reads as the table does: the language's words and decimal separator.
 TEST_F(LinesWindowTest, CopiesTheSelectedRowsAsTabSeparatedTextWithAHeader) {
+    struct Case {
+        shell::Language In;
+        QString Copied;
+    };
+    const Case cases[] = {
+        {shell::Language::English, "Stage\tWavelength (nm)\tMedium\tIntensity\tRemarks\n"
+                                   "I\t656.28\tair\t500\teasily reversed\n"},
+        {shell::Language::Polish, "Stopień jonizacji\tDługość fali (nm)\tOśrodek\tNatężenie\tUwagi\n"
+                                  "I\t656,28\tpowietrze\t500\tłatwo odwracalna\n"},
+        {shell::Language::German, "Ionisationsstufe\tWellenlänge (nm)\tMedium\tIntensität\tBemerkungen\n"
+                                  "I\t656,28\tLuft\t500\tneigt zur Selbstumkehr\n"},
+        {shell::Language::Ukrainian, "Кратність іонізації\tДовжина хвилі (нм)\tСередовище\tІнтенсивність\tПримітки\n"
+                                     "I\t656,28\tповітря\t500\tсхильна до самообернення\n"},
+    };
     MainWindow& main = StartSpectrum(1);
     QTableView& table = main.linesWindow().table();
-    table.selectRow(1);
-    main.linesWindow().copySelection();
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              "Stage\tWavelength (nm)\tMedium\tIntensity\tRemarks\n"
-              "I\t656.28\tair\t500\teasily reversed\n");
+    for (const Case& c : cases) {
+        main.switchLanguage(c.In);
+        table.selectRow(1);
+        main.linesWindow().copySelection();
+        EXPECT_EQ(QApplication::clipboard()->text(), c.Copied) << shell::LanguageCode(c.In);
+    }
 }
 
 // The file is data for scripts: fixed English whatever the interface language (Polish here).
@@ -253,8 +270,9 @@ TEST_F(LinesWindowTest, TheStripMenuHoldsEveryCommandWithItsHint) {
     QStringList texts;
     for (QAction* action : menu.actions())
         if (!action->isSeparator()) texts << action->text();
-    EXPECT_EQ(texts, (QStringList{"Linie w widoku", "Zapisz obraz...", "Kopiuj obraz", "Widmo absorpcyjne",
-                                    "Porównanie widm...", "Otwórz zmierzone widmo...", "Język"}));
+    EXPECT_EQ(texts, (QStringList{"L&inie w widoku", "&Zapisz obraz...", "Zapisz obraz do karty p&racy...",
+                                    "Kopiuj o&braz", "Widmo &absorpcyjne", "Porównaj wi&dma...",
+                                    "&Otwórz zmierzone widmo...", "&Spektroskop na żywo...", "&Język"}));
     emit main.commands().SavePicture->hovered();
     EXPECT_EQ(main.statusText(), "Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)");
     // The languages each in its own name, the one in force ticked.

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAction>
+#include <QMenu>
+#include <QSet>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -18,9 +22,12 @@
 #include "ui/main_window/lower_panel.h"
 #include "ui/dialogs/help.h"
 #include "ui/main_window/main_window.h"
+#include "ui/main_window/main_window_menu.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/spectrum_strip.h"
 #include "ui/main_window/tool_bar.h"
+#include "export/picture.h"
+#include "ui/texts.h"
 #include "shell_fixture.h"
 #include "core/view/axis.h"
 
@@ -92,7 +99,11 @@ TEST_F(MainWindowTest, StartsOnHydrogenWithTheRainbowAndThePrompt) {
     MainWindow& main = StartMain();
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.isEnabled());
-    EXPECT_EQ(main.size(), QSize(632, 446));
+    // The menu bar sits above the client area, which keeps its size; the window grows by the bar.
+    EXPECT_EQ(main.clientArea().size(), QSize(632, 446));
+    EXPECT_GT(main.menuBar().height(), 0);
+    EXPECT_EQ(main.clientArea().pos(), QPoint(0, main.menuBar().height()));
+    EXPECT_EQ(main.size(), QSize(632, 446 + main.menuBar().height()));
     EXPECT_EQ(main.windowTitle(), "Iridane 1.0");
     EXPECT_EQ(main.lowerPanel().atomicNumberEdit()->text(), "1");
     EXPECT_EQ(main.lowerPanel().nameBox()->currentText(), "Wodór");
@@ -304,7 +315,7 @@ TEST_F(MainWindowTest, HoverShowsTheWavelengthAndDescribesLines) {
     MoveMouse(main.strip(), H_Alpha, BandRow);
     EXPECT_EQ(main.statusText(), "655.949 nm") << "the wavelength at the column's left edge";
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(),
-              "1 spectral line of neutral element, with a relative intensity of 500\n"
+              "1 spectral line of the neutral atom, with a relative intensity of 500\n"
               "The wavelength of this line in air is 656.28\u00A0nm\n"
               "Additional information:\n"
               "easily reversed\n");
@@ -329,8 +340,8 @@ TEST_F(MainWindowTest, HintsGoToTheStatusLineAndThePanelsClearIt) {
     QApplication::sendEvent(main.lowerPanel().atomicNumberEdit(), &enter);
     EXPECT_EQ(main.statusText(), " ") << "a control without a hint shows its panel's";
     QApplication::sendEvent(main.lowerPanel().scaleTypeButton(), &enter);
-    EXPECT_EQ(main.statusText(), "Kliknij by zmnienić typ skali");
-    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->toolTip(), "Kliknij by zmnienić typ skali") << "a hint without a bar is both";
+    EXPECT_EQ(main.statusText(), "Kliknij, by zmienić typ skali");
+    EXPECT_EQ(main.lowerPanel().scaleTypeButton()->toolTip(), "Kliknij, by zmienić typ skali") << "a hint without a bar is both";
     EXPECT_TRUE(main.lowerPanel().rainbowIcon()->toolTip().isEmpty());
 }
 
@@ -403,6 +414,121 @@ TEST_F(MainWindowTest, KeysStillReachTheFocusedControl) {
     EXPECT_EQ(main.lowerPanel().atomicNumberEdit()->text(), "7");
     PressKey(main, Qt::Key_F1);
     EXPECT_EQ(helpOpenings, 1) << "the key is handled once, not again as it bubbles up";
+}
+
+// The menu bar holds the strip's commands (the same actions, shortcuts shown)
+// and the tool bar's (each presses its button), with mnemonics in every menu.
+TEST_F(MainWindowTest, TheMenuBarReachesEveryCommand) {
+    MainWindow& main = StartMain();
+    int helpOpenings = 0;
+    main.setHelpOpener([&](QWidget*) { ++helpOpenings; });
+    const shell::MainMenuBar& bar = main.menuBar();
+    QStringList titles;
+    for (QAction* menu : bar.actions()) titles << menu->text();
+    EXPECT_EQ(titles, (QStringList{"&Plik", "&Widok", "&Język", "Pomo&c"}));
+    EXPECT_EQ(bar.actions()[2]->menu(), main.commands().Language) << "the strip's language menu itself";
+
+    const MainWindow::Commands& c = main.commands();
+    const QList<QAction*> file = bar.fileMenu()->actions();
+    for (QAction* command : {c.OpenMeasured, c.Live, c.SavePicture, c.SaveWorksheet, c.CopyPicture, c.SaveLinesCsv})
+        EXPECT_TRUE(file.contains(command)) << command->text().toStdString();
+    for (QAction* command : {c.LinesInView, c.Absorption, c.Compare})
+        EXPECT_TRUE(bar.viewMenu()->actions().contains(command)) << command->text().toStdString();
+    EXPECT_EQ(c.SaveWorksheet->shortcut(), QKeySequence("Ctrl+Shift+S"));
+    // In every language, within a menu (the bar's, its menus, the strip's) no two items share a mnemonic.
+    for (const shell::Language language : shell::Languages) {
+        main.switchLanguage(language);
+        QMenu strip;
+        main.fillStripMenu(strip);
+        for (const QWidget* menu : std::initializer_list<const QWidget*>{&bar, bar.fileMenu(), bar.viewMenu(),
+                                                                         bar.helpMenu(), &strip}) {
+            QSet<QChar> keys;
+            for (const QAction* item : menu->actions()) {
+                if (item->isSeparator()) continue;
+                const qsizetype amp = item->text().indexOf('&');
+                ASSERT_GE(amp, 0) << item->text().toStdString();
+                const QChar key = item->text().at(amp + 1).toLower();
+                EXPECT_FALSE(keys.contains(key)) << item->text().toStdString() << " in " << shell::LanguageCode(language);
+                keys.insert(key);
+            }
+        }
+    }
+    main.switchLanguage(shell::Language::Polish);
+
+    const shell::ToolBar& tools = main.toolBar();
+    QAction* quit = bar.itemOf(tools.exitButton());
+    ASSERT_NE(quit, nullptr);
+    EXPECT_TRUE(file.contains(quit));
+    EXPECT_TRUE(quit->text().endsWith("\tEsc")) << "the key the window takes, shown";
+    dialogs_.Answers.push_back(shell::Answer::Cancel);
+    quit->trigger();
+    ASSERT_EQ(dialogs_.Boxes.size(), 1u);
+    EXPECT_EQ(dialogs_.Boxes[0].Text, "Czy naprawdę zakończyć program?");
+    EXPECT_TRUE(main.isVisible());
+
+    bar.itemOf(tools.helpButton())->trigger();
+    EXPECT_EQ(helpOpenings, 1);
+    main.lowerPanel().startButton()->click();
+    bar.itemOf(tools.fullSpectrumButton())->trigger();
+    EXPECT_TRUE(main.state().FullMode);
+    EXPECT_TRUE(tools.fullSpectrumButton()->isChecked()) << "the tool bar shows the mode chosen from the menu";
+    emit bar.viewMenu()->aboutToShow();
+    EXPECT_TRUE(bar.itemOf(tools.fullSpectrumButton())->isChecked());
+    EXPECT_FALSE(bar.itemOf(tools.visibleSpectrumButton())->isChecked());
+    const double span = main.state().ViewRight - main.state().ViewLeft;
+    bar.itemOf(tools.zoomInButton())->trigger();
+    EXPECT_NEAR(main.state().ViewRight - main.state().ViewLeft, span / 2, span * 0.01);
+    bar.itemOf(tools.zoomOutButton())->trigger();
+    EXPECT_NEAR(main.state().ViewRight - main.state().ViewLeft, span, span * 0.01);
+
+    emit bar.itemOf(tools.zoomInButton())->hovered();
+    EXPECT_EQ(main.statusText(), "Powiększenie spektrum x2 lub do wybranego zakresu") << "the button's own hint";
+    main.switchToEnglish();
+    EXPECT_EQ(bar.fileMenu()->title(), "&File");
+    EXPECT_EQ(bar.itemOf(tools.zoomInButton())->text(), "&Zoom in");
+}
+
+// A worksheet picture: the band as drawn, the ruler in dark ink on light paper,
+// a caption in the interface language, at twice the size; proposed in the
+// pictures folder, or the home folder where there is none.
+TEST_F(MainWindowTest, TheWorksheetPictureIsLightAndTwiceTheSize) {
+    const QString home = dir_.path() + "/home";
+    ASSERT_TRUE(QDir().mkpath(home));
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.toLocal8Bit());
+    MainWindow& main = StartMain();
+    main.lowerPanel().startButton()->click();
+    QString proposed;
+    main.setFileChooser([&](QWidget*, const QString&, const QString& name, const QString&) {
+        proposed = name;
+        return dir_.path() + "/sheet.png";
+    });
+    main.commands().SaveWorksheet->trigger();
+    EXPECT_EQ(proposed, home + "/H-380-780nm-worksheet.png") << "no pictures folder: the home folder";
+    ASSERT_TRUE(QDir().mkpath(home + "/Pictures"));
+    main.commands().SaveWorksheet->trigger();
+    EXPECT_EQ(proposed, home + "/Pictures/H-380-780nm-worksheet.png");
+    qputenv("HOME", oldHome);
+
+    const QImage sheet = QImage(dir_.path() + "/sheet.png").convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(sheet.isNull());
+    const QImage strip = main.strip().image();
+    EXPECT_GT(sheet.width(), 2 * strip.width());
+    EXPECT_EQ(sheet.pixelColor(1, 1), QColor(Qt::white)) << "light paper";
+    // The band at twice its size: H-alpha's column is lit over two columns of the sheet.
+    const int margin = (sheet.width() - 2 * strip.width()) / 2;
+    const int bandRow = sheet.height() - margin - 2 * (strip.height() - BandRow);
+    ASSERT_NE(strip.pixelColor(H_Alpha, BandRow), QColor(Qt::black));
+    EXPECT_EQ(sheet.pixelColor(margin + 2 * H_Alpha, bandRow), strip.pixelColor(H_Alpha, BandRow));
+    EXPECT_EQ(sheet.pixelColor(margin + 2 * H_Alpha + 1, bandRow + 1), strip.pixelColor(H_Alpha, BandRow));
+    EXPECT_EQ(sheet.pixelColor(margin + 2 * 300, bandRow), QColor(Qt::black));
+    // The ruler's base line in dark ink where the screen draws it yellow on black.
+    const int baseRow = sheet.height() - margin - 2 * 32;
+    EXPECT_LT(sheet.pixelColor(margin + 2 * 300, baseRow).lightness(), 100);
+    EXPECT_EQ(sheet.pixelColor(margin + 2 * 300, baseRow + 40), QColor(Qt::white)) << "paper under the ruler";
+    EXPECT_EQ(exporting::WorksheetCaption(main.session(), "Wodór"),
+              (QStringList{"Widmo emisyjne: Wodór", "Stopnie jonizacji: I", "Zakres: od 380 do 780 nm, skala liniowa",
+                           "Dane: " + shell::NistCitation}));
 }
 
 // A window manager that ignores the size hints made the window wider than the

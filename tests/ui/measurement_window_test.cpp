@@ -12,7 +12,14 @@
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTableView>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QThreadPool>
+#include <QTimer>
 #include <QUrl>
+#include <atomic>
+#include <chrono>
+#include <thread>
 #include <QtTest/QTest>
 
 #include "core/measured/measurement.h"
@@ -23,6 +30,7 @@
 #include "ui/main_window/main_window.h"
 #include "ui/windows/comparison_window.h"
 #include "ui/windows/lines_window.h"
+#include "platform/measured_file.h"
 #include "ui/windows/measurement_window.h"
 
 namespace {
@@ -80,7 +88,7 @@ TEST_F(MeasurementWindowTest, ATextSpectrumShowsItsPeaksRanksMercuryFirstAndSets
 
     window.identify();
     ASSERT_GT(Rows(window.candidatesTable()), 0);
-    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 1).startsWith("Hg ")) << Cell(window.candidatesTable(), 0, 1).toStdString();
+    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 0).startsWith("Hg ")) << Cell(window.candidatesTable(), 0, 0).toStdString();
     EXPECT_EQ(window.tabs().currentIndex(), 2);
     EXPECT_TRUE(window.candidateLabel().text().contains("Hg")) << "the mixture names it";
 
@@ -121,7 +129,7 @@ TEST_F(MeasurementWindowTest, APhotoCalibratesAgainstMercuryAndItsBandEdgesMove)
 
     window.identify();
     ASSERT_GT(Rows(window.candidatesTable()), 0);
-    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 1).startsWith("Hg "));
+    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 0).startsWith("Hg "));
 
     window.setBandEdges(samples::PhotoBandTop + 10, samples::PhotoBandBottom - 10);
     EXPECT_EQ(Measured().Band()->Top, samples::PhotoBandTop + 10);
@@ -144,7 +152,6 @@ TEST_F(MeasurementWindowTest, AFailedCalibrationIsSaidAndNotApplied) {
     window.calibrateAutomatically();
     EXPECT_TRUE(window.calibrationLabel().text().contains("Qq"));
     EXPECT_FALSE(Measured().Calibration());
-    (void)Neon;
 }
 
 TEST_F(MeasurementWindowTest, ACalibrationByHandSnapsToPeaksAndShowsResiduals) {
@@ -253,6 +260,44 @@ TEST_F(MeasurementWindowTest, AFileDroppedOnAnyWindowOpensInTheMeasurementWindow
         EXPECT_EQ(program_->session().MeasurementFile(), QFile::encodeName(path).toStdString()) << Boxes();
         EXPECT_TRUE(program_->measurement().isVisible());
     }
+}
+
+// A file is read off the interface's thread: the window keeps handling events
+// while a reading lasts, and Cancel leaves the measurement as it was.
+TEST_F(MeasurementWindowTest, ReadingAFileKeepsTheWindowResponsiveAndCanBeCancelled) {
+    shell::MeasurementWindow& window = Start().measurement();
+    Write("lamp.txt", samples::LampTextSpectrum({Mercury}));
+    std::atomic<bool> eventsRan{false};
+    window.setFileReader([&](const QString& path) {
+        for (int i = 0; i < 500 && !eventsRan; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!eventsRan) return std::variant<measured::Measurement, platform::MeasuredFileFailure>(
+            platform::MeasuredFileFailure{platform::FileFailure{platform::FileFailure::Reason::CannotOpen, "blocked"}});
+        return platform::OpenMeasurement(path);
+    });
+    QTimer::singleShot(0, [&] { eventsRan = true; });
+    ASSERT_TRUE(window.openFile(dir_.filePath("lamp.txt"))) << Boxes();
+    EXPECT_TRUE(eventsRan);
+    ASSERT_NE(program_->session().Measurement(), nullptr);
+
+    std::atomic<bool> release{false};
+    window.setFileReader([&](const QString& path) {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return platform::OpenMeasurement(path);
+    });
+    Write("other.txt", samples::LampTextSpectrum({Neon}));
+    QTimer::singleShot(50, [&] {
+        QProgressDialog* progress = window.findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr) << "a reading shows its progress";
+        QPushButton* cancel = progress->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+    });
+    const std::size_t boxes = dialogs_.Boxes.size();
+    EXPECT_FALSE(window.openFile(dir_.filePath("other.txt")));
+    release = true;
+    EXPECT_EQ(program_->session().MeasurementFile(), QFile::encodeName(dir_.filePath("lamp.txt")).toStdString());
+    EXPECT_EQ(dialogs_.Boxes.size(), boxes) << "a cancel is no failure to report";
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 #include <optional>
@@ -240,6 +242,33 @@ TEST_F(OptionsTest, ACancelledPickerChangesNothing) {
     RunOptions([](OptionsDialog& options) { options.pickRulerColour(); }, Closing::Ok);
     EXPECT_EQ(Options().rulerColourField()->colour(), shell::Yellow);
     EXPECT_EQ(StoredSection(), StoredTexts());
+}
+
+// A keyboard user reaches the colour field with Tab from the units and opens the picker with Space or Enter.
+TEST_F(OptionsTest, TheRulerColourFieldIsATabStopThatOpensThePicker) {
+    StartMain();
+    int pickings = 0;
+    Options().setColourPicker([&](std::int32_t, QWidget*) {
+        ++pickings;
+        return std::optional<std::int32_t>(Red);
+    });
+    RunOptions(
+        [&](OptionsDialog& options) {
+            shell::ColourField* field = options.rulerColourField();
+            EXPECT_TRUE(field->focusPolicy() & Qt::TabFocus);
+            EXPECT_EQ(options.rulerColourLabel()->buddy(), field);
+            EXPECT_EQ(field->accessibleName(), "Kolor podziałki");
+            options.pages()->setCurrentIndex(1);
+            QApplication::setActiveWindow(&options);
+            QRadioButton* lastUnit = options.unitsGroup()->findChildren<QRadioButton*>().last();
+            lastUnit->setFocus();
+            QTest::keyClick(lastUnit, Qt::Key_Tab);
+            EXPECT_EQ(QApplication::focusWidget(), field) << "Tab goes on from the units to the colour";
+            for (int key : {Qt::Key_Space, Qt::Key_Return}) PressKey(*field, key);
+        },
+        Closing::Ok);
+    EXPECT_EQ(pickings, 2);
+    EXPECT_EQ(Options().rulerColourField()->colour(), Red);
 }
 
 struct ClockCase {

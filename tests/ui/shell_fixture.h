@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include <QCoreApplication>
+
 #include "platform/store.h"
 #include "app/startup.h"
+
+// Failures show the texts, not their bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace shell_test {
 
@@ -26,12 +31,14 @@ public:
         std::string Caption;
         shell::Icon Icon;
         shell::Buttons Buttons;
+        std::string CancelText;  // Qt's own text of the Cancel button as the box was asked
     };
 
     void Beep() override { ++Beeps; }
     shell::Answer MessageBox(const std::string& text, const std::string& caption, shell::Icon icon,
                                 shell::Buttons buttons) override {
-        Boxes.push_back({text, caption, icon, buttons});
+        Boxes.push_back({text, caption, icon, buttons,
+                         QCoreApplication::translate("QPlatformTheme", "Cancel").toStdString()});
         if (!Answers.empty()) {
             const shell::Answer answer = Answers.front();
             Answers.pop_front();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QProgressBar>
@@ -66,7 +67,26 @@ TEST_F(StartupTest, CancelOnTheFirstRunBringsTheWindowUpInEnglish) {
     EXPECT_TRUE(main.lowerPanel().polishButton()->isEnabled());
     EXPECT_EQ(main.lowerPanel().descriptionLabel()->text(), "Choose an element, line type(s), and click 'Start'");
     EXPECT_EQ(main.lowerPanel().scaleTypeButton()->text(), "scale type: linear");
-    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "units: nanometers");
+    EXPECT_EQ(main.lowerPanel().unitsButton()->text(), "units: nanometres");
+}
+
+// The question offers English with Cancel: its buttons speak the system's
+// language, not the Polish the windows are built in.
+TEST_F(StartupTest, TheFirstStartQuestionsButtonsFollowTheSystemsLanguage) {
+    struct Case {
+        shell::Language System;
+        std::string Cancel;
+    };
+    for (const Case& c : {Case{shell::Language::English, "Cancel"}, Case{shell::Language::Polish, "Anuluj"}}) {
+        program_.reset();
+        QFile::remove(QString::fromStdString(platform::IniStore::StorePath()));
+        store_ = std::make_unique<platform::IniStore>(platform::IniStore::StorePath());
+        dialogs_.Boxes.clear();
+        shell::Program& program = Start(24, c.System);
+        ASSERT_EQ(dialogs_.Boxes.size(), 1u);
+        EXPECT_EQ(dialogs_.Boxes[0].CancelText, c.Cancel);
+        EXPECT_EQ(program.mainWindow().lowerPanel().nameBox()->currentText(), "Wodór") << "OK keeps Polish";
+    }
 }
 
 TEST_F(StartupTest, StoredSettingsShapeTheFirstView) {

@@ -2,6 +2,10 @@
 // must still be readable whole, in every language, with no control moved.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
+#include <QTimer>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +24,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QToolButton>
 
 #include "ui/dialogs/options_dialog.h"
@@ -29,6 +33,8 @@
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/tool_bar.h"
 #include "ui/windows/measurement_window.h"
+#include "measured_samples.h"
+#include "platform/dialogs.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -163,6 +169,18 @@ TEST_P(TextFit, TheScaleAndUnitsCaptionsFitTheirButtons) {
     EXPECT_EQ(panel.unitsButton()->geometry(), QRect(208, 40, 121, 25));
 }
 
+// The least room between a text and the right edge of its page.
+constexpr int PageEdgeMargin = 8;
+
+// A box's text ends clear of its page's right edge, as the items keep off its left one.
+void ExpectClearOfTheEdge(const QCheckBox* box, const QWidget& page) {
+    QStyleOptionButton option;
+    option.initFrom(box);
+    const int textLeft = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).left();
+    const int textRight = box->x() + textLeft + QFontMetrics(box->font()).horizontalAdvance(box->text());
+    EXPECT_LE(textRight, page.width() - PageEdgeMargin) << "at the page's edge: " << box->text().toStdString();
+}
+
 // Every page of the options dialog keeps its layout and shows its texts whole.
 TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     StartMain();
@@ -174,7 +192,10 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     for (int page = 0; page < options.pages()->count(); ++page) {
         options.pages()->setCurrentIndex(page);
         const QWidget* shown = options.pages()->widget(page);
-        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
+        for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) {
+            ExpectWhole(box, box->text());
+            ExpectClearOfTheEdge(box, *shown);
+        }
         for (const QRadioButton* item : shown->findChildren<QRadioButton*>()) ExpectWhole(item, item->text());
         for (const QLabel* label : shown->findChildren<QLabel*>()) ExpectWhole(label, label->text());
         for (const QGroupBox* group : shown->findChildren<QGroupBox*>()) {
@@ -186,26 +207,58 @@ TEST_P(TextFit, TheOptionsDialogShowsEveryTextWhole) {
     options.hide();
 }
 
-// The measurement window before a file: every tab, button, label and column heading whole.
+// The quit question is short and its caption long: the box is wide enough for
+// the whole caption in the title bar, beside the bar's icon and buttons.
+TEST_P(TextFit, TheQuitBoxShowsItsWholeTitle) {
+    StartMain();
+    const QString caption = QCoreApplication::translate("shell::MainWindow", "Don't run away, dear user...");
+    int width = 0;
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        shownTitle = box->windowTitle();
+        box->close();
+    });
+    platform::QtDialogs().MessageBox(
+        QCoreApplication::translate("shell::MainWindow", "Really quit the program?").toStdString(),
+        caption.toStdString(), shell::Icon::Question, shell::Buttons::OkCancel);
+    EXPECT_EQ(shownTitle, caption);
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(caption) + platform::TitleBarAllowance)
+        << caption.toStdString();
+}
+
+// The measurement window on a photo: every tab, button, label and column heading whole.
 TEST_P(TextFit, TheMeasurementWindowShowsEveryTextWhole) {
     StartMain();
     shell::MeasurementWindow& window = program_->measurement();
+    ASSERT_TRUE(samples::LampPhoto({80}, true).save(dir_.filePath("lamp.png")));
+    ASSERT_TRUE(window.openFile(dir_.filePath("lamp.png")));
     window.show();
     const QTabBar* tabs = window.tabs().tabBar();
     EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), window.tabs().width()) << "the last tab is cut";
     for (int page = 0; page < window.tabs().count(); ++page) {
         window.tabs().setCurrentIndex(page);
+        QApplication::processEvents();
         const QWidget* shown = window.tabs().widget(page);
         for (const QPushButton* button : shown->findChildren<QPushButton*>()) ExpectWhole(button, button->text());
         for (const QCheckBox* box : shown->findChildren<QCheckBox*>()) ExpectWhole(box, box->text());
         for (const QLabel* label : shown->findChildren<QLabel*>())
             if (!label->wordWrap()) ExpectWhole(label, label->text());
-        for (const QTableWidget* table : shown->findChildren<QTableWidget*>()) {
+        // Each heading whole in its column, and every column within the table's visible width.
+        for (const QTableView* table : shown->findChildren<QTableView*>()) {
             const QHeaderView* header = table->horizontalHeader();
-            for (int column = 0; column < table->columnCount(); ++column) {
-                const QString heading = table->horizontalHeaderItem(column)->text();
-                EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(heading), header->sectionSize(column))
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            ASSERT_GT(header->count(), 0);
+            for (int column = 0; column < header->count(); ++column) {
+                const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+                EXPECT_LE(QFontMetrics(header->font()).horizontalAdvance(heading) + margins, header->sectionSize(column))
                     << "column heading cut: " << heading.toStdString();
+                EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), table->viewport()->width())
+                    << "column beyond the table's edge: " << heading.toStdString();
             }
         }
     }

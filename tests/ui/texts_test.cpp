@@ -44,50 +44,55 @@ struct DescriptionCase {
 TEST(DescriptionText, SingleLine) {
     const DescriptionCase cases[] = {
         {"neutral line in air with a remark", SingleLine('1', 500, 'A', 656.28, " R  "), Language::English, '.', " nm",
-         "1 spectral line of neutral element, with a relative intensity of 500\n"
+         "1 spectral line of the neutral atom, with a relative intensity of 500\n"
          "The wavelength of this line in air is 656.28\u00A0nm\n"
          "Additional information:\n"
          "easily reversed\n"},
-        {"same in Polish, remarks stay English", SingleLine('1', 500, 'A', 656.28, " R  "), Language::Polish, ',',
+        {"same in Polish, the remark translated", SingleLine('1', 500, 'A', 656.28, " R  "), Language::Polish, ',',
          " nm",
          "1 linia spektralna pierwiastka niezjonizowanego o względnym natężeniu 500\n"
          "Długość fali tej linii w powietrzu wynosi 656,28\u00A0nm\n"
          "Dodatkowe informacje:\n"
-         "easily reversed\n"},
+         "łatwo odwracalna\n"},
         {"two remarks in order", SingleLine('2', 7, 'A', 6563.0, " RW "), Language::English, '.', " nm",
-         "1 spectral line of singly ionized element, with a relative intensity of 7\n"
+         "1 spectral line of the singly ionised atom, with a relative intensity of 7\n"
          "The wavelength of this line in air is 6563\u00A0nm\n"
          "Additional information:\n"
          "easily reversed\n"
          "line is wide\n"},
         {"no remark", SingleLine('3', 7, 'A', 500.0, "R   "), Language::English, '.', " nm",
-         "1 spectral line of doubly ionized element, with a relative intensity of 7\n"
+         "1 spectral line of the doubly ionised atom, with a relative intensity of 7\n"
          "The wavelength of this line in air is 500\u00A0nm\n"},
         {"triply ionised in Polish", SingleLine('4', 7, 'A', 500.0, " rw "), Language::Polish, ',', " nm",
          "1 linia spektralna pierwiastka potrójnie zjonizowanego o względnym natężeniu 7\n"
          "Długość fali tej linii w powietrzu wynosi 500\u00A0nm\n"},
         {"a letter twice", SingleLine('5', 7, 'V', 500.0, " BB "), Language::English, '.', " nm",
-         "1 spectral line of quadruply ionized element, with a relative intensity of 7\n"
+         "1 spectral line of the quadruply ionised atom, with a relative intensity of 7\n"
          "The wavelength of this line in vacuum is 500\u00A0nm\n"
          "Additional information:\n"
          "band head\n"
          "band head\n"},
         {"vacuum in Angstroms", SingleLine('1', 3, 'a', 2000.5, "    "), Language::English, '.', view::SuffixAngstrom,
-         "1 spectral line of neutral element, with a relative intensity of 3\n"
+         "1 spectral line of the neutral atom, with a relative intensity of 3\n"
          "The wavelength of this line in vacuum is 2000.5\u00A0\u00C5\n"},
         {"vacuum in Polish", SingleLine('5', 3, ' ', 2000.5, "    "), Language::Polish, ',', view::SuffixAngstrom,
          "1 linia spektralna pierwiastka poczwórnie zjonizowanego o względnym natężeniu 3\n"
          "Długość fali tej linii w próżni wynosi 2000,5\u00A0\u00C5\n"},
         {"unknown stage has no word", SingleLine('7', 3, 'A', 500.0, ""), Language::English, '.', " nm",
-         "1 spectral line of  element, with a relative intensity of 3\n"
+         "1 spectral line of the  atom, with a relative intensity of 3\n"
          "The wavelength of this line in air is 500\u00A0nm\n"},
-        {"every remark word in Polish stays English", SingleLine('1', 1, 'A', 500.0, " CD "), Language::Polish, ',',
+        {"remark words in Polish", SingleLine('1', 1, 'A', 500.0, " CD "), Language::Polish, ',',
          " nm",
          "1 linia spektralna pierwiastka niezjonizowanego o względnym natężeniu 1\n"
          "Długość fali tej linii w powietrzu wynosi 500\u00A0nm\n"
          "Dodatkowe informacje:\n"
-         "complex\n"
-         "line consists of two unresolved lines\n"},
+         "linia złożona\n"
+         "dwie nierozdzielone linie\n"},
+        {"a remark in German", SingleLine('1', 1, 'A', 500.0, " P  "), Language::German, ',', " nm",
+         "1 Spektrallinie des neutralen Atoms mit der relativen Intensität 1\n"
+         "Die Wellenlänge dieser Linie in Luft beträgt 500\u00A0nm\n"
+         "Weitere Angaben:\n"
+         "durch eine nahe Linie gestört\n"},
     };
     for (const DescriptionCase& c : cases)
         EXPECT_EQ(Described(c.Column, c.In, c.Separator, c.Suffix), c.Expected) << c.Name;
@@ -101,13 +106,22 @@ TEST(DescriptionText, SeveralLinesWithThePolishPlural) {
     };
     const QString polishClose = "Możesz zaznaczyć i powiększyć ten wycinek w celu zwiększenia rozdzielczości.";
     const QString englishClose = "You can select and enlarge this area to increase the details.";
+    const QString ukrainianClose = "Можна виділити й збільшити цю ділянку, щоб побачити більше подробиць.";
     const Case cases[] = {
         {3, Language::English, "3 spectral lines with a total relative intensity of 120\n" + englishClose},
         {2, Language::Polish, "2 linie spektralne o względnej sumie natężeń 120\n" + polishClose},
         {4, Language::Polish, "4 linie spektralne o względnej sumie natężeń 120\n" + polishClose},
         {5, Language::Polish, "5 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
         {21, Language::Polish, "21 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
-        {22, Language::Polish, "22 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
+        // Each language's plural rule: Polish 22 to 24 take "linie", 12 to 14 and 25 "linii".
+        {12, Language::Polish, "12 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
+        {22, Language::Polish, "22 linie spektralne o względnej sumie natężeń 120\n" + polishClose},
+        {24, Language::Polish, "24 linie spektralne o względnej sumie natężeń 120\n" + polishClose},
+        {25, Language::Polish, "25 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
+        {112, Language::Polish, "112 linii spektralnych o względnej sumie natężeń 120\n" + polishClose},
+        {22, Language::Ukrainian, "22 спектральні лінії із сумарною відносною інтенсивністю 120\n" + ukrainianClose},
+        {25, Language::Ukrainian, "25 спектральних ліній із сумарною відносною інтенсивністю 120\n" + ukrainianClose},
+        {21, Language::Ukrainian, "21 спектральна лінія із сумарною відносною інтенсивністю 120\n" + ukrainianClose},
         {22, Language::English, "22 spectral lines with a total relative intensity of 120\n" + englishClose},
     };
     for (const Case& c : cases) EXPECT_EQ(Described(SeveralLines(c.Count, 120), c.In, '.', " nm"), c.Expected) << c.Count;
@@ -173,7 +187,7 @@ TEST(Captions, ScaleTypeAndUnitsInBothLanguages) {
     EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Log10), "scale type: log10");
     EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Ln), "scale type: ln");
     EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Linear), "scale type: linear");
-    EXPECT_EQ(shell::ScaleUnitsCaption(view::Units::Nanometres), "units: nanometers");
+    EXPECT_EQ(shell::ScaleUnitsCaption(view::Units::Nanometres), "units: nanometres");
     shell::SetInterfaceLanguage(Language::Polish);
     EXPECT_EQ(shell::ScaleTypeCaption(view::Scale::Linear), "typ skali: liniowa");
     EXPECT_EQ(shell::ScaleUnitsCaption(view::Units::Angstroms), "jednostki: angstremy");

@@ -9,7 +9,9 @@
 #include <fstream>
 
 #include "core/catalogue/record.h"
+#include "core/catalogue/scan.h"
 #include "element_symbols.h"
+#include "line_list.h"
 
 namespace catalog_build {
 
@@ -66,12 +68,6 @@ std::string RecordFault(const catalogue::CatalogRecord& record) {
     return {};
 }
 
-// Byte 0 is free below 10, so only a digit there counts as the tens.
-int AtomicNumber(const catalogue::CatalogRecord& record) {
-    const char tens = record.Bytes[catalogue::AtomicNumberTensByte];
-    return (IsDigit(tens) ? (tens - '0') * 10 : 0) + (record.AtomicNumberUnits() - '0');
-}
-
 std::string ElementName(int z) {
     const std::string_view symbol = SymbolOf(z);
     return std::to_string(z) + (symbol.empty() ? "" : " (" + std::string(symbol) + ")");
@@ -81,6 +77,14 @@ std::string ElementName(int z) {
 
 CheckResult CheckCatalog(const std::filesystem::path& path) {
     CheckResult result;
+    // Opening a FIFO would wait for a writer for ever; a folder or a device is no catalogue either.
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!ec && status.type() != std::filesystem::file_type::regular) {
+        result.AtRecord = false;
+        result.Fault = FileTypeName(status.type()) + ", not a regular file";
+        return result;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         result.AtRecord = false;
@@ -93,8 +97,7 @@ CheckResult CheckCatalog(const std::filesystem::path& path) {
         return result;
     };
     catalogue::CatalogRecord record;
-    int groupZ = 0;
-    char remembered = 0;
+    catalogue::GroupOrder order;
     while (true) {
         in.read(record.Bytes.data(), RecordSize);
         const auto got = static_cast<std::size_t>(in.gcount());
@@ -103,31 +106,25 @@ CheckResult CheckCatalog(const std::filesystem::path& path) {
             return fault("incomplete record of " + std::to_string(got) +
                          " bytes: the file size is not a multiple of 60");
         if (std::string what = RecordFault(record); !what.empty()) return fault(what);
-        const int z = AtomicNumber(record);
-        const bool newGroup = groupZ == 0 || record.AtomicNumberUnits() != remembered;
-        const int expected = newGroup ? groupZ + 1 : groupZ;
-        if (newGroup && expected > ElementCount)
-            return fault("a group after element 99 (atomic number " + std::to_string(z) + ")");
-        // Below 10 the tens byte is free, so a units digit alone must do.
-        const bool matches = z == expected || (expected < 10 && z % 10 == expected);
-        if (!matches) {
-            if (newGroup)
+        const int groupBefore = order.Group();
+        if (order.Follow(record) == catalogue::GroupOrder::Step::OutOfOrder) {
+            const int z = catalogue::GroupOrder::AtomicNumber(record);
+            const int expected = order.Expected();
+            if (expected > groupBefore && expected > ElementCount)
+                return fault("a group after element 99 (atomic number " + std::to_string(z) + ")");
+            if (expected > groupBefore)
                 return fault("atomic number " + std::to_string(z) + " where the next group must be element " +
                              ElementName(expected));
             return fault("atomic number " + std::to_string(z) + " inside the group of element " +
-                         ElementName(groupZ) + " (byte 1 must change at each new element)");
-        }
-        if (newGroup) {
-            groupZ = expected;
-            remembered = record.AtomicNumberUnits();
+                         ElementName(groupBefore) + " (byte 1 must change at each new element)");
         }
         ++result.Records;
     }
     if (in.bad()) return fault("read error");
     if (result.Records == 0) return fault("empty catalogue");
-    if (groupZ < ElementCount)
-        return fault("the catalogue ends after element " + ElementName(groupZ) + "; elements " +
-                     std::to_string(groupZ + 1) + " to 99 are missing");
+    if (order.Group() < ElementCount)
+        return fault("the catalogue ends after element " + ElementName(order.Group()) + "; elements " +
+                     std::to_string(order.Group() + 1) + " to 99 are missing");
     result.Ok = true;
     return result;
 }

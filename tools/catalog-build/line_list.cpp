@@ -441,6 +441,29 @@ std::string FileTypeName(std::filesystem::file_type type) {
     }
 }
 
+namespace {
+
+// One line without its LF; false at the end of the input. A line past the
+// bound is refused as soon as it passes it, so memory never grows with it.
+bool ReadBoundedLine(std::istream& in, std::string& text, const std::string& name, std::size_t lineNumber) {
+    text.clear();
+    std::streambuf* buffer = in.rdbuf();
+    for (;;) {
+        const std::streambuf::int_type c = buffer->sbumpc();
+        if (std::streambuf::traits_type::eq_int_type(c, std::streambuf::traits_type::eof())) {
+            in.setstate(std::ios::eofbit);
+            return !text.empty();
+        }
+        if (c == '\n') return true;
+        if (text.size() == MaxLineBytes)
+            throw BuildError(name + ": line " + std::to_string(lineNumber) + ": longer than " +
+                             std::to_string(MaxLineBytes) + " bytes; no line list has lines that long");
+        text.push_back(std::streambuf::traits_type::to_char_type(c));
+    }
+}
+
+}  // namespace
+
 LineFile ParseLineList(std::istream& in, const std::string& name, std::optional<Spectrum> spectrum) {
     LineFile file;
     file.Name = name;
@@ -448,7 +471,7 @@ LineFile ParseLineList(std::istream& in, const std::string& name, std::optional<
     std::size_t headerFields = 0;
     char delimiter = ',';
     std::string text;
-    for (std::size_t lineNumber = 1; std::getline(in, text); ++lineNumber) {
+    for (std::size_t lineNumber = 1; ReadBoundedLine(in, text, name, lineNumber); ++lineNumber) {
         if (!columns && LooksLikeUtf16(text))
             throw BuildError(name + ": a UTF-16 text, which the builder does not read; save it as UTF-8");
         if (!text.empty() && text.back() == '\r') text.pop_back();

@@ -101,6 +101,9 @@ std::string Printable(std::string_view text);
 // "a FIFO", "a symbolic link", ...: what a file that is not a regular file is.
 std::string FileTypeName(std::filesystem::file_type type);
 
+// The longest line read: NIST's rows are a few hundred bytes.
+constexpr std::size_t MaxLineBytes = 64 * 1024;
+
 // Reads one line-list file; name is used in messages. spectrum is that of a
 // single-spectrum export (one without element and sp_num columns); the
 // columns win where a file has them. Throws BuildError.

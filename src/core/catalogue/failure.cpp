@@ -30,6 +30,11 @@ FailureMessage DescribeFailure(const Failure& failure) {
             m.Text = FailureText::Empty;
             m.Caption = FailureCaption::FileError;
             break;
+        case FailureKind::NotCatalogue:
+            m.Text = FailureText::NotCatalogue;
+            m.Caption = FailureCaption::FileError;
+            m.RecordNumber = failure.RecordNumber + 1;
+            break;
         case FailureKind::Other:
             m.Icon = BoxIcon::Information;
             if (failure.Reader == ReaderKind::Draw) {

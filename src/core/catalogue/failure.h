@@ -12,7 +12,8 @@ enum class FailureKind {
     System,     // open, positioning or read failed; Errno tells why
     NotRegularFile,  // the name is no regular file; Errno is EISDIR for a directory, else 0
     BadRecord,  // byte 58 of a record is not CR
-    Empty,      // the catalogue holds no record at all
+    Empty,      // the catalogue holds no byte at all
+    NotCatalogue,  // less than a record, or records out of the order of the elements; RecordNumber says where
     Other,      // anything else during a pass (out of memory, ...)
 };
 
@@ -33,6 +34,7 @@ enum class FailureText {
     NotRegularFile,  // for the other open failures
     BadRecord,
     Empty,
+    NotCatalogue,  // with the record's number (RecordNumber, counted from 1)
     PassFailed,  // one of Open, Seek, Read, Close failed during a pass
     DrawFailed,  // one of Open, Seek, Close failed while drawing
 };
@@ -43,6 +45,7 @@ struct FailureMessage {
     FailureText Text = FailureText::PassFailed;
     FailureCaption Caption = FailureCaption::PassFailed;
     int Errno = 0;  // for SystemError
+    std::uint64_t RecordNumber = 0;  // for NotCatalogue
     BoxIcon Icon = BoxIcon::Warning;
     bool OkCancel = false;      // OK and Cancel buttons (the answer is not looked at)
     bool OwnedByApp = true;     // false: no owner window, modal for the whole program

@@ -13,10 +13,30 @@ namespace catalogue {
 
 namespace {
 
-constexpr char NoRecordByte = 1;  // no record holds it in byte 1
 constexpr int ProgressParts = 20;
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 }  // namespace
+
+int GroupOrder::AtomicNumber(const CatalogRecord& record) {
+    const char tens = record.Bytes[AtomicNumberTensByte];
+    const char units = record.AtomicNumberUnits();
+    if (!IsDigit(units)) return -1;
+    return (IsDigit(tens) ? (tens - '0') * 10 : 0) + (units - '0');
+}
+
+GroupOrder::Step GroupOrder::Follow(const CatalogRecord& record) {
+    const bool newGroup = group_ == 0 || record.AtomicNumberUnits() != units_;
+    expected_ = newGroup ? group_ + 1 : group_;
+    const int z = AtomicNumber(record);
+    const bool matches = expected_ <= ElementCount && z >= 0 && (z == expected_ || (expected_ < 10 && z % 10 == expected_));
+    if (!matches) return Step::OutOfOrder;
+    if (!newGroup) return Step::SameGroup;
+    group_ = expected_;
+    units_ = record.AtomicNumberUnits();
+    return Step::NextGroup;
+}
 
 ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
                          const std::function<void()>& stepProgress) {
@@ -33,7 +53,8 @@ ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
         }
         size = static_cast<std::uint64_t>(info.st_size);
         if (size < RecordSize) {
-            reporter.Report({FailureKind::Empty, ReaderKind::Scan, 0, 0});
+            // Some bytes, but not one record: something else under the catalogue's name.
+            reporter.Report({size == 0 ? FailureKind::Empty : FailureKind::NotCatalogue, ReaderKind::Scan, 0, 0});
             index[ElementCount] = 0;
             return index;
         }
@@ -43,8 +64,7 @@ ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
         }
 
         CatalogRecord record;
-        char remembered = NoRecordByte;
-        int nextEntry = 0;
+        GroupOrder order;
         std::uint64_t progress = 0;
         const std::uint64_t progressStep = size / ProgressParts;
         // One iteration more than there are records: the last read meets the end of the file.
@@ -68,11 +88,17 @@ ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
                 index[ElementCount] = static_cast<std::uint32_t>(size / RecordSize);
                 return index;
             }
-            if (record.AtomicNumberUnits() != remembered) {
-                // Group starts past the 99th have no place in the table.
-                if (nextEntry < ElementCount) index[nextEntry] = static_cast<std::uint32_t>(p / RecordSize);
-                ++nextEntry;
-                remembered = record.AtomicNumberUnits();
+            switch (order.Follow(record)) {
+            case GroupOrder::Step::OutOfOrder:
+                // Shuffled records or another file: the index would send elements to the wrong lines.
+                reporter.Report({FailureKind::NotCatalogue, ReaderKind::Scan, 0, p / RecordSize});
+                index[ElementCount] = static_cast<std::uint32_t>(size / RecordSize);
+                return index;
+            case GroupOrder::Step::NextGroup:
+                index[static_cast<std::size_t>(order.Group() - 1)] = static_cast<std::uint32_t>(p / RecordSize);
+                break;
+            case GroupOrder::Step::SameGroup:
+                break;
             }
         }
     } catch (...) {

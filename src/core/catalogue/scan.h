@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/catalogue/failure.h"
+#include "core/catalogue/record.h"
 #include "core/elements/elements.h"
 #include "core/view/scale.h"
 
@@ -17,9 +18,26 @@ constexpr int ElementCount = elements::ElementCount;
 // entry 99: the number of whole records in the file.
 using ElementIndex = std::array<std::uint32_t, ElementCount + 1>;
 
-// Reads the whole catalogue once and builds the index. stepProgress is called
+// The order the index relies on: every change of byte 1 starts the group of
+// the next element, from 1 to 99. Byte 0 holds the tens from 10 on; below 10
+// it is free, so the units digit alone must match there.
+class GroupOrder {
+public:
+    enum class Step { SameGroup, NextGroup, OutOfOrder };
+    Step Follow(const CatalogRecord& record);
+    int Group() const { return group_; }  // the atomic number of the current group; 0 before the first
+    int Expected() const { return expected_; }  // what the record refused by Follow should have been
+    static int AtomicNumber(const CatalogRecord& record);  // -1 when byte 1 is no digit
+
+private:
+    int group_ = 0;
+    int expected_ = 1;
+    char units_ = 0;
+};
+
+// Reads the whole catalogue once and builds the index. A record out of the
+// order above is reported as FailureKind::NotCatalogue with its number. stepProgress is called
 // each time another twentieth of the file has been covered (about 20 times).
-// Group starts past the 99th are not recorded.
 ElementIndex ScanCatalog(const std::string& path, FailureReporter& reporter,
                          const std::function<void()>& stepProgress);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/measured/peaks.h"
 #include "core/view/axis.h"
 
 namespace drawing {
@@ -17,6 +18,7 @@ constexpr Rgb CursorColour{80, 255, 80};
 constexpr int PeakMark = 5;
 constexpr int GraphHeadroom = 8;  // rows above the highest value, clear of the peak marks
 constexpr char PixelSuffix[] = " px";
+constexpr double StandOut = 3.0;  // noise deviations above the background that the band shows
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
 constexpr int GraphTop = MeasurementBandRows;
@@ -51,6 +53,24 @@ std::vector<double> PixelColumns(const measured::Measurement& m, int width, std:
         relative[static_cast<std::size_t>(x)] = span > 0.0 ? (value - *low) / span : 0.0;
         samples[static_cast<std::size_t>(x)] = position;
     }
+    return relative;
+}
+
+// What the band lights: the intensity above the spectrum's background (its
+// median), and only where it stands out of the noise, as a pass lights only
+// the columns that have lines.
+std::vector<double> AboveBackground(const measured::Measurement& m, std::vector<double> relative) {
+    const std::vector<double>& intensity = m.Spectrum().Intensity;
+    if (intensity.size() < 2) return relative;
+    const auto [low, high] = std::minmax_element(intensity.begin(), intensity.end());
+    const double span = *high - *low;
+    if (!(span > 0.0)) return relative;
+    std::vector<double> sorted = intensity;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const double background = (sorted[sorted.size() / 2] - *low) / span;
+    const double threshold = background + StandOut * measured::NoiseOf(intensity) / span;
+    for (double& r : relative)
+        if (std::isfinite(r)) r = r > threshold && background < 1.0 ? (r - background) / (1.0 - background) : 0.0;
     return relative;
 }
 
@@ -103,7 +123,7 @@ MeasurementPicture DrawMeasurement(const MeasurementInput& input, Canvas& canvas
     }
 
     // The band, at the levels a spectrum's pass computes; grey where a column has no wavelength.
-    const Columns levels = MeasuredLevels(relative, input.Exposure);
+    const Columns levels = MeasuredLevels(AboveBackground(*m, relative), input.Exposure);
     ColorSwitches switches = input.Switches;
     if (onPixels) switches.Colouring = false;
     const ColorModel model;
@@ -131,21 +151,21 @@ MeasurementPicture DrawMeasurement(const MeasurementInput& input, Canvas& canvas
         }
     }
 
-    // The graph, broken where the spectrum does not reach.
+    // The graph, one column at a time joined to the last, broken where the spectrum does not reach.
     canvas.SetPenColor(CurveColour);
-    bool drawing = false;
+    constexpr int NoRow = -1;
+    int previous = NoRow;
     for (int x = 0; x < width; ++x) {
         const double r = relative[static_cast<std::size_t>(x)];
         if (!std::isfinite(r)) {
-            drawing = false;
+            previous = NoRow;
             continue;
         }
-        if (drawing)
-            canvas.LineTo(x, GraphRow(r));
-        else
-            canvas.MoveTo(x, GraphRow(r));
-        canvas.VerticalLine(x, GraphRow(r), GraphRow(r) + 1);
-        drawing = true;
+        const int row = GraphRow(r);
+        const int from = previous == NoRow ? row : std::min(previous, row);
+        const int to = previous == NoRow ? row : std::max(previous, row);
+        canvas.VerticalLine(x, from, to + 1);
+        previous = row;
     }
 
     // Where a sample position stands on this axis; nothing off the picture.

@@ -45,8 +45,9 @@ struct MeasurementPicture {
 // sum of MeasuredFullScale at 1, with the levels of the spectrum's pass.
 Columns MeasuredLevels(std::span<const double> relative, int exposure);
 
-// Clears the picture and draws the band (each column through the colour
-// model at its level, grey on the pixel axis), the graph with the sticks,
+// Clears the picture and draws the band (each column's intensity above the
+// background and the noise through the colour model at its level, grey on
+// the pixel axis), the graph with the sticks,
 // the found peaks marked, the picked peak's line and the ruler of the axis
 // (the main window's, or one of pixels).
 MeasurementPicture DrawMeasurement(const MeasurementInput& input, Canvas& canvas);

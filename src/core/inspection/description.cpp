@@ -28,7 +28,7 @@ constexpr RemarkText RemarkTexts[] = {
     {'D', TRANSLATABLE("Remark", "line consists of two unresolved lines")},
     {'H', TRANSLATABLE("Remark", "line is hazy")},
     {'L', TRANSLATABLE("Remark", "shaded to longer wavelengths")},
-    {'P', TRANSLATABLE("Remark", "peturbed by a close line")},
+    {'P', TRANSLATABLE("Remark", "perturbed by a close line")},
     {'R', TRANSLATABLE("Remark", "easily reversed")},
     {'S', TRANSLATABLE("Remark", "shaded to shorter wavelengths")},
     {'W', TRANSLATABLE("Remark", "line is wide")},

@@ -56,6 +56,8 @@ std::optional<PhotoFailure> Measurement::SetBandEdges(int top, int bottom) {
 
 void Measurement::FindPeaksAgain() {
     peaks_ = FindPeaks(spectrum_.Intensity);
+    // A zero order or a second order is no line of the spectrum.
+    if (band_) std::erase_if(peaks_, [&](const Peak& peak) { return IsExcluded(*band_, peak.Centre); });
     pending_.reset();
     ForgetIdentification();
 }
@@ -167,6 +169,13 @@ bool Measurement::SetPolynomial(const Polynomial& polynomial) {
     if (!InPixels() || !IsMonotonic(polynomial, static_cast<double>(Samples()))) return false;
     calibration_ = measured::Calibration{CalibrationKind::Given, polynomial, 0.0, 0};
     ForgetIdentification();
+    return true;
+}
+
+bool Measurement::SetSavedCalibration(const measured::Calibration& calibration) {
+    if (!SetPolynomial(calibration.Polynomial)) return false;
+    calibration_ = calibration;
+    calibration_->Kind = CalibrationKind::Given;
     return true;
 }
 

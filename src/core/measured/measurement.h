@@ -87,6 +87,8 @@ public:
     CalibrationBounds Bounds() const { return IsPhoto() ? PhotoBounds : PixelTextBounds; }
     // A polynomial the user gives; false (nothing applied) when it turns back within the pixels.
     bool SetPolynomial(const Polynomial& polynomial);
+    // A calibration made on another measurement, its residual kept for the identification's tolerance.
+    bool SetSavedCalibration(const measured::Calibration& calibration);
     // Against the references (one element's lines per entry); applied only when Ok.
     AutoCalibration CalibrateAgainst(std::span<const std::vector<ReferenceLine>> references);
     // The points of a calibration by hand; each change refits them and applies the fit when Ok.

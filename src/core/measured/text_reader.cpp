@@ -58,7 +58,8 @@ Parsed ParseNumber(std::string_view field, bool decimalComma, double& value) {
 // is dropped.
 struct Fields {
     std::array<std::string_view, MaxColumns + 1> Items{};
-    std::size_t Count = 0;  // up to MaxColumns + 1: more is as bad as one more
+    std::size_t Count = 0;  // fields in Items: up to MaxColumns + 1, as more is as bad as one more
+    std::size_t Total = 0;  // fields in the line, to name in a refusal
     bool DecimalComma = false;
 };
 
@@ -69,13 +70,15 @@ Fields SplitFields(std::string_view line) {
     else if (line.find(';') != std::string_view::npos) separator = ';';
     else if (line.find(',') != std::string_view::npos) separator = ',';
     f.DecimalComma = separator == '\t' || separator == ';';
+    std::string_view last;
     auto add = [&](std::string_view item) {
-        if (f.Count < f.Items.size()) f.Items[f.Count] = item;
-        ++f.Count;
+        if (f.Total < f.Items.size()) f.Items[f.Total] = item;
+        last = item;
+        ++f.Total;
     };
     if (separator == ' ') {
         std::size_t i = 0;
-        while (i < line.size() && f.Count <= MaxColumns) {
+        while (i < line.size()) {
             while (i < line.size() && IsBlank(line[i])) ++i;
             if (i == line.size()) break;
             const std::size_t start = i;
@@ -84,15 +87,15 @@ Fields SplitFields(std::string_view line) {
         }
     } else {
         std::size_t start = 0;
-        while (f.Count <= MaxColumns) {
+        while (true) {
             const std::size_t stop = line.find(separator, start);
             add(line.substr(start, stop == std::string_view::npos ? std::string_view::npos : stop - start));
             if (stop == std::string_view::npos) break;
             start = stop + 1;
         }
-        if (f.Count >= 2 && f.Count <= f.Items.size() && Trim(f.Items[f.Count - 1]).empty()) --f.Count;
+        if (f.Total >= 2 && Trim(last).empty()) --f.Total;
     }
-    f.Count = std::min(f.Count, f.Items.size());
+    f.Count = std::min(f.Total, f.Items.size());
     return f;
 }
 
@@ -131,6 +134,52 @@ FileUnit UnitOfHeader(std::string_view line) {
     return FileUnit::None;
 }
 
+// The word lowered: ASCII, and the capitals of Polish and Ukrainian words that
+// name pixels (Cyrillic А-Я, І, Ї, Є, Ґ; Ł).
+std::string Lowered(std::string_view word) {
+    std::string out(word);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto& c = reinterpret_cast<unsigned char&>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<unsigned char>(c - 'A' + 'a');
+        } else if (i + 1 < out.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
+            const unsigned code = ((c & 0x1Fu) << 6) | (next & 0x3Fu);
+            unsigned lower = code;
+            if (code >= 0x410 && code <= 0x42F) lower = code + 0x20;
+            else if (code >= 0x400 && code <= 0x40F) lower = code + 0x50;
+            else if (code == 0x490 || code == 0x141) lower = code + 1;
+            if ((c & 0xE0u) == 0xC0u && lower != code) {
+                c = static_cast<unsigned char>(0xC0u | (lower >> 6));
+                next = static_cast<unsigned char>(0x80u | (lower & 0x3Fu));
+            }
+        }
+    }
+    return out;
+}
+
+// Whether a header's first word names the first column as pixels, in English,
+// Polish, German or Ukrainian.
+bool HeaderNamesPixels(std::string_view line) {
+    while (!line.empty() && (line.front() == '#' || IsBlank(line.front()) || line.front() == '"')) line.remove_prefix(1);
+    std::size_t end = 0;
+    while (end < line.size() && ((line[end] >= 'a' && line[end] <= 'z') || (line[end] >= 'A' && line[end] <= 'Z') ||
+                                 static_cast<unsigned char>(line[end]) >= 0x80))
+        ++end;
+    static constexpr std::string_view Words[] = {
+        "pixel", "pixels", "px", "channel", "channels", "index",                // English (and German Pixel, Index)
+        "piksel", "piksele", "pikseli", "kana\xC5\x82", "kanal", "indeks",      // Polish
+        "kan\xC3\xA4le", "bildpunkt", "bildpunkte",                             // German (Kanal as Polish)
+        "\xD0\xBF\xD1\x96\xD0\xBA\xD1\x81\xD0\xB5\xD0\xBB\xD1\x8C",             // піксель
+        "\xD0\xBF\xD1\x96\xD0\xBA\xD1\x81\xD0\xB5\xD0\xBB\xD1\x96",             // пікселі
+        "\xD0\xBF\xD1\x96\xD0\xBA\xD1\x81\xD0\xB5\xD0\xBB\xD1\x96\xD0\xB2",     // пікселів
+        "\xD0\xBA\xD0\xB0\xD0\xBD\xD0\xB0\xD0\xBB",                             // канал
+        "\xD1\x96\xD0\xBD\xD0\xB4\xD0\xB5\xD0\xBA\xD1\x81",                     // індекс
+    };
+    const std::string word = Lowered(line.substr(0, end));
+    return std::find(std::begin(Words), std::end(Words), word) != std::end(Words);
+}
+
 TextFailure Fail(TextFailureReason reason, std::string_view fileName, std::size_t line,
                  std::vector<std::uint64_t> arguments = {}) {
     return TextFailure{reason, std::string(fileName), line, std::move(arguments)};
@@ -149,6 +198,7 @@ std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes,
     std::vector<std::size_t> rowLines;  // the line of each row, to name the one that is out of order
     std::size_t columns = 0;
     FileUnit headerUnit = FileUnit::None;
+    bool pixelHeader = false;
     std::size_t lineNumber = 0;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -171,6 +221,7 @@ std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes,
             if (columns == 0) {
                 const FileUnit unit = UnitOfHeader(line);
                 if (unit != FileUnit::None) headerUnit = unit;
+                if (!comment || !pixelHeader) pixelHeader = HeaderNamesPixels(line);
             }
             continue;
         }
@@ -186,7 +237,7 @@ std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes,
             return Fail(TextFailureReason::BadNumber, fileName, lineNumber);
         }
         if (fields.Count > MaxColumns)
-            return Fail(TextFailureReason::TooManyColumns, fileName, lineNumber, {fields.Count});
+            return Fail(TextFailureReason::TooManyColumns, fileName, lineNumber, {fields.Total});
         if (!finite) return Fail(TextFailureReason::NotFinite, fileName, lineNumber);
         if (columns == 0) columns = fields.Count;
         if (fields.Count != columns)
@@ -209,6 +260,21 @@ std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes,
     for (std::size_t i = 1; i < x.size(); ++i)
         if (descending ? !(x[i] < x[i - 1]) : !(x[i] > x[i - 1]))
             return Fail(TextFailureReason::NotMonotonic, fileName, rowLines[i]);
+    if (pixelHeader) {
+        // Pixel numbers are whole and consecutive: the samples are the pixels.
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x[i] != std::floor(x[i]) || (i > 0 && std::abs(x[i] - x[i - 1]) != 1.0) || x[i] < 0.0)
+                return Fail(TextFailureReason::PixelGap, fileName, rowLines[i]);
+        if (descending) {
+            std::reverse(x.begin(), x.end());
+            std::reverse(y.begin(), y.end());
+        }
+        TextSpectrum result;
+        result.Spectrum.X = std::move(x);
+        result.Spectrum.Intensity = std::move(y);
+        result.Spectrum.Unit = XUnit::Pixels;
+        return result;
+    }
     const std::size_t lowest = descending ? x.size() - 1 : 0;
     if (x[lowest] <= 0.0) return Fail(TextFailureReason::NotPositive, fileName, rowLines[lowest]);
     if (descending) {

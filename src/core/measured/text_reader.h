@@ -33,6 +33,7 @@ enum class TextFailureReason {
     ColumnCount,        // Line's count differs from the first row's; Arguments {expected, found}
     NotMonotonic,       // Line's wavelength repeats or turns back
     NotPositive,        // Line's wavelength is zero or negative
+    PixelGap,           // under a header naming pixels, Line's pixel number is not whole or not the next one
 };
 
 struct TextFailure {
@@ -43,7 +44,7 @@ struct TextFailure {
 };
 
 struct TextSpectrum {
-    measured::Spectrum Spectrum;  // wavelengths in nm, ascending; or pixels for one column
+    measured::Spectrum Spectrum;  // wavelengths in nm, ascending; or pixels for one column or a pixel column
     FileUnit Unit = FileUnit::None;
 };
 
@@ -52,7 +53,10 @@ struct TextSpectrum {
 // between the rows (a marker line such as ">>>>>Begin Spectral Data<<<<<"
 // is one), a decimal comma where a semicolon or a tab separates, the unit
 // from the header's words (nm, Angstrom, Å, (A)) or else from the range, and
-// rows in either order. fileName only goes into a failure.
+// rows in either order. A header whose first word names pixels (pixel, px,
+// channel, index, or the Polish, German or Ukrainian word) makes the first
+// column pixel numbers: whole and consecutive, the spectrum in pixels. fileName
+// only goes into a failure.
 std::variant<TextSpectrum, TextFailure> ReadTextSpectrum(std::string_view bytes, std::string_view fileName);
 
 }  // namespace measured

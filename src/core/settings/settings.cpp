@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -94,24 +95,36 @@ std::string Trimmed(const std::string& text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
-// A whole 32-bit number, or 0 for any other text.
-std::int32_t WholeNumber(const std::string& text) {
+// A whole 32-bit number, or nothing for any other text.
+std::optional<std::int32_t> ReadableNumber(const std::string& text) {
     std::int32_t number = 0;
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (begin != end && *begin == '+')
         ++begin;
     const auto [stop, error] = std::from_chars(begin, end, number);
-    return error == std::errc() && stop == end ? number : 0;
+    return error == std::errc() && stop == end ? std::optional(number) : std::nullopt;
 }
+
+// A whole 32-bit number, or 0 for any other text.
+std::int32_t WholeNumber(const std::string& text) { return ReadableNumber(text).value_or(0); }
 
 // Radio groups have two items; a stored value outside them reads as the first
 // (below) or the last (above).
 int RadioIndex(std::int32_t stored) { return stored < 0 ? 0 : std::min(stored, 1); }
 
-std::string StoredText(const KeyValueStore& store, const std::string& name,
-                       const std::string& current) {
-    return Trimmed(store.Value(name).value_or(current));
+// Reads a stored value: the store's file as it is now, or as this run first read it.
+using Lookup = std::function<std::optional<std::string>(const std::string&)>;
+
+Lookup CurrentValues(const KeyValueStore& store) {
+    return [&store](const std::string& name) { return store.Value(name); };
+}
+Lookup LoadedValues(const KeyValueStore& store) {
+    return [&store](const std::string& name) { return store.LoadedValue(name); };
+}
+
+std::string StoredText(const Lookup& store, const std::string& name, const std::string& current) {
+    return Trimmed(store(name).value_or(current));
 }
 
 template <typename Choice>
@@ -120,7 +133,7 @@ std::string ChoiceIndexText(const ChoiceField<Choice>& stored, Choice choice) {
 }
 
 template <typename Choice>
-void RestoreChoice(Settings& settings, const KeyValueStore& store, const ChoiceField<Choice>& stored) {
+void RestoreChoice(Settings& settings, const Lookup& store, const ChoiceField<Choice>& stored) {
     const std::string text = StoredText(store, stored.name, ChoiceIndexText(stored, settings.*stored.field));
     settings.*stored.field = stored.items[static_cast<std::size_t>(RadioIndex(WholeNumber(text)))];
 }
@@ -134,11 +147,11 @@ std::vector<std::pair<std::string, std::string>> LanguageValues(Language languag
 
 // The code counts where the index agrees with it: an older build that switched
 // to Polish or English rewrote the index alone, and its choice is the later one.
-std::optional<Language> StoredLanguageCode(const KeyValueStore& store) {
-    const std::optional<std::string> code = store.Value(LanguageCodeName);
+std::optional<Language> StoredLanguageCode(const Lookup& store) {
+    const std::optional<std::string> code = store(LanguageCodeName);
     const std::optional<Language> language = code ? LanguageOfCode(Trimmed(*code)) : std::nullopt;
     if (!language) return std::nullopt;
-    const std::optional<std::string> index = store.Value(LanguageName);
+    const std::optional<std::string> index = store(LanguageName);
     if (index && *index != LanguageIndexText(*language)) return std::nullopt;
     return language;
 }
@@ -155,18 +168,14 @@ std::optional<Language> WriteLanguage(Settings& settings, KeyValueStore& store, 
 
 Language AnsweredLanguage(Answer answer) { return answer == Answer::Ok ? Language::Polish : Language::English; }
 
-bool WriteOrWarn(const std::vector<std::pair<std::string, std::string>>& values, KeyValueStore& store,
-                 Dialogs& dialogs) {
-    const std::string error = store.Write(values);
-    if (error.empty())
-        return true;
-    dialogs.MessageBox(error, ErrorCaption, Icon::Warning, Buttons::Ok);
-    return false;
+std::optional<Language> StoredLanguageFrom(const Lookup& store) {
+    if (const std::optional<Language> language = StoredLanguageCode(store)) return language;
+    const std::optional<std::string> index = store(LanguageName);
+    if (!index) return std::nullopt;
+    return RadioIndex(WholeNumber(Trimmed(*index))) == 0 ? Language::Polish : Language::English;
 }
 
-}  // namespace
-
-void RestoreSettings(Settings& settings, const KeyValueStore& store) {
+void RestoreFrom(Settings& settings, const Lookup& store) {
     if (WholeNumber(StoredText(store, FormVersionName, "0")) < 0)
         return;
     const auto restoreBool = [&](const BoolField& stored) {
@@ -179,13 +188,16 @@ void RestoreSettings(Settings& settings, const KeyValueStore& store) {
     for (const BoolField& stored : BoolFields) restoreBool(stored);
     RestoreChoice(settings, store, LogBaseField);
     RestoreChoice(settings, store, ScaleUnitsField);
-    if (const std::optional<Language> language = StoredLanguage(store)) settings.InterfaceLanguage = *language;
-    settings.RulerColor = WholeNumber(StoredText(store, ColorName, std::to_string(settings.RulerColor)));
+    if (const std::optional<Language> language = StoredLanguageFrom(store)) settings.InterfaceLanguage = *language;
+    // A colour that is no 32-bit number is no colour: the ruler keeps its own.
+    if (const auto colour = ReadableNumber(StoredText(store, ColorName, std::to_string(settings.RulerColor))))
+        settings.RulerColor = *colour;
     for (const BoolField& stored : AddedBoolFields) restoreBool(stored);
 }
 
-bool SaveSettings(const Settings& settings, KeyValueStore& store, Dialogs& dialogs) {
-    std::vector<std::pair<std::string, std::string>> values{{FormVersionName, "0"}};
+// The record as it is stored, in the order saves walk it.
+StoredValues ValuesOf(const Settings& settings) {
+    StoredValues values{{FormVersionName, "0"}};
     for (const auto& [name, field] : BoolFields)
         values.emplace_back(name, BoolText(settings.*field));
     values.emplace_back(LogBaseField.name, ChoiceIndexText(LogBaseField, settings.LogBase));
@@ -195,10 +207,20 @@ bool SaveSettings(const Settings& settings, KeyValueStore& store, Dialogs& dialo
     for (const auto& [name, field] : AddedBoolFields)
         values.emplace_back(name, BoolText(settings.*field));
     values.emplace_back(LanguageCodeName, LanguageCode(settings.InterfaceLanguage));
-    return WriteOrWarn(values, store, dialogs);
+    return values;
 }
 
-ComparisonSettings RestoreComparison(const KeyValueStore& store) {
+StoredValues ValuesOf(const ComparisonSettings& settings) {
+    StoredValues values{{CompareRowsName, std::to_string(settings.RowCount)}};
+    for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
+        const ComparisonSettings::Row& row = settings.Rows[static_cast<std::size_t>(i)];
+        values.emplace_back(CompareName(i, "Element"), std::to_string(row.Z));
+        values.emplace_back(CompareName(i, "Stages"), StagesText(row.Stages));
+    }
+    return values;
+}
+
+ComparisonSettings ComparisonFrom(const Lookup& store) {
     ComparisonSettings settings;
     const std::int32_t rows = WholeNumber(StoredText(store, CompareRowsName, ""));
     if (rows >= ComparisonSettings::MinRows && rows <= ComparisonSettings::MaxRows) settings.RowCount = rows;
@@ -213,25 +235,54 @@ ComparisonSettings RestoreComparison(const KeyValueStore& store) {
     return settings;
 }
 
-bool SaveComparison(const ComparisonSettings& settings, KeyValueStore& store, Dialogs& dialogs) {
-    std::vector<std::pair<std::string, std::string>> values{{CompareRowsName, std::to_string(settings.RowCount)}};
-    for (int i = 0; i < ComparisonSettings::MaxRows; ++i) {
-        const ComparisonSettings::Row& row = settings.Rows[static_cast<std::size_t>(i)];
-        values.emplace_back(CompareName(i, "Element"), std::to_string(row.Z));
-        values.emplace_back(CompareName(i, "Stages"), StagesText(row.Stages));
+// Writes what this run changed from what it read; the rest only where the store
+// lacks it. So a second instance's saves stand, and a value this run could not
+// read stays as the file has it until the user picks another.
+bool SaveChanges(const StoredValues& now, const StoredValues& asRead, KeyValueStore& store, Dialogs& dialogs) {
+    StoredValues changed;
+    StoredValues kept;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        (now[i].second == asRead[i].second ? kept : changed).push_back(now[i]);
+    const auto version = std::find_if(kept.begin(), kept.end(), [](const auto& v) { return v.first == FormVersionName; });
+    // Values written in this layout are read back by the next run.
+    if (!changed.empty() && version != kept.end()) {
+        changed.insert(changed.begin(), *version);
+        kept.erase(version);
     }
-    return WriteOrWarn(values, store, dialogs);
+    const std::string error = store.Update(changed, kept);
+    if (error.empty())
+        return true;
+    dialogs.MessageBox(error, ErrorCaption, Icon::Warning, Buttons::Ok);
+    return false;
 }
 
-std::optional<Language> StoredLanguage(const KeyValueStore& store) {
-    if (const std::optional<Language> language = StoredLanguageCode(store)) return language;
-    const std::optional<std::string> index = store.Value(LanguageName);
-    if (!index) return std::nullopt;
-    return RadioIndex(WholeNumber(Trimmed(*index))) == 0 ? Language::Polish : Language::English;
+}  // namespace
+
+void RestoreSettings(Settings& settings, const KeyValueStore& store) { RestoreFrom(settings, CurrentValues(store)); }
+
+bool SaveSettings(const Settings& settings, KeyValueStore& store, Dialogs& dialogs) {
+    Settings asRead;
+    RestoreFrom(asRead, LoadedValues(store));
+    // The language is read on its own at start-up, whatever the form version says.
+    asRead.InterfaceLanguage = StoredLanguageFrom(LoadedValues(store)).value_or(asRead.InterfaceLanguage);
+    return SaveChanges(ValuesOf(settings), ValuesOf(asRead), store, dialogs);
 }
+
+ComparisonSettings RestoreComparison(const KeyValueStore& store) { return ComparisonFrom(CurrentValues(store)); }
+
+bool SaveComparison(const ComparisonSettings& settings, KeyValueStore& store, Dialogs& dialogs) {
+    return SaveChanges(ValuesOf(settings), ValuesOf(ComparisonFrom(LoadedValues(store))), store, dialogs);
+}
+
+std::optional<Language> StoredLanguage(const KeyValueStore& store) { return StoredLanguageFrom(CurrentValues(store)); }
 
 std::optional<Language> ReadStoredLanguage(Settings& settings, KeyValueStore& store, Dialogs& dialogs,
                                            Language systemLanguage) {
+    // Unreadable is not absent: no first-start question, and nothing written over the file.
+    if (!store.Fault().empty()) {
+        settings.InterfaceLanguage = systemLanguage;
+        return systemLanguage;
+    }
     if (!store.SectionExists()) {
         // The question is in Polish and English: a pupil whose system speaks another of the program's languages is not asked.
         Language chosen = systemLanguage;
@@ -239,7 +290,7 @@ std::optional<Language> ReadStoredLanguage(Settings& settings, KeyValueStore& st
             chosen = AnsweredLanguage(dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel));
         if (!WriteLanguage(settings, store, dialogs, chosen)) return std::nullopt;
     }
-    if (const std::optional<Language> language = StoredLanguageCode(store)) return *language;
+    if (const std::optional<Language> language = StoredLanguageCode(CurrentValues(store))) return *language;
     const std::string index = store.Value(LanguageName).value_or("");
     if (index != "0" && index != "1") {
         const Answer answer = dialogs.MessageBox(BadLanguageQuestion, "", Icon::Warning, Buttons::OkCancel);

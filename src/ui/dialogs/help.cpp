@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -43,6 +44,19 @@ protected:
     void changeEvent(QEvent* event) override {
         if (event->type() == QEvent::LanguageChange) ShowPage(*this, HelpFilePath(), source().fragment());
         QTextBrowser::changeEvent(event);
+    }
+    // As in the program's other windows: Esc closes it, F1 brings its own contents.
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Escape:
+            close();
+            return;
+        case Qt::Key_F1:
+            ShowPage(*this, HelpFilePath(), QString::fromLatin1(ContentsAnchor));
+            return;
+        default:
+            QTextBrowser::keyPressEvent(event);
+        }
     }
 };
 

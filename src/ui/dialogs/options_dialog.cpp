@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStyle>
+#include <QStylePainter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include "session/session_signals.h"
 #include "ui/main_window/main_window.h"
 #include "ui/dialogs/help.h"
+#include "ui/texts.h"
 #include "ui/main_window/controls.h"
 
 namespace shell {
@@ -135,6 +137,7 @@ ColourField::ColourField(QWidget* parent) : QFrame(parent) {
     setLineWidth(PanelBevelWidth);
     setCursor(Qt::PointingHandCursor);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);
     setColour(Yellow);
 }
 
@@ -149,15 +152,36 @@ void ColourField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
-OptionsDialog::OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs,
-                             bool designTexts, QWidget* parent)
+void ColourField::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        emit clicked();
+        return;
+    default:
+        QFrame::keyPressEvent(event);
+    }
+}
+
+void ColourField::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!hasFocus()) return;
+    QStylePainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+    painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+}
+
+OptionsDialog::OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       session_(session),
       store_(store),
       dialogs_(dialogs),
       colourPicker_(PickWithQColorDialog),
-      helpOpener_([](int topic, QWidget* owner) { HelpTopic(topic, owner); }),
-      designTexts_(designTexts) {
+      helpOpener_([](int topic, QWidget* owner) { HelpTopic(topic, owner); }) {
     setFont(platform::CondensedWindowFont());
     setFixedSize(ClientWidth, ClientHeight);
     setModal(true);
@@ -196,6 +220,7 @@ void OptionsDialog::createControls() {
     rulerColourLabel_->setGeometry(160, 8, PageRightEdge - 160, 13);
     rulerColourField_ = new ColourField(rulerPage_);
     rulerColourField_->setGeometry(160, 32, 73, 41);
+    rulerColourLabel_->setBuddy(rulerColourField_);
 
     scaleTypePage_ = new QWidget;
     pages_->addTab(scaleTypePage_, QString());
@@ -212,8 +237,8 @@ void OptionsDialog::createControls() {
     languageGroup_->setGeometry(16, 8, 225, 73);
     languageGroup_->setCheckedIndex(0);
     // Each language after the first two is named in itself, as language lists are, whatever the language in force.
-    languageGroup_->setChoiceText(static_cast<int>(Language::German), QStringLiteral("Deutsch"));
-    languageGroup_->setChoiceText(static_cast<int>(Language::Ukrainian), QStringLiteral("Українська"));
+    for (const Language language : Languages)
+        languageGroup_->setChoiceText(static_cast<int>(language), NativeLanguageName(language));
 
     okButton_ = new QPushButton(QStringLiteral("OK"), this);
     okButton_->setGeometry(64, 120, 65, 33);
@@ -239,30 +264,25 @@ void OptionsDialog::retranslate() {
     pages_->setTabText(pages_->indexOf(rulerPage_), tr("Scale"));
     pages_->setTabText(pages_->indexOf(scaleTypePage_), tr("Scale type"));
     pages_->setTabText(pages_->indexOf(languagePage_), tr("Language"));
-    darkerBordersBox_->setText(tr("Darker colors on visibility borderline"));
+    darkerBordersBox_->setText(tr("Darker colours at the edges of visibility"));
     clockBox_->setText(tr("Show clock in lower right hand corner"));
     absorptionBox_->setText(tr("Absorption spectrum"));
     unitsGroup_->setTitle(tr("Scale units"));
-    unitsGroup_->setChoiceText(0, tr("nanometers"));
+    unitsGroup_->setChoiceText(0, tr("nanometres"));
     unitsGroup_->setChoiceText(1, tr("Angstroms"));
-    rulerColourLabel_->setText(tr("Scale color:"));
+    rulerColourLabel_->setText(tr("Scale colour:"));
+    rulerColourField_->setAccessibleName(tr("Scale colour"));
     logScaleBox_->setText(tr("Logarithmic scale"));
     logTypeGroup_->setTitle(tr("Logarithm type"));
     logTypeGroup_->setChoiceText(0, tr("common (log10)"));
-    // The item the dialog was designed with differs from the one a language switch sets.
-    logTypeGroup_->setChoiceText(1, designTexts_ ? tr("natural (ln)", "before the first language switch") : tr("natural (ln)"));
+    logTypeGroup_->setChoiceText(1, tr("natural (ln)"));
     languageGroup_->setTitle(tr("Program language selection"));
-    languageGroup_->setChoiceText(static_cast<int>(Language::Polish), tr("Polish"));
-    languageGroup_->setChoiceText(static_cast<int>(Language::English), tr("English"));
     for (ChoiceGroup* group : {unitsGroup_, logTypeGroup_, languageGroup_}) group->fitItems();
     cancelButton_->setText(tr("Cancel"));
 }
 
 void OptionsDialog::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        designTexts_ = false;
-        retranslate();
-    }
+    if (event->type() == QEvent::LanguageChange) retranslate();
     QDialog::changeEvent(event);
 }
 

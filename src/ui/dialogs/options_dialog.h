@@ -53,6 +53,9 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Tab reaches it; Space or Enter opens the picker as a click does.
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::int32_t colour_ = Yellow;
@@ -70,10 +73,7 @@ public:
     using ColourPicker = std::function<std::optional<std::int32_t>(std::int32_t preset, QWidget* parent)>;
     using HelpOpener = std::function<void(int topic, QWidget* parent)>;
 
-    // designTexts: no language switch has happened in the run yet, so the
-    // items show the texts the dialog was designed with.
-    OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs,
-                  bool designTexts = true, QWidget* parent = nullptr);
+    OptionsDialog(::session::Session& session, KeyValueStore& store, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The window whose language switch and clock the closing dialog drives.
     void setMainWindow(MainWindow& main);
@@ -148,7 +148,6 @@ private:
     HelpOpener helpOpener_;
     Settings snapshot_;
     std::int32_t colourDialogPreset_ = Yellow;
-    bool designTexts_;  // until the first language switch
 };
 
 }  // namespace shell

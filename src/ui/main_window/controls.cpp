@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QToolButton>
+#include <QWidget>
 #include <algorithm>
 
 #include "platform/qt_canvas.h"
@@ -14,6 +15,10 @@ namespace {
 constexpr int SmallestPixelSize = 9;
 
 }  // namespace
+
+void ChainTabOrder(const std::vector<QWidget*>& stops) {
+    for (std::size_t i = 1; i < stops.size(); ++i) QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
 
 QToolButton* PictureButton(QWidget* parent, platform::Glyph glyph, QRect geometry) {
     QToolButton* button = TextButton(parent, geometry);

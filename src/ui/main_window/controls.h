@@ -4,6 +4,7 @@
 #include <QRect>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "platform/artwork.h"
 
@@ -14,6 +15,9 @@ class QWidget;
 namespace shell {
 
 // The main window's flat buttons: raised only under the mouse, reached by Tab.
+// Tab visits the controls in this order, whatever order they were made in.
+void ChainTabOrder(const std::vector<QWidget*>& stops);
+
 QToolButton* PictureButton(QWidget* parent, platform::Glyph glyph, QRect geometry);
 QToolButton* TextButton(QWidget* parent, QRect geometry);
 QLabel* PlainLabel(QWidget* parent, QRect geometry);

@@ -31,7 +31,7 @@ FocusRing::FocusRing(QWidget* window) : QWidget(window) {
 
 void FocusRing::follow(QWidget* focused) {
     if (target_) target_->removeEventFilter(this);
-    target_ = focused && focused->window() == window() && ShowsNoFocusOfItsOwn(focused) ? focused : nullptr;
+    target_ = focused && parentWidget()->isAncestorOf(focused) && ShowsNoFocusOfItsOwn(focused) ? focused : nullptr;
     if (!target_) {
         hide();
         return;
@@ -45,7 +45,7 @@ void FocusRing::place() {
         hide();
         return;
     }
-    const QRect area(target_->mapTo(window(), QPoint(0, 0)), target_->size());
+    const QRect area(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
     setGeometry(area.adjusted(-RingWidth, -RingWidth, RingWidth, RingWidth));
     show();
     raise();

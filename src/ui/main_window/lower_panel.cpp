@@ -116,6 +116,10 @@ void LowerPanel::createElementControls() {
     for (std::string_view symbol : elements::Symbols) symbolBox_->addItem(FromView(symbol));
     atomicNumberLabel_ = PlainLabel(elementBox_, {16, 88, 80, 13});
     atomicNumberEdit_ = new QLineEdit(QStringLiteral("1"), elementBox_);
+    // Screen readers find each field's label through its buddy.
+    nameLabel_->setBuddy(nameBox_);
+    symbolLabel_->setBuddy(symbolBox_);
+    atomicNumberLabel_->setBuddy(atomicNumberEdit_);
     atomicNumberEdit_->setGeometry(104, 88, 25, 21);
     atomicNumberEdit_->setMaxLength(2);
     atomicNumberUp_ = new QToolButton(elementBox_);
@@ -162,10 +166,16 @@ void LowerPanel::retranslate() {
     for (int i = 0; i < StageCount; ++i) stageBoxes_[static_cast<std::size_t>(i)]->setText(StageName(i));
     fitStages(false);
 
+    // The picture's word, and the same as the button's text: a screen reader names the button by it.
+    startButton_->setIcon(platform::GlyphPixmap(platform::Glyph::Start, StartCaption()));
+    startButton_->setText(StartCaption());
+
     elementBox_->setTitle(tr("Element selection"));
     nameLabel_->setText(tr("Name:"));
     atomicNumberLabel_->setText(tr("Atomic number:"));
     symbolLabel_->setText(tr("Symbol:"));
+    // The field is no list: it has no item to read, only its label's name.
+    atomicNumberEdit_->setAccessibleName(tr("Atomic number"));
 
     descriptionBox_->setTitle(tr("Spectral line description"));
     descriptionLabel_->clear();
@@ -202,6 +212,14 @@ void LowerPanel::fitNameList() {
                           2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) +
                           style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar()));
     fitCurrentName();
+}
+
+std::vector<QWidget*> LowerPanel::tabStops() const {
+    std::vector<QWidget*> stops{nameBox_, symbolBox_, atomicNumberEdit_};
+    stops.insert(stops.end(), stageBoxes_.begin(), stageBoxes_.end());
+    stops.insert(stops.end(), {startButton_, scrollLeftButton_, scaleTypeButton_, unitsButton_, scrollRightButton_,
+                               englishButton_, polishButton_, rainbowIcon_});
+    return stops;
 }
 
 // Each hint is "tooltip|status line". Only a button that switches away from

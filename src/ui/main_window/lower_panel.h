@@ -35,6 +35,8 @@ public:
     // buttons' by the language in force), the name list with the given entry current.
     void retranslate();
     std::vector<std::pair<QWidget*, StatusLine::Hint>> hints();
+    // Its controls in the order Tab visits them: the element, the stages, Start, then the navigation.
+    std::vector<QWidget*> tabStops() const;
     void fillNameBox(const QStringList& names, int currentIndex);
     std::array<bool, StageCount> tickedStages() const;
 

@@ -31,6 +31,7 @@
 #include "ui/language.h"
 #include "ui/texts.h"
 #include "ui/main_window/lower_panel.h"
+#include "ui/main_window/main_window_menu.h"
 #include "ui/dialogs/options_dialog.h"
 #include "ui/main_window/rainbow_icon.h"
 #include "ui/main_window/spectrum_strip.h"
@@ -63,21 +64,28 @@ MainWindow::MainWindow(::session::Session& session, Dialogs& dialogs, QWidget* p
       maps_(elements::BuildElementMaps()) {
     InstallAccessibleRoles();
     setFont(platform::WindowFont());
-    setFixedSize(ClientWidth, ClientHeight);
-    toolBar_ = new ToolBar(this);
-    strip_ = new SpectrumStrip(&session_.SelectionState(), this);
+    client_ = new QWidget(this);
+    client_->setFixedSize(ClientWidth, ClientHeight);
+    toolBar_ = new ToolBar(client_);
+    strip_ = new SpectrumStrip(&session_.SelectionState(), client_);
     session_.AttachCanvas(&strip_->canvas(), strip_->layout(session_.View().RulerHeight));
     reporter_.SetCatalogue(session_.Catalogue().Path, session_.Catalogue().PlacesLooked);
-    lowerPanel_ = new LowerPanel(this);
+    lowerPanel_ = new LowerPanel(client_);
     lowerPanel_->symbolBox()->setCurrentIndex(maps_.ZToSymbolIndex[0]);
-    statusLine_ = new StatusLine(this);
+    statusLine_ = new StatusLine(client_);
     // Only the strip takes the mouse: moves and clicks over the panels and the
     // status line stop there.
     for (QWidget* child : std::initializer_list<QWidget*>{toolBar_, lowerPanel_, statusLine_})
         child->setAttribute(Qt::WA_NoMousePropagation);
-    focusRing_ = new FocusRing(this);
+    std::vector<QWidget*> tabStops = lowerPanel_->tabStops();
+    for (QWidget* stop : toolBar_->tabStops()) tabStops.push_back(stop);
+    tabStops.push_back(strip_);
+    ChainTabOrder(tabStops);
+    focusRing_ = new FocusRing(client_);
     connectControls();
     createCommands();
+    menuBar_ = new MainMenuBar(*this);
+    PlaceBelowMenuBar(*this, *menuBar_, *client_);
     retranslate();
     // Until the first language switch the start button has the hint it was designed with.
     //: The start button's hint before the first language switch: no tooltip.
@@ -440,6 +448,8 @@ void MainWindow::setClockVisible(bool visible) { statusLine_->setClockVisible(vi
 // would spin a nested loop while the same key is still travelling up to the
 // window, and clear the focus its first-receiver test depends on.
 bool MainWindow::handleWindowKey(int key, QWidget* receiver) {
+    // The bar's own keys: Esc leaves it, F1 is no business of an open menu.
+    if (receiver == menuBar_) return false;
     const LowerPanel& panel = *lowerPanel_;
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
         (receiver == panel.nameBox() || receiver == panel.symbolBox() || receiver == panel.atomicNumberEdit())) {
@@ -476,7 +486,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == strip_)
             showHint(SplitHint(TranslatedHint(QT_TRANSLATE_NOOP(
                                    "Hint", "Spectrum|Left and Right arrows: next line, Home and End: first and last, "
-                                           "Enter: zoom in")))
+                                           "Enter: zoom in; the right button holds the menu's commands")))
                          .Long);
         break;
     case QEvent::Leave:

@@ -37,6 +37,7 @@ namespace shell {
 
 class FocusRing;
 class LowerPanel;
+class MainMenuBar;
 class SpectrumStrip;
 class StatusLine;
 class ToolBar;
@@ -82,6 +83,9 @@ public:
     SpectrumStrip& strip() const { return *strip_; }
     LowerPanel& lowerPanel() const { return *lowerPanel_; }
     StatusLine& statusLine() const { return *statusLine_; }
+    MainMenuBar& menuBar() const { return *menuBar_; }
+    // Below the menu bar: the tool bar, the strip, the lower panel and the status line.
+    QWidget& clientArea() const { return *client_; }
     // Made the first time it is asked for.
     LinesWindow& linesWindow();
     // A measured spectrum dropped on that window (this one, or another of the run's) opens here.
@@ -98,6 +102,8 @@ public:
         QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
         QAction* OpenMeasured = nullptr;
         QAction* Live = nullptr;
+        QAction* SaveLinesCsv = nullptr;
+        QAction* SaveWorksheet = nullptr;
     };
     const Commands& commands() const { return commands_; }
     // The strip's right-button menu; a command reachable from the strip is added here.
@@ -139,14 +145,17 @@ public:
     // The element and its stages, as if the user had typed and ticked them (a measurement's candidate).
 
     void showLinesWindow();
+    void saveLinesAsCsv();
     // Zooms in about the line, as a click on it and the zoom button do.
     void zoomAboutLine(double wavelength);
     void toggleAbsorption();
     void choosePictureFile();
+    void chooseWorksheetFile();
     void copyPicture();
-    // The band and ruler at a device pixel ratio, and that picture written with its texts (error text, or empty).
+    // The band and ruler at a device pixel ratio.
     QImage picture(qreal devicePixelRatio) const;
-    QString savePicture(const QString& path, qreal devicePixelRatio) const;
+    // The view for a worksheet: light paper, a caption in the interface language, twice the size.
+    QImage worksheetPicture() const;
     // The table of the lines in view filled for the current pass, shown or not.
     void fillLinesWindow();
     // The first view, set up as the window is first shown; the command line calls it without showing.
@@ -173,6 +182,7 @@ private:
     QAction* addCommand(StatusLine::Hint hint, const QKeySequence& shortcut, void (MainWindow::*handler)());
     void retranslateCommands();
     void createLanguageMenu();
+    void checkLanguageInForce() const;
     void showStripMenu(const QPoint& globalPosition);
     void updateLinesWindow();
     QString elementText() const;
@@ -186,6 +196,8 @@ private:
     void updateScaleCaptions(const Settings& settings);
     QString prompt() const;
     void warn(const QString& text, Icon icon);
+    // Asks for a PNG file (a name ending in nameEnd in the pictures folder) and writes the picture to it.
+    void choosePictureFileFor(StatusLine::Hint command, const QString& nameEnd, const QImage& picture);
     void showSpectrumIn(bool fullMode);
     void showZoomRefusal(const view::ZoomInResult& result);
     const Settings& currentSettings() const { return session_.Settings(); }
@@ -203,6 +215,8 @@ private:
     bool monoRainbowWarned_ = false;
     bool shown_ = false;
 
+    QWidget* client_;
+    MainMenuBar* menuBar_ = nullptr;
     ToolBar* toolBar_;
     SpectrumStrip* strip_;
     LowerPanel* lowerPanel_;

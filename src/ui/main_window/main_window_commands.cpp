@@ -23,6 +23,7 @@
 #include "ui/main_window/tool_bar.h"
 #include "core/view/navigation.h"
 #include "ui/language.h"
+#include "ui/element_names.h"
 #include "ui/texts.h"
 
 // The main window's commands beyond its controls: the strip's menu and its
@@ -45,44 +46,41 @@ namespace {
 
 // Each is "menu item|status line".
 constexpr StatusLine::Hint SavePictureHint =
-    QT_TRANSLATE_NOOP("Hint", "Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)");
-constexpr StatusLine::Hint LanguageHint = QT_TRANSLATE_NOOP("Hint", "Language|The language of the program's texts");
-
-// The language menu names each language in itself, as language lists do.
-QString LanguageName(Language language) {
-    switch (language) {
-        case Language::Polish: return QStringLiteral("Polski");
-        case Language::English: return QStringLiteral("English");
-        case Language::German: return QStringLiteral("Deutsch");
-        case Language::Ukrainian: return QStringLiteral("Українська");
-    }
-    return {};
-}
+    QT_TRANSLATE_NOOP("Hint", "&Save picture...|Save the spectrum with its scale as a PNG picture (Ctrl+S)");
+constexpr StatusLine::Hint SaveWorksheetHint = QT_TRANSLATE_NOOP(
+    "Hint", "Save &worksheet picture...|Save the spectrum for a worksheet: light paper, a caption, twice the size "
+            "(Ctrl+Shift+S)");
+constexpr StatusLine::Hint LanguageHint = QT_TRANSLATE_NOOP("Hint", "&Language|The language of the program's texts");
 
 }  // namespace
 
 void MainWindow::createCommands() {
     commands_.LinesInView = addCommand(
-        QT_TRANSLATE_NOOP("Hint", "Lines in view|A table of the spectral lines in the current view (Ctrl+L)"),
+        QT_TRANSLATE_NOOP("Hint", "L&ines in view|A table of the spectral lines in the current view (Ctrl+L)"),
         QKeySequence(Qt::CTRL | Qt::Key_L), &MainWindow::showLinesWindow);
     commands_.SavePicture =
         addCommand(SavePictureHint, QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::choosePictureFile);
+    commands_.SaveWorksheet = addCommand(SaveWorksheetHint, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                         &MainWindow::chooseWorksheetFile);
     commands_.CopyPicture =
-        addCommand(QT_TRANSLATE_NOOP("Hint", "Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)"),
+        addCommand(QT_TRANSLATE_NOOP("Hint", "&Copy picture|Copy the spectrum with its scale to the clipboard (Ctrl+Shift+C)"),
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &MainWindow::copyPicture);
     commands_.Absorption = addCommand(
-        QT_TRANSLATE_NOOP("Hint", "Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)"),
+        QT_TRANSLATE_NOOP("Hint", "&Absorption spectrum|Toggle the absorption spectrum: dark lines on white light (Ctrl+B)"),
         QKeySequence(Qt::CTRL | Qt::Key_B), &MainWindow::toggleAbsorption);
     commands_.Absorption->setCheckable(true);
     commands_.Compare =
-        addCommand(QT_TRANSLATE_NOOP("Hint", "Compare spectra...|The spectra of several elements on one axis (Ctrl+K)"),
+        addCommand(QT_TRANSLATE_NOOP("Hint", "Co&mpare spectra...|The spectra of several elements on one axis (Ctrl+K)"),
                    QKeySequence(Qt::CTRL | Qt::Key_K), &MainWindow::showComparison);
     commands_.OpenMeasured = addCommand(
-        QT_TRANSLATE_NOOP("Hint", "Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo "
+        QT_TRANSLATE_NOOP("Hint", "&Open measured spectrum...|Open a spectrum from a text file, or a JPEG or PNG photo "
                                   "through a grating (Ctrl+O)"),
         QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openMeasuredSpectrum);
+    commands_.SaveLinesCsv = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Save lines as CS&V...|Save the table of the lines in view as a CSV file"), {},
+        &MainWindow::saveLinesAsCsv);
     commands_.Live = addCommand(
-        QT_TRANSLATE_NOOP("Hint", "Live spectroscope...|A camera's or a video's spectrum, averaged, calibrated and "
+        QT_TRANSLATE_NOOP("Hint", "Liv&e spectroscope...|A camera's or a video's spectrum, averaged, calibrated and "
                                   "identified as it runs (Ctrl+Shift+O)"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::showLiveSpectroscope);
     createLanguageMenu();
@@ -92,13 +90,19 @@ void MainWindow::createLanguageMenu() {
     commands_.Language = new QMenu(this);
     auto* choices = new QActionGroup(commands_.Language);
     for (const Language language : Languages) {
-        QAction* choice = commands_.Language->addAction(LanguageName(language));
+        QAction* choice = commands_.Language->addAction(NativeLanguageName(language));
         choice->setCheckable(true);
         choice->setData(static_cast<int>(language));
         choices->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, language] { switchLanguage(language); });
         connect(choice, &QAction::hovered, this, [this] { showHint(SplitHint(TranslatedHint(LanguageHint)).Long); });
     }
+    connect(commands_.Language, &QMenu::aboutToShow, this, &MainWindow::checkLanguageInForce);
+}
+
+void MainWindow::checkLanguageInForce() const {
+    for (QAction* choice : commands_.Language->actions())
+        choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
 }
 
 void MainWindow::retranslateCommands() {
@@ -112,6 +116,7 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addAction(commands_.LinesInView);
     menu.addSeparator();
     menu.addAction(commands_.SavePicture);
+    menu.addAction(commands_.SaveWorksheet);
     menu.addAction(commands_.CopyPicture);
     menu.addSeparator();
     menu.addAction(commands_.Absorption);
@@ -119,8 +124,7 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addAction(commands_.OpenMeasured);
     menu.addAction(commands_.Live);
     menu.addSeparator();
-    for (QAction* choice : commands_.Language->actions())
-        choice->setChecked(choice->data().toInt() == static_cast<int>(InterfaceLanguage()));
+    checkLanguageInForce();
     menu.addMenu(commands_.Language);
 }
 
@@ -203,6 +207,11 @@ void MainWindow::showLinesWindow() {
     window.activateWindow();
 }
 
+void MainWindow::saveLinesAsCsv() {
+    fillLinesWindow();
+    linesWindow().chooseCsvFile();
+}
+
 void MainWindow::zoomAboutLine(double wavelength) {
     if (state().SpectrumShown) showZoomRefusal(session_.ZoomAboutLine(wavelength));
 }
@@ -220,22 +229,32 @@ QImage MainWindow::picture(qreal devicePixelRatio) const {
     return exporting::SpectrumPicture(strip_->image(), devicePixelRatio);
 }
 
-QString MainWindow::savePicture(const QString& path, qreal devicePixelRatio) const {
-    return exporting::WritePicture(path, picture(devicePixelRatio),
-                                   exporting::PictureTextsOf(session_, elementText(), MainCaption));
+
+QImage MainWindow::worksheetPicture() const {
+    return exporting::WorksheetPicture(strip_->image(), session_.Pass().Ruler,
+                                       exporting::WorksheetCaption(session_, ElementName(state().CurrentZ).trimmed()));
 }
 
 void MainWindow::choosePictureFile() {
+    choosePictureFileFor(SavePictureHint, QString(), picture(strip_->devicePixelRatioF()));
+}
+
+void MainWindow::chooseWorksheetFile() {
+    choosePictureFileFor(SaveWorksheetHint, QStringLiteral("-worksheet"), worksheetPicture());
+}
+
+void MainWindow::choosePictureFileFor(StatusLine::Hint command, const QString& nameEnd, const QImage& image) {
     const elements::ElementRow& row = elements::ElementTable[static_cast<std::size_t>(state().CurrentZ - 1)];
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString proposed =
-        folder + '/' +
+    QString name =
         exporting::ProposedPictureName(QString::fromUtf8(row.Symbol.data(), static_cast<qsizetype>(row.Symbol.size())),
                                        state().ViewLeft, state().ViewRight, state().InAngstroms());
-    const QString caption = SplitHint(TranslatedHint(SavePictureHint)).Short;
-    const QString path = fileChooser_(this, caption, proposed, tr("PNG pictures (*.png)"));
+    name.insert(name.size() - QStringLiteral(".png").size(), nameEnd);
+    const QString caption = SplitHint(TranslatedHint(command)).Short.remove('&');
+    const QString path = fileChooser_(this, caption, ProposedFolder(QStandardPaths::PicturesLocation) + '/' + name,
+                                      tr("PNG pictures (*.png)"));
     if (path.isEmpty()) return;
-    const QString error = savePicture(path, strip_->devicePixelRatioF());
+    const QString error =
+        exporting::WritePicture(path, image, exporting::PictureTextsOf(session_, elementText(), MainCaption));
     if (!error.isEmpty())
         dialogs_.MessageBox(error.toStdString(), caption.toStdString(), Icon::Warning, Buttons::Ok);
 }

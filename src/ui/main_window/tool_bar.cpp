@@ -26,13 +26,15 @@ ToolBar::ToolBar(QWidget* window) : QFrame(window) {
 
     visibleSpectrumButton_ = PictureButton(this, Glyph::VisibleSpectrum, {8, 8, 51, 51});
     fullSpectrumButton_ = PictureButton(this, Glyph::FullSpectrum, {64, 8, 51, 51});
-    visibleSpectrumButton_->setCheckable(true);
-    fullSpectrumButton_->setCheckable(true);
-    visibleSpectrumButton_->setChecked(true);
+    // Grouped before either is checked: a check is the first thing screen readers
+    // are told of a button, and the group makes the two one choice to them.
     modeButtons_ = new QButtonGroup(this);
     modeButtons_->setExclusive(true);
     modeButtons_->addButton(visibleSpectrumButton_);
     modeButtons_->addButton(fullSpectrumButton_);
+    visibleSpectrumButton_->setCheckable(true);
+    fullSpectrumButton_->setCheckable(true);
+    visibleSpectrumButton_->setChecked(true);
     colouringSwitch_ = PictureButton(this, Glyph::ColouringOn, {120, 8, 51, 51});
     colouringSwitch_->setCheckable(true);
     colouringSwitch_->setChecked(true);
@@ -66,11 +68,16 @@ ToolBar::ToolBar(QWidget* window) : QFrame(window) {
 }
 
 void ToolBar::retranslate() {
-    exposureNote_->setText(tr("Intensity regulator available after displaying the spectrum"));
+    exposureNote_->setText(tr("Exposure control available once the spectrum is drawn"));
     FitWrappedText(exposureNote_);
 }
 
 // Each hint is "tooltip|status line".
+std::vector<QWidget*> ToolBar::tabStops() const {
+    return {visibleSpectrumButton_, fullSpectrumButton_, colouringSwitch_, zoomInButton_, zoomOutButton_,
+            exposureSlider_,        optionsButton_,      aboutButton_,     helpButton_,   exitButton_};
+}
+
 std::vector<std::pair<QWidget*, StatusLine::Hint>> ToolBar::hints() {
     return {
         //: The panels' own hint: no tooltip, and a blank status line.
@@ -79,10 +86,10 @@ std::vector<std::pair<QWidget*, StatusLine::Hint>> ToolBar::hints() {
          QT_TRANSLATE_NOOP("Hint", "Visible spectrum|Show the visible spectrum of an element, making it the default mode")},
         {fullSpectrumButton_,
          QT_TRANSLATE_NOOP("Hint", "Full spectrum|Show the full spectrum of an element, making it the default mode")},
-        {colouringSwitch_, QT_TRANSLATE_NOOP("Hint", "Spectrum coloring|Toggle spectrum coloring in the visible light range")},
+        {colouringSwitch_, QT_TRANSLATE_NOOP("Hint", "Spectrum colouring|Toggle spectrum colouring in the visible light range")},
         {zoomInButton_, QT_TRANSLATE_NOOP("Hint", "Zoom in|Zoom in 2x, or to the selected range")},
         {zoomOutButton_, QT_TRANSLATE_NOOP("Hint", "Zoom out|Zoom out 2x")},
-        {exposureSlider_, QT_TRANSLATE_NOOP("Hint", "Spectrum intensity|Set relative spectrum intensity (film exposure)")},
+        {exposureSlider_, QT_TRANSLATE_NOOP("Hint", "Exposure|Set the relative exposure of the spectrum, as of a film")},
         {optionsButton_, QT_TRANSLATE_NOOP("Hint", "Options|Program options")},
         {aboutButton_, QT_TRANSLATE_NOOP("Hint", "About...|Information about the program")},
         {helpButton_, QT_TRANSLATE_NOOP("Hint", "Help|Help")},

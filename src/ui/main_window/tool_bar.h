@@ -24,6 +24,8 @@ public:
     // The texts in the interface language, and the controls' hints.
     void retranslate();
     std::vector<std::pair<QWidget*, StatusLine::Hint>> hints();
+    // Its controls from left to right, as Tab visits them.
+    std::vector<QWidget*> tabStops() const;
 
     QToolButton* visibleSpectrumButton() const { return visibleSpectrumButton_; }
     QToolButton* fullSpectrumButton() const { return fullSpectrumButton_; }

@@ -11,7 +11,7 @@ ColumnTexts DescribeStripColumn(const view::ViewState& state, const SpectrumStri
     const view::Axis axis(state, strip.width());
     const char separator = ::session::LocaleDecimalSeparator();
     const drawing::SpectrumColumn& column = strip.columns()[static_cast<std::size_t>(x)];
-    const std::string suffix = view::UnitSuffix(state.WavelengthUnits);
+    const std::string suffix = ::session::InterfaceUnitSuffix(state.WavelengthUnits);
     return {QString::fromStdString(inspection::WavelengthStatusText(axis.ColumnToWavelength(x), separator, suffix)),
             DescriptionText(inspection::DescribeColumn(column, separator, suffix))};
 }

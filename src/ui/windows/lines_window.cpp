@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +26,7 @@
 #include "core/drawing/spectrum.h"
 #include "core/inspection/description.h"
 #include "export/atomic_file.h"
+#include "session/qt_environment.h"
 #include "ui/dialogs/help.h"
 #include "ui/texts.h"
 
@@ -43,10 +45,19 @@ QString TranslatedRemarks(const catalogue::SpectralLine& line) {
     return words.join(QStringLiteral("; "));
 }
 
-using exporting::PlainNumber;
 using exporting::StageNumeral;
 
+// On screen and on the clipboard numbers take the interface language's decimal separator; CSV files keep the point.
+QString ShownNumber(double value) {
+    return QString::fromStdString(drawing::FormatGeneral(value, session::LocaleDecimalSeparator()));
+}
+
 }  // namespace
+
+QString ProposedFolder(QStandardPaths::StandardLocation location) {
+    const QString folder = QStandardPaths::writableLocation(location);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
 
 QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter) {
     return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
@@ -73,8 +84,8 @@ int LinesModel::columnCount(const QModelIndex& parent) const { return parent.isV
 
 QStringList LinesModel::rowTexts(int row) const {
     const catalogue::SpectralLine& line = this->line(row);
-    return {StageNumeral(line.Stage - '1'), PlainNumber(drawing::LineWavelengthIn(line, scaleUnits_)),
-            line.InAir() ? tr("air") : tr("vacuum"), PlainNumber(drawing::DrawnIntensity(line)), TranslatedRemarks(line)};
+    return {StageNumeral(line.Stage - '1'), ShownNumber(drawing::LineWavelengthIn(line, scaleUnits_)),
+            line.InAir() ? tr("air") : tr("vacuum"), ShownNumber(drawing::DrawnIntensity(line)), TranslatedRemarks(line)};
 }
 
 QVariant LinesModel::data(const QModelIndex& index, int role) const {
@@ -102,7 +113,7 @@ QVariant LinesModel::data(const QModelIndex& index, int role) const {
 }
 
 QStringList LinesModel::headerTexts() const {
-    const QString unit = scaleUnits_ == view::Units::Nanometres ? QStringLiteral("nm") : QStringLiteral("Å");
+    const QString unit = UnitSymbol(scaleUnits_);
     //: %1: the unit, nm or Å.
     return {tr("Stage"), tr("Wavelength (%1)").arg(unit), tr("Medium"), tr("Intensity"), tr("Remarks")};
 }
@@ -205,6 +216,7 @@ void LinesWindow::setLines(const LinesInView& view, const std::optional<drawing:
 
 void LinesWindow::retranslate() {
     model_->retranslate();
+    table_->setAccessibleName(tr("Lines in view"));
     saveButton_->setText(saveCsvCaption());
     updateTitle();
     updateLampColour();
@@ -268,8 +280,7 @@ QString LinesWindow::saveCsv(const QString& path) const {
 }
 
 void LinesWindow::chooseCsvFile() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString proposed = folder + '/' + element_.section(' ', 0, 0) + QStringLiteral("-lines.csv");
+    const QString proposed = ProposedFolder(QStandardPaths::DocumentsLocation) + '/' + element_.section(' ', 0, 0) + QStringLiteral("-lines.csv");
     const QString path = chooser_(this, saveCsvCaption(), proposed, tr("CSV files (*.csv)"));
     if (path.isEmpty()) return;
     const QString error = saveCsv(path);

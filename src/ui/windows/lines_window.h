@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -26,6 +27,9 @@ namespace shell {
 using FileChooser =
     std::function<QString(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter)>;
 QString QFileDialogChooser(QWidget* parent, const QString& caption, const QString& proposed, const QString& filter);
+// The folder a save dialog proposes: the user's folder of that kind (XDG), or
+// the home folder where it does not exist; never the program's working folder.
+QString ProposedFolder(QStandardPaths::StandardLocation location);
 
 using exporting::LinesInView;
 

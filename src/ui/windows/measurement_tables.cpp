@@ -11,16 +11,28 @@
 namespace shell {
 namespace {
 
-constexpr const char* Context = "shell::MeasurementWindow";
+QString Tr(const char* text) { return QCoreApplication::translate("shell::MeasurementWindow", text); }
 
-QString Tr(const char* text) { return QCoreApplication::translate(Context, text); }
+// The headings, in the window's context.
+constexpr const char* WavelengthHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Wavelength [nm]");
+constexpr const char* HeightHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Height");
+constexpr const char* FwhmHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "FWHM [nm]");
+constexpr const char* PixelHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Pixel");
+constexpr const char* ResidualHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Residual [nm]");
+constexpr const char* ElementHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Element");
+constexpr const char* StagesHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Stages");
+constexpr const char* ScoreHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Score");
+constexpr const char* ExplainedHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Explained peaks");
+constexpr const char* MixtureHeading = QT_TRANSLATE_NOOP("shell::MeasurementWindow", "In mixture");
 
 }  // namespace
 
 QString ShownNumber(double value, int decimals) {
     const double unit = std::pow(10.0, decimals);
     if (std::round(std::abs(value) * unit) == 0.0) value = 0.0;
-    return QLocale().toString(value, 'f', decimals);
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);  // as the ruler and the status line write them
+    return locale.toString(value, 'f', decimals);
 }
 
 QString SymbolAndName(int z) {
@@ -38,7 +50,8 @@ int MeasurementTable::columnCount(const QModelIndex& parent) const {
 QVariant MeasurementTable::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     if (role == Qt::DisplayRole) return cell(index.row(), index.column());
-    if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue((numeric(index.column()) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return {};
 }
 
@@ -63,7 +76,7 @@ void PeaksModel::setMeasurement(const measured::Measurement* measurement) {
 int PeaksModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(rows_.size()); }
 
 QStringList PeaksModel::headings() const {
-    return {Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Wavelength [nm]")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Height")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "FWHM [nm]")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Pixel"))};
+    return {Tr(WavelengthHeading), Tr(HeightHeading), Tr(FwhmHeading), Tr(PixelHeading)};
 }
 
 QString PeaksModel::cell(int row, int column) const {
@@ -90,7 +103,9 @@ void PointsModel::setMeasurement(const measured::Measurement* measurement) {
 
 int PointsModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(points_.size()); }
 
-QStringList PointsModel::headings() const { return {Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Pixel")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Wavelength [nm]")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Residual [nm]"))}; }
+QStringList PointsModel::headings() const {
+    return {Tr(PixelHeading), Tr(WavelengthHeading), Tr(ResidualHeading)};
+}
 
 QString PointsModel::cell(int row, int column) const {
     const auto i = static_cast<std::size_t>(row);
@@ -118,13 +133,12 @@ int CandidatesModel::rowCount(const QModelIndex& parent) const {
 }
 
 QStringList CandidatesModel::headings() const {
-    return {Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Rank")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Element")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Stages")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Score")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Explained peaks")), Tr(QT_TRANSLATE_NOOP("shell::MeasurementWindow", "In mixture"))};
+    return {Tr(ElementHeading), Tr(StagesHeading), Tr(ScoreHeading), Tr(ExplainedHeading), Tr(MixtureHeading)};
 }
 
 QString CandidatesModel::cell(int row, int column) const {
     const measured::Candidate& c = ranking_[static_cast<std::size_t>(row)];
     switch (column) {
-    case RankColumn: return QLocale().toString(row + 1);
     case ElementColumn: return SymbolAndName(c.Z);
     case StagesColumn: return QString::fromStdString(measured::StageSetText(c.Stages));
     case ScoreColumn: return ShownNumber(c.Score, 3);

@@ -32,6 +32,8 @@ public:
 protected:
     virtual QStringList headings() const = 0;
     virtual QString cell(int row, int column) const = 0;
+    // Numbers align right, words left.
+    virtual bool numeric(int) const { return true; }
 };
 
 // The peaks: wavelength, height, width at half height, pixel. Without a
@@ -76,11 +78,11 @@ private:
     std::vector<double> residuals_;  // empty while the fit does not hold
 };
 
-// The ranking of the last identification.
+// The ranking of the last identification; the rank is the row's heading.
 class CandidatesModel : public MeasurementTable {
     Q_OBJECT
 public:
-    enum Column { RankColumn, ElementColumn, StagesColumn, ScoreColumn, ExplainedColumn, MixtureColumn, ColumnCount };
+    enum Column { ElementColumn, StagesColumn, ScoreColumn, ExplainedColumn, MixtureColumn, ColumnCount };
     using MeasurementTable::MeasurementTable;
 
     void setMeasurement(const measured::Measurement* measurement) override;
@@ -89,6 +91,7 @@ public:
 protected:
     QStringList headings() const override;
     QString cell(int row, int column) const override;
+    bool numeric(int column) const override { return column == ScoreColumn || column == ExplainedColumn; }
 
 private:
     std::vector<measured::Candidate> ranking_;

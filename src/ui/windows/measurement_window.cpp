@@ -49,6 +49,8 @@ namespace {
 constexpr int Width = drawing::BandWidth;  // the main window's, so that a column is the same wavelength
 constexpr int TabsMinimumWidth = 460;
 constexpr int TabsMinimumHeight = 240;
+constexpr int RowPadding = 6;  // a table row's height above its text's
+constexpr int BandTab = 3;  // after peaks, calibration and elements, for photos only
 constexpr int ShowProgressAfterMs = 1000;  // a reading shorter than this shows no progress
 
 constexpr const char* Context = "shell::MeasurementWindow";
@@ -102,6 +104,7 @@ QTableView* Table(QAbstractItemModel* model, QWidget* parent) {
     table->setModel(model);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + RowPadding);
     return table;
 }
 
@@ -182,33 +185,9 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     view_ = new MeasuredView(this);
     layout->addWidget(view_);
 
-    auto* lower = new QHBoxLayout;
-    auto* bandBox = new QVBoxLayout;
-    bandLabel_ = new QLabel(this);
-    photo_ = new PhotoEdges(this);
-    bandTop_ = new QSpinBox(this);
-    bandBottom_ = new QSpinBox(this);
-    auto* edges = new QHBoxLayout;
-    auto* topLabel = new QLabel(this);
-    auto* bottomLabel = new QLabel(this);
-    topLabel->setObjectName(QStringLiteral("bandTopLabel"));
-    bottomLabel->setObjectName(QStringLiteral("bandBottomLabel"));
-    topLabel->setBuddy(bandTop_);
-    bottomLabel->setBuddy(bandBottom_);
-    edges->addWidget(topLabel);
-    edges->addWidget(bandTop_);
-    edges->addWidget(bottomLabel);
-    edges->addWidget(bandBottom_);
-    bandBox->addWidget(bandLabel_);
-    bandBox->addWidget(photo_);
-    bandBox->addLayout(edges);
-    bandBox->addStretch();
-    lower->addLayout(bandBox);
-
     tabs_ = new QTabWidget(this);
     tabs_->setMinimumSize(TabsMinimumWidth, TabsMinimumHeight);
-    lower->addWidget(tabs_, 1);
-    layout->addLayout(lower);
+    layout->addWidget(tabs_, 1);
 
     // Peaks.
     auto* peaksPage = new QWidget(tabs_);
@@ -266,6 +245,7 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     elementsButtons->addStretch();
     elementsLayout->addLayout(elementsButtons);
     candidates_ = Table(candidatesModel_, elementsPage);
+    candidates_->verticalHeader()->show();  // the rank
     candidates_->setSelectionMode(QAbstractItemView::SingleSelection);
     elementsLayout->addWidget(candidates_);
     candidateLabel_ = new QLabel(elementsPage);
@@ -274,6 +254,33 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     elementsLayout->addWidget(candidateLabel_);
     tabs_->addTab(elementsPage, QString());
 
+
+    // A photo's band: its thumbnail with the edges, a tab of its own so that the tables keep the window's width.
+    auto* bandPage = new QWidget(tabs_);
+    auto* bandLayout = new QHBoxLayout(bandPage);
+    photo_ = new PhotoEdges(bandPage);
+    bandLabel_ = new QLabel(bandPage);
+    bandLabel_->setWordWrap(true);
+    bandTop_ = new QSpinBox(bandPage);
+    bandBottom_ = new QSpinBox(bandPage);
+    auto* topLabel = new QLabel(bandPage);
+    auto* bottomLabel = new QLabel(bandPage);
+    topLabel->setObjectName(QStringLiteral("bandTopLabel"));
+    bottomLabel->setObjectName(QStringLiteral("bandBottomLabel"));
+    topLabel->setBuddy(bandTop_);
+    bottomLabel->setBuddy(bandBottom_);
+    auto* edges = new QGridLayout;
+    edges->addWidget(bandLabel_, 0, 0, 1, 2);
+    edges->addWidget(topLabel, 1, 0);
+    edges->addWidget(bandTop_, 1, 1);
+    edges->addWidget(bottomLabel, 2, 0);
+    edges->addWidget(bandBottom_, 2, 1);
+    edges->setRowStretch(3, 1);
+    bandLayout->addWidget(photo_, 0, Qt::AlignTop);
+    bandLayout->addLayout(edges);
+    bandLayout->addStretch();
+    tabs_->addTab(bandPage, QString());
+
     auto* bottom = new QHBoxLayout;
     saveSpectrumButton_ = new QPushButton(this);
     bottom->addWidget(saveSpectrumButton_);
@@ -281,6 +288,8 @@ MeasurementWindow::MeasurementWindow(::session::SessionSignals& sessionSignals, 
     layout->addLayout(bottom);
     status_ = new QLabel(QStringLiteral(" "), this);
     status_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // A long hint is cut at the window's edge rather than widening the window.
+    status_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     layout->addWidget(status_);
 
     hints_.insert(openButton_, OpenHint);
@@ -371,7 +380,7 @@ void MeasurementWindow::retranslate() {
     for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint)
         hint.key()->setToolTip(Hint(hint.value()).Short);
     view_->setAccessibleName(Hint(ViewHint).Short);
-    bandLabel_->setText(Hint(BandEdgesHint).Short);
+    bandLabel_->setText(Hint(BandEdgesHint).Long);
     findChild<QLabel*>(QStringLiteral("bandTopLabel"))->setText(tr("Top:"));
     findChild<QLabel*>(QStringLiteral("bandBottomLabel"))->setText(tr("Bottom:"));
     referenceLabel_->setText(Hint(ReferenceHint).Short);
@@ -380,6 +389,7 @@ void MeasurementWindow::retranslate() {
     tabs_->setTabText(0, tr("Peaks"));
     tabs_->setTabText(1, tr("Calibration"));
     tabs_->setTabText(2, tr("Elements"));
+    tabs_->setTabText(BandTab, Hint(BandEdgesHint).Short);
     for (MeasurementTable* model : std::initializer_list<MeasurementTable*>{peaksModel_, pointsModel_, candidatesModel_})
         model->retranslate();
     fitColumns();
@@ -399,7 +409,9 @@ void MeasurementWindow::fitColumns() {
 
 void MeasurementWindow::chooseFile() {
     const QString path =
-        opener_(this, Hint(OpenHint).Short, tr("Spectra (*.txt *.csv *.tsv *.dat *.jpg *.jpeg *.png);;All files (*)"));
+        opener_(this, Hint(OpenHint).Short,
+                //: %1 is the list of file-name patterns, as it is.
+                tr("Spectra (%1);;All files (*)").arg(QString::fromStdString(platform::MeasuredFormats().FilePatterns())));
     if (!path.isEmpty()) openFile(path);
 }
 
@@ -457,10 +469,7 @@ void MeasurementWindow::refresh() {
         fileLabel_->setText(tr("Text spectrum of %1 samples: %2").arg(m->Samples()).arg(file));
     const bool photo = m != nullptr && m->IsPhoto();
     photo_->setPhoto(photo ? m->Photo() : nullptr, photo ? m->Band() : std::nullopt);
-    for (QWidget* w : std::initializer_list<QWidget*>{bandLabel_, bandTop_, bandBottom_,
-                                                       findChild<QLabel*>(QStringLiteral("bandTopLabel")),
-                                                       findChild<QLabel*>(QStringLiteral("bandBottomLabel"))})
-        w->setVisible(photo);
+    tabs_->setTabVisible(BandTab, photo);
     if (photo) {
         const QSignalBlocker blockTop(bandTop_);
         const QSignalBlocker blockBottom(bandBottom_);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/catalogue/scan.h"
 #include "catalogue_fixture.h"
 
@@ -42,7 +44,9 @@ TEST(ScanCatalog, StepsProgressAboutTwentyTimesWhateverTheSize) {
     const auto dir = fixture::TempDir("c");
     for (const auto& c : cases) {
         std::string content;
-        for (int i = 0; i < c.Records; ++i) content += fixture::Record(1 + i % 99, '1', "1", "", "5000");
+        // The elements in order, as many of them as there are records.
+        for (int i = 0; i < c.Records; ++i)
+            content += fixture::Record(1 + i * std::min(99, c.Records) / c.Records, '1', "1", "", "5000");
         const auto path = fixture::WriteFile(dir, content);
         fixture::RecordingReporter reporter;
         int steps = 0;
@@ -62,14 +66,46 @@ TEST(ScanCatalog, CountsOnlyWholeRecordsAndIgnoresATrailingFragment) {
     EXPECT_EQ(index[99], 2u);
 }
 
-TEST(ScanCatalog, GroupStartsBeyondTheTableAreDropped) {
-    std::string content;
-    for (int g = 0; g < 150; ++g) content += fixture::Record(1 + g % 10, '1', "1", "", "5000");
-    const auto path = fixture::WriteFile(fixture::TempDir("c"), content);
+// The index takes the n-th group for element n: records out of that order
+// would show one element's lines for another, so the scan refuses them and
+// names the first such record.
+TEST(ScanCatalog, RecordsOutOfTheOrderOfTheElementsAreRefused) {
+    const auto record = [](int z) { return fixture::Record(z, '1', "1", "", "5000"); };
+    std::string tenCycles;
+    for (int g = 0; g < 150; ++g) tenCycles += record(1 + g % 10);
+    std::string garbage = record(1) + record(2);
+    garbage[60 + 1] = 'x';  // the second record's atomic number is no number
+    const struct {
+        const char* name;
+        std::string content;
+        std::uint64_t record;
+    } cases[] = {
+        {"shuffled", record(1) + record(3) + record(2), 1},
+        {"starting past hydrogen", record(2) + record(3), 0},
+        {"an element again after the next", record(1) + record(2) + record(1), 2},
+        {"groups past the 99th", tenCycles, 10},
+        {"no atomic number", garbage, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = fixture::WriteFile(fixture::TempDir("c"), c.content);
+        fixture::RecordingReporter reporter;
+        catalogue::ScanCatalog(path, reporter, [] {});
+        ASSERT_EQ(reporter.Failures.size(), 1u);
+        EXPECT_EQ(reporter.Failures[0].Kind, catalogue::FailureKind::NotCatalogue);
+        EXPECT_EQ(reporter.Failures[0].RecordNumber, c.record);
+    }
+}
+
+// Some bytes but not one record (a stray file under the catalogue's name) is
+// not an empty catalogue, and is not called one.
+TEST(ScanCatalog, LessThanOneRecordIsNoCatalogue) {
+    const auto path = fixture::WriteFile(fixture::TempDir("c"), "0123456789abcdef");
     fixture::RecordingReporter reporter;
-    const ElementIndex index = catalogue::ScanCatalog(path, reporter, [] {});
-    EXPECT_EQ(index[98], 98u);
-    EXPECT_EQ(index[99], 150u);
+    catalogue::ScanCatalog(path, reporter, [] {});
+    ASSERT_EQ(reporter.Failures.size(), 1u);
+    EXPECT_EQ(reporter.Failures[0].Kind, catalogue::FailureKind::NotCatalogue);
+    EXPECT_EQ(catalogue::DescribeFailure(reporter.Failures[0]).Text, catalogue::FailureText::NotCatalogue);
 }
 
 TEST(ScanCatalog, AnEmptyCatalogueIsReported) {

@@ -90,7 +90,7 @@ TEST(RemarkWords, EveryRemarkLetter) {
         {'D', "line consists of two unresolved lines"},
         {'H', "line is hazy"},
         {'L', "shaded to longer wavelengths"},
-        {'P', "peturbed by a close line"},
+        {'P', "perturbed by a close line"},
         {'R', "easily reversed"},
         {'S', "shaded to shorter wavelengths"},
         {'W', "line is wide"},

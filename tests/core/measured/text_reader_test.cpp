@@ -104,6 +104,34 @@ TEST(ReadTextSpectrum, OneColumnIsAPixelSpectrumInFileOrder) {
     EXPECT_EQ(read->Spectrum.Intensity, (std::vector<double>{5, 9, 4}));
 }
 
+TEST(ReadTextSpectrum, AHeaderNamingPixelsMakesTheFirstColumnPixelsInEveryLanguage) {
+    const char* headers[] = {
+        "pixel,counts", "Pixels;Intensity", "# px counts", "Channel\tcounts", "index,value",
+        "piksel;natężenie", "Kanał;zliczenia", "Indeks,wartość", "Bildpunkt;Intensität", "Kanal\tZählrate",
+        "піксель,інтенсивність", "Пікселі;відліки", "КАНАЛ,відліки", "Індекс;значення", "\"pixel\",\"counts\"",
+    };
+    for (const char* header : headers) {
+        SCOPED_TRACE(header);
+        // Rows that would read as nm (and 4000 as Angstroms): the header alone says pixels.
+        const std::string text = std::string(header) + "\n3999\t5\n4000\t9\n4001\t4\n";
+        const auto result = ReadTextSpectrum(text, "camera.csv");
+        const auto* read = std::get_if<TextSpectrum>(&result);
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->Spectrum.Unit, XUnit::Pixels);
+        EXPECT_EQ(read->Spectrum.X, (std::vector<double>{3999, 4000, 4001}));
+        EXPECT_EQ(read->Spectrum.Intensity, (std::vector<double>{5, 9, 4}));
+    }
+    // Pixels in falling order are turned round; a header naming something else stays in nm.
+    const auto falling = ReadTextSpectrum("pixel,counts\n2,1\n1,2\n0,3\n", "camera.csv");
+    ASSERT_TRUE(std::holds_alternative<TextSpectrum>(falling));
+    EXPECT_EQ(std::get<TextSpectrum>(falling).Spectrum.Intensity, (std::vector<double>{3, 2, 1}));
+    for (const char* header : {"wavelength,counts", "pixelated lamp,counts", "# index of refraction 1.0\nnm,counts"}) {
+        const auto result = ReadTextSpectrum(std::string(header) + "\n400,5\n401,9\n", "lamp.csv");
+        ASSERT_TRUE(std::holds_alternative<TextSpectrum>(result)) << header;
+        EXPECT_EQ(std::get<TextSpectrum>(result).Spectrum.Unit, XUnit::Nanometres) << header;
+    }
+}
+
 // A literal with NUL bytes in it, whole.
 template <std::size_t N>
 std::string Bytes(const char (&text)[N]) {
@@ -135,6 +163,10 @@ TEST(ReadTextSpectrum, RefusesWhatIsNoSpectrumNamingTheLine) {
         {"overflow", "400 1\n401 1e999\n", TextFailureReason::NotFinite, 2, {}},
         {"text in a row", "400,1\n401,2\n402,lots\n", TextFailureReason::BadNumber, 3, {}},
         {"three columns", "400,1,2\n401,2,3\n", TextFailureReason::TooManyColumns, 1, {3}},
+        {"six columns", "400 1 2 3 4 5\n401 2 3 4 5 6\n", TextFailureReason::TooManyColumns, 1, {6}},
+        {"six columns, trailing separator", "400;1;2;3;4;5;\n", TextFailureReason::TooManyColumns, 1, {6}},
+        {"pixel numbers with a gap", "pixel,counts\n0,5\n1,6\n3,7\n", TextFailureReason::PixelGap, 4, {}},
+        {"pixel numbers not whole", "px;counts\n0;5\n0,5;6\n", TextFailureReason::PixelGap, 3, {}},
         {"columns change", "400 1\n401\n", TextFailureReason::ColumnCount, 2, {2, 1}},
         {"wavelength repeats", "400 1\n401 2\n401 3\n", TextFailureReason::NotMonotonic, 3, {}},
         {"wavelength turns back", "400 1\n402 2\n401 3\n", TextFailureReason::NotMonotonic, 3, {}},

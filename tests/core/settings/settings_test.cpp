@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -139,10 +140,10 @@ TEST_F(SettingsStoreTest, RestoreReadsTheStoredTexts) {
              s.LogBase = view::LogBase::Log10;
              s.ScaleUnits = view::Units::Nanometres;
          })},
-        {"a junk colour is black", "[Settings]\nPanel1_Color=yellow\n", Settings{},
-         with([](Settings& s) { s.RulerColor = 0; })},
-        {"a colour beyond 32 bits is black", "[Settings]\nPanel1_Color=4294967296\n", Settings{},
-         with([](Settings& s) { s.RulerColor = 0; })},
+        {"a junk colour keeps the ruler's", "[Settings]\nPanel1_Color=yellow\n", NonDefault(), NonDefault()},
+        {"a colour beyond 32 bits keeps the ruler's", "[Settings]\nPanel1_Color=99999999999\n", Settings{}, Settings{}},
+        {"an empty colour keeps the ruler's", "[Settings]\nPanel1_Color=\n", Settings{}, Settings{}},
+        {"black is a colour", "[Settings]\nPanel1_Color=0\n", Settings{}, with([](Settings& s) { s.RulerColor = 0; })},
         {"a red ruler", "[Settings]\nPanel1_Color=255\n", Settings{}, with([](Settings& s) { s.RulerColor = 255; })},
         {"a system colour is negative", "[Settings]\nPanel1_Color=-16777201\n", Settings{},
          with([](Settings& s) { s.RulerColor = -16777201; })},
@@ -217,14 +218,104 @@ TEST_F(SettingsStoreTest, LogBaseAndUnitsGoThroughTheStoreUnderTheirOwnIndex) {
 }
 
 TEST_F(SettingsStoreTest, SaveKeepsValuesAlreadyInTheStore) {
-    WriteText(path_, "[Settings]\nWindowState=2\nFormVersion=-1\nRadioGroup2_ItemIndex=1\n\n[Other]\nx=1\n");
+    WriteText(path_, "[Settings]\nWindowState=2\nFormVersion=-1\nRadioGroup2_ItemIndex=1\nCheckBox2_Checked=True\n\n[Other]\nx=1\n");
     ScriptedDialogs dialogs;
-    ASSERT_TRUE(shell::SaveSettings(Settings{}, store_, dialogs));
+    Settings settings;
+    shell::RestoreSettings(settings, store_);
+    ASSERT_EQ(settings, Settings{}) << "a negative form version loads nothing";
+    settings.InterfaceLanguage = shell::ReadStoredLanguage(settings, store_, dialogs, Language::Polish).value();
+    ASSERT_EQ(settings.InterfaceLanguage, Language::English);
+    settings.ScaleUnits = view::Units::Angstroms;
+    ASSERT_TRUE(shell::SaveSettings(settings, store_, dialogs));
     const std::string text = ReadText(path_);
     EXPECT_NE(text.find("WindowState=2\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("FormVersion=0\n"), std::string::npos) << "the next save writes 0 again";
-    EXPECT_NE(text.find("RadioGroup2_ItemIndex=0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("FormVersion=0\n"), std::string::npos) << "a save of a change writes 0 again: " << text;
+    EXPECT_NE(text.find("RadioGroup3_ItemIndex=1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("CheckBox2_Checked=True\n"), std::string::npos) << "not read, so not written over: " << text;
+    EXPECT_NE(text.find("RadioGroup2_ItemIndex=1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[Other]\nx=1\n"), std::string::npos) << text;
+}
+
+// A value the run could not read keeps its default for the run, and the file
+// keeps it until the user picks another value.
+TEST_F(SettingsStoreTest, AnUnreadableValueIsNotWrittenOverUnlessTheUserChangesIt) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::string kept;  // the line that must survive a save without a change
+        std::function<void(Settings&)> change;
+        std::string written;  // the line after the user's change
+    } cases[] = {
+        {"a colour that is a word", "[Settings]\nFormVersion=0\nPanel1_Color=yellow\n", "Panel1_Color=yellow\n",
+         [](Settings& s) { s.RulerColor = 255; }, "Panel1_Color=255\n"},
+        {"a colour beyond 32 bits", "[Settings]\nFormVersion=0\nPanel1_Color=99999999999\n",
+         "Panel1_Color=99999999999\n", [](Settings& s) { s.RulerColor = 255; }, "Panel1_Color=255\n"},
+        {"a negative form version", "[Settings]\nFormVersion=-1\nCheckBox2_Checked=True\nPanel1_Color=255\n",
+         "CheckBox2_Checked=True\n", [](Settings& s) { s.LogScale = false; s.ShowClock = false; }, "CheckBox4_Checked=False\n"},
+        {"a boolean that is a word", "[Settings]\nFormVersion=0\nCheckBox1_Checked=maybe\n", "CheckBox1_Checked=maybe\n",
+         [](Settings& s) { s.DarkerBorderColors = false; }, "CheckBox1_Checked=False\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::IniStore store = FreshStore();
+        WriteText(path_, c.file);
+        ScriptedDialogs dialogs;
+        Settings settings;
+        shell::RestoreSettings(settings, store);
+        EXPECT_EQ(settings.RulerColor, shell::Yellow) << "the default for the run";
+        ASSERT_TRUE(shell::SaveSettings(settings, store, dialogs));
+        EXPECT_NE(ReadText(path_).find(c.kept), std::string::npos) << ReadText(path_);
+        c.change(settings);
+        ASSERT_TRUE(shell::SaveSettings(settings, store, dialogs));
+        EXPECT_NE(ReadText(path_).find(c.written), std::string::npos) << ReadText(path_);
+    }
+}
+
+// Two instances on one file: each writes only what it changed, so neither
+// undoes the other's choice with the value it read at its start.
+TEST_F(SettingsStoreTest, TwoInstancesKeepEachOthersChanges) {
+    WriteText(path_, "[Settings]\nFormVersion=0\nAbsorptionView=False\nCheckBox2_Checked=False\n");
+    platform::IniStore first(path_.toStdString());
+    platform::IniStore second(path_.toStdString());
+    Settings a, b;
+    shell::RestoreSettings(a, first);
+    shell::RestoreSettings(b, second);
+    ScriptedDialogs dialogs;
+    a.AbsorptionView = true;
+    ASSERT_TRUE(shell::SaveSettings(a, first, dialogs));
+    b.LogScale = true;
+    ASSERT_TRUE(shell::SaveSettings(b, second, dialogs));
+    ASSERT_TRUE(shell::SaveSettings(a, first, dialogs)) << "the first exits after the second";
+    Settings restored;
+    shell::RestoreSettings(restored, platform::IniStore(path_.toStdString()));
+    EXPECT_TRUE(restored.AbsorptionView) << ReadText(path_);
+    EXPECT_TRUE(restored.LogScale) << ReadText(path_);
+
+    shell::ComparisonSettings rows = shell::RestoreComparison(first);
+    shell::ComparisonSettings otherRows = shell::RestoreComparison(second);
+    rows.Rows[0].Z = 26;
+    otherRows.RowCount = 3;
+    ASSERT_TRUE(shell::SaveComparison(rows, first, dialogs));
+    ASSERT_TRUE(shell::SaveComparison(otherRows, second, dialogs));
+    const shell::ComparisonSettings both = shell::RestoreComparison(platform::IniStore(path_.toStdString()));
+    EXPECT_EQ(both.Rows[0].Z, 26);
+    EXPECT_EQ(both.RowCount, 3);
+}
+
+// A settings file that cannot be read is not a first start: no question, the
+// system's language, and nothing written over it.
+TEST_F(SettingsStoreTest, AnUnreadableStoreAsksNothingAndWritesNothing) {
+    ASSERT_TRUE(QDir().mkpath(path_)) << "a folder where the file belongs";
+    ScriptedDialogs dialogs;
+    Settings settings;
+    EXPECT_EQ(shell::ReadStoredLanguage(settings, store_, dialogs, Language::German), Language::German);
+    EXPECT_EQ(settings.InterfaceLanguage, Language::German);
+    EXPECT_TRUE(dialogs.shown.empty());
+    settings.LogScale = true;
+    EXPECT_TRUE(shell::SaveSettings(settings, store_, dialogs));
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(QFileInfo(path_).isDir());
+    EXPECT_NE(store_.Fault().find(path_.toStdString()), std::string::npos) << store_.Fault();
 }
 
 TEST_F(SettingsStoreTest, FirstRunAsksForTheLanguageAndStoresTheAnswer) {
