@@ -183,10 +183,32 @@
         <translation>--calibration-file und --save-calibration gelten für --peaks und --identify</translation>
     </message>
     <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
+    </message>
+    <message>
+        <source>--live takes only the camera (a name or a number)</source>
+        <translation>--live nimmt nur die Kamera (Name oder Nummer)</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1</source>
+        <translation>--frames braucht eine ganze Zahl ab 1</translation>
+    </message>
+    <message>
+        <source>--start needs a number of seconds from 0</source>
+        <translation>--start braucht eine Sekundenzahl ab 0</translation>
+    </message>
+    <message>
+        <source>--frames and --start apply to --peaks and --identify of a video</source>
+        <translation>--frames und --start gelten für --peaks und --identify eines Videos</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
+       iridane --live [CAMERA]
 Without options, the program opens its window; with a measured spectrum
-(a text file, a JPEG or PNG photo), it opens the measurement window on it.
+(a text file, a JPEG or PNG photo, a video), it opens the measurement window
+on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
@@ -230,6 +252,10 @@ Without options, the program opens its window; with a measured spectrum
   --identify ranks by the dark lines instead of the peaks when the light is
   continuous (its median sample at least 35 % of the way from its lowest to its
   highest), and whatever the spectrum with --absorption.
+  --frames N               the video frames --peaks and --identify average
+                           (default all)
+  --start SECONDS          the second of the video they start at (default 0)
+  --live [CAMERA]          open the live spectroscope on a camera
   -h, --help               this text
   -V, --version            the version
 
@@ -243,8 +269,10 @@ column without a calibration option).
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Aufruf: iridane [OPTIONEN]
        iridane DATEI
+       iridane --live [KAMERA]
 Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
-(Textdatei, JPEG- oder PNG-Foto) öffnet es darauf das Messfenster.
+(Textdatei, JPEG- oder PNG-Foto, Video) öffnet es darauf das Messfenster;
+--live öffnet das Live-Spektroskop an einer Kamera (Name oder Nummer).
 
   --export-png DATEI       Spektrumband mit Skala als PNG schreiben, dann Ende
   --measurement DATEI      mit --export-png: Band und Graph dieses Messspektrums
@@ -288,6 +316,10 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
   --identify reiht nach den dunklen Linien statt den Spitzen, wenn das Licht
   kontinuierlich ist (sein Median mindestens 35 % vom niedrigsten zum höchsten
   Wert), und mit --absorption bei jedem Spektrum.
+  --frames N               die Videobilder, die --peaks und --identify mitteln
+                           (Vorgabe: alle)
+  --start SEKUNDEN         die Sekunde des Videos, ab der sie beginnen (Vorgabe 0)
+  --live [KAMERA]          das Live-Spektroskop an einer Kamera öffnen
   -h, --help               dieser Text
   -V, --version            die Version
 
@@ -309,8 +341,8 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>--response gilt für --peaks, --identify und --colour</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration braucht eine erstellte Kalibrierung: --calibrate-with oder --calibration</translation>
+        <source>%1: not a video; --frames and --start apply to videos</source>
+        <translation>%1: kein Video; --frames und --start gelten für Videos</translation>
     </message>
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
@@ -952,6 +984,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Gemess&amp;enes Licht...|Empfindlichkeit, Transmission, Farbe und dunkle Linien des gemessenen Spektrums (Strg+M)</translation>
     </message>
     <message>
+        <source>Liv&amp;e spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>Live-Spektr&amp;oskop...|Das Spektrum einer Kamera oder eines Videos, laufend gemittelt, kalibriert und erkannt (Strg+Umschalt+O)</translation>
+    </message>
+    <message>
         <source>Fraun&amp;hofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
         <translation>Fraun&amp;hofer-Buchstaben|Markiert die Fraunhoferlinien über dem Absorptionsspektrum (Strg+Umschalt+F)</translation>
     </message>
@@ -1268,6 +1304,34 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>nm</source>
         <extracomment>The nanometre&apos;s symbol in this language.</extracomment>
         <translation>nm</translation>
+    </message>
+</context>
+<context>
+    <name>Video</name>
+    <message>
+        <source>no decoder for this video&apos;s format is installed (for H.264 videos from phones, install gstreamer1.0-libav)</source>
+        <extracomment>gstreamer1.0-libav is the name of a Debian package and stays as it is.</extracomment>
+        <translation>für das Format dieses Videos ist kein Decoder installiert (für H.264-Videos von Handys gstreamer1.0-libav installieren)</translation>
+    </message>
+    <message>
+        <source>not a video that can be played (%1)</source>
+        <translation>kein abspielbares Video (%1)</translation>
+    </message>
+    <message>
+        <source>the video has no frames from the start given</source>
+        <translation>das Video hat ab dem angegebenen Start keine Bilder</translation>
+    </message>
+    <message>
+        <source>no frame shows a bright band of light</source>
+        <translation>kein Bild zeigt ein helles Lichtband</translation>
+    </message>
+    <message>
+        <source>its frames (%1 pixels) are larger than a video may be</source>
+        <translation>seine Bilder (%1 Pixel) sind größer, als ein Video sein darf</translation>
+    </message>
+    <message>
+        <source>the video gave no frame for %1 seconds</source>
+        <translation>das Video lieferte %1 Sekunden lang kein Bild</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1757,178 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>Lines in view</source>
         <translation>Linien im Ausschnitt</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LiveWindow</name>
+    <message>
+        <source>The camera was unplugged.</source>
+        <translation>Die Kamera wurde getrennt.</translation>
+    </message>
+    <message>
+        <source>%1 x %2, %3 frames/s</source>
+        <translation>%1 x %2, %3 Bilder/s</translation>
+    </message>
+    <message>
+        <source>The camera stopped: %1</source>
+        <translation>Die Kamera hat angehalten: %1</translation>
+    </message>
+    <message>
+        <source>Open video</source>
+        <extracomment>The patterns in brackets stay as they are.</extracomment>
+        <translation>Video öffnen</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;All files (*)</source>
+        <translation>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>This camera cannot lock its exposure: it brightens dim lines and dims bright ones as it pleases, so heights measured with it are not to be trusted.</source>
+        <translation>Diese Kamera kann ihre Belichtung nicht sperren: Sie hellt schwache Linien auf und dunkelt helle ab, wie sie will; mit ihr gemessenen Höhen ist nicht zu trauen.</translation>
+    </message>
+    <message>
+        <source>Clipped in the band: red %1, green %2, blue %3</source>
+        <translation>Übersteuert im Band: Rot %1, Grün %2, Blau %3</translation>
+    </message>
+    <message>
+        <source>too bright: lower the exposure</source>
+        <translation>zu hell: Belichtung verringern</translation>
+    </message>
+    <message>
+        <source>Calibrate to see which elements the lamp holds.</source>
+        <translation>Kalibrieren, um zu sehen, welche Elemente die Lampe enthält.</translation>
+    </message>
+    <message>
+        <source>The lamp holds: %1</source>
+        <translation>Die Lampe enthält: %1</translation>
+    </message>
+    <message>
+        <source>Frames a second: %1 used, %2 dropped</source>
+        <translation>Bilder pro Sekunde: %1 verwendet, %2 verworfen</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to calibrate yet: start a camera or a video first.</source>
+        <translation>Noch kein Spektrum zum Kalibrieren: zuerst eine Kamera oder ein Video starten.</translation>
+    </message>
+    <message>
+        <source>Unknown element: %1</source>
+        <translation>Unbekanntes Element: %1</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to keep yet: start a camera or a video first.</source>
+        <translation>Noch kein Spektrum zum Behalten: zuerst eine Kamera oder ein Video starten.</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1 nm at the first pixel, %2 nm a pixel</source>
+        <translation>Kalibriert: %1 nm beim ersten Pixel, %2 nm pro Pixel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the graph runs over pixels.</source>
+        <translation>Nicht kalibriert: Der Graph läuft über Pixel.</translation>
+    </message>
+    <message>
+        <source>The last averaged spectrum is kept.</source>
+        <translation>Das zuletzt gemittelte Spektrum bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Live spectroscope</source>
+        <translation>Live-Spektroskop</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mera:</source>
+        <translation>Ka&amp;mera:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>No camera was found. Film the lamp through the grating with a phone and open the video instead.</source>
+        <translation>Keine Kamera gefunden. Filmen Sie die Lampe mit dem Handy durch das Gitter und öffnen Sie das Video.</translation>
+    </message>
+    <message>
+        <source>Open &amp;video...</source>
+        <translation>Video ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>A&amp;bspielen</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Schritt</translation>
+    </message>
+    <message>
+        <source>&amp;Average over frames:</source>
+        <translation>M&amp;itteln über Bilder:</translation>
+    </message>
+    <message>
+        <source>Peak &amp;hold</source>
+        <translation>Spitzen &amp;halten</translation>
+    </message>
+    <message>
+        <source>Freeze (Space)</source>
+        <translation>Einfrieren (Leertaste)</translation>
+    </message>
+    <message>
+        <source>Dark (D)</source>
+        <translation>Dunkel (D)</translation>
+    </message>
+    <message>
+        <source>Cover the slit, then press: this is subtracted from every frame after</source>
+        <translation>Spalt abdecken, dann drücken: Dies wird von jedem folgenden Bild abgezogen</translation>
+    </message>
+    <message>
+        <source>No dark</source>
+        <translation>Kein Dunkelbild</translation>
+    </message>
+    <message>
+        <source>&amp;Lock exposure and white balance</source>
+        <translation>Belichtung und Weißabgleich sperr&amp;en</translation>
+    </message>
+    <message>
+        <source>Exposure [ms]:</source>
+        <translation>Belichtung [ms]:</translation>
+    </message>
+    <message>
+        <source>Gain [ISO]:</source>
+        <translation>Verstärkung [ISO]:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Referenz:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>&amp;Kalibrieren</translation>
+    </message>
+    <message>
+        <source>Calibrates the averaged spectrum against the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Kalibriert das gemittelte Spektrum an den Linien der Referenz (Strg+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>Behal&amp;ten</translation>
+    </message>
+    <message>
+        <source>Makes the averaged spectrum an ordinary measurement, with its frame as the photo (K)</source>
+        <translation>Macht das gemittelte Spektrum zu einer gewöhnlichen Messung, mit seinem Bild als Foto (K)</translation>
+    </message>
+    <message>
+        <source>Live spectrum</source>
+        <translation>Live-Spektrum</translation>
+    </message>
+    <message>
+        <source>Frame with the band&apos;s edges</source>
+        <translation>Bild mit den Rändern des Bandes</translation>
+    </message>
+    <message>
+        <source>There is no camera %1.</source>
+        <translation>Es gibt keine Kamera %1.</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,32 @@
         <translation>--calibration-file i --save-calibration dotyczą --peaks i --identify</translation>
     </message>
     <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
+    </message>
+    <message>
+        <source>--live takes only the camera (a name or a number)</source>
+        <translation>--live przyjmuje tylko kamerę (nazwę lub numer)</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1</source>
+        <translation>--frames wymaga liczby całkowitej od 1</translation>
+    </message>
+    <message>
+        <source>--start needs a number of seconds from 0</source>
+        <translation>--start wymaga liczby sekund od 0</translation>
+    </message>
+    <message>
+        <source>--frames and --start apply to --peaks and --identify of a video</source>
+        <translation>--frames i --start dotyczą --peaks i --identify dla filmu</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
+       iridane --live [CAMERA]
 Without options, the program opens its window; with a measured spectrum
-(a text file, a JPEG or PNG photo), it opens the measurement window on it.
+(a text file, a JPEG or PNG photo, a video), it opens the measurement window
+on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
@@ -230,6 +252,10 @@ Without options, the program opens its window; with a measured spectrum
   --identify ranks by the dark lines instead of the peaks when the light is
   continuous (its median sample at least 35 % of the way from its lowest to its
   highest), and whatever the spectrum with --absorption.
+  --frames N               the video frames --peaks and --identify average
+                           (default all)
+  --start SECONDS          the second of the video they start at (default 0)
+  --live [CAMERA]          open the live spectroscope on a camera
   -h, --help               this text
   -V, --version            the version
 
@@ -243,8 +269,10 @@ column without a calibration option).
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Użycie: iridane [OPCJE]
        iridane PLIK
+       iridane --live [KAMERA]
 Bez opcji program otwiera swoje okno; z widmem zmierzonym (plik tekstowy,
-zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
+zdjęcie JPEG lub PNG, film) otwiera na nim okno pomiaru; --live otwiera
+spektroskop na żywo z kamery (nazwa lub numer).
 
   --export-png PLIK        zapisz pasmo widma z podziałką jako PNG i zakończ
   --measurement PLIK       z --export-png: narysuj pasmo i wykres tego zmierzonego
@@ -288,6 +316,10 @@ zdjęcie JPEG lub PNG) otwiera na nim okno pomiaru.
   --identify szereguje według ciemnych linii zamiast pików, gdy światło jest
   ciągłe (jego mediana co najmniej 35 % drogi od najniższej do najwyższej
   próbki), a z --absorption dla każdego widma.
+  --frames N               klatki filmu uśredniane przez --peaks i --identify
+                           (domyślnie wszystkie)
+  --start SEKUNDY          sekunda filmu, od której zaczynają (domyślnie 0)
+  --live [KAMERA]          otwórz spektroskop na żywo z kamery
   -h, --help               ten tekst
   -V, --version            wersja
 
@@ -308,8 +340,8 @@ bez opcji kalibracji).
         <translation>--response dotyczy --peaks, --identify i --colour</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration wymaga wykonanej kalibracji: --calibrate-with lub --calibration</translation>
+        <source>%1: not a video; --frames and --start apply to videos</source>
+        <translation>%1: to nie jest film; --frames i --start dotyczą filmów</translation>
     </message>
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
@@ -952,6 +984,10 @@ bez opcji kalibracji).
         <translation>Zmierzone ś&amp;wiatło...|Czułość, transmisja, barwa i ciemne linie zmierzonego widma (Ctrl+M)</translation>
     </message>
     <message>
+        <source>Liv&amp;e spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>&amp;Spektroskop na żywo...|Widmo z kamery lub filmu, uśredniane, kalibrowane i rozpoznawane na bieżąco (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
         <source>Fraun&amp;hofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
         <translation>&amp;Litery Fraunhofera|Oznacza linie Fraunhofera na widmie absorpcyjnym (Ctrl+Shift+F)</translation>
     </message>
@@ -1268,6 +1304,34 @@ bez opcji kalibracji).
         <source>nm</source>
         <extracomment>The nanometre&apos;s symbol in this language.</extracomment>
         <translation>nm</translation>
+    </message>
+</context>
+<context>
+    <name>Video</name>
+    <message>
+        <source>no decoder for this video&apos;s format is installed (for H.264 videos from phones, install gstreamer1.0-libav)</source>
+        <extracomment>gstreamer1.0-libav is the name of a Debian package and stays as it is.</extracomment>
+        <translation>nie zainstalowano dekodera formatu tego filmu (dla filmów H.264 z telefonów zainstaluj gstreamer1.0-libav)</translation>
+    </message>
+    <message>
+        <source>not a video that can be played (%1)</source>
+        <translation>to nie jest film, który da się odtworzyć (%1)</translation>
+    </message>
+    <message>
+        <source>the video has no frames from the start given</source>
+        <translation>film nie ma klatek od podanego początku</translation>
+    </message>
+    <message>
+        <source>no frame shows a bright band of light</source>
+        <translation>żadna klatka nie pokazuje jasnego pasma światła</translation>
+    </message>
+    <message>
+        <source>its frames (%1 pixels) are larger than a video may be</source>
+        <translation>jego klatki (%1 pikseli) są większe, niż może mieć film</translation>
+    </message>
+    <message>
+        <source>the video gave no frame for %1 seconds</source>
+        <translation>film nie dał żadnej klatki przez %1 s</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1757,178 @@ bez opcji kalibracji).
     <message>
         <source>Lines in view</source>
         <translation>Linie w widoku</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LiveWindow</name>
+    <message>
+        <source>The camera was unplugged.</source>
+        <translation>Kamera została odłączona.</translation>
+    </message>
+    <message>
+        <source>%1 x %2, %3 frames/s</source>
+        <translation>%1 x %2, %3 klatek/s</translation>
+    </message>
+    <message>
+        <source>The camera stopped: %1</source>
+        <translation>Kamera przestała działać: %1</translation>
+    </message>
+    <message>
+        <source>Open video</source>
+        <extracomment>The patterns in brackets stay as they are.</extracomment>
+        <translation>Otwórz film</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;All files (*)</source>
+        <translation>Filmy (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>This camera cannot lock its exposure: it brightens dim lines and dims bright ones as it pleases, so heights measured with it are not to be trusted.</source>
+        <translation>Ta kamera nie potrafi zablokować naświetlenia: rozjaśnia słabe linie i przyciemnia jasne, jak chce, więc zmierzonym nią wysokościom nie można ufać.</translation>
+    </message>
+    <message>
+        <source>Clipped in the band: red %1, green %2, blue %3</source>
+        <translation>Prześwietlone w paśmie: czerwony %1, zielony %2, niebieski %3</translation>
+    </message>
+    <message>
+        <source>too bright: lower the exposure</source>
+        <translation>za jasno: zmniejsz naświetlenie</translation>
+    </message>
+    <message>
+        <source>Calibrate to see which elements the lamp holds.</source>
+        <translation>Skalibruj, aby zobaczyć, jakie pierwiastki są w lampie.</translation>
+    </message>
+    <message>
+        <source>The lamp holds: %1</source>
+        <translation>W lampie jest: %1</translation>
+    </message>
+    <message>
+        <source>Frames a second: %1 used, %2 dropped</source>
+        <translation>Klatki na sekundę: %1 użytych, %2 pominiętych</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to calibrate yet: start a camera or a video first.</source>
+        <translation>Nie ma jeszcze widma do kalibracji: najpierw uruchom kamerę lub film.</translation>
+    </message>
+    <message>
+        <source>Unknown element: %1</source>
+        <translation>Nieznany pierwiastek: %1</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to keep yet: start a camera or a video first.</source>
+        <translation>Nie ma jeszcze widma do zachowania: najpierw uruchom kamerę lub film.</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1 nm at the first pixel, %2 nm a pixel</source>
+        <translation>Skalibrowano: %1 nm w pierwszym pikselu, %2 nm na piksel</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the graph runs over pixels.</source>
+        <translation>Bez kalibracji: wykres biegnie po pikselach.</translation>
+    </message>
+    <message>
+        <source>The last averaged spectrum is kept.</source>
+        <translation>Ostatnie uśrednione widmo zostaje zachowane.</translation>
+    </message>
+    <message>
+        <source>Live spectroscope</source>
+        <translation>Spektroskop na żywo</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mera:</source>
+        <translation>Ka&amp;mera:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>F&amp;ormat:</translation>
+    </message>
+    <message>
+        <source>No camera was found. Film the lamp through the grating with a phone and open the video instead.</source>
+        <translation>Nie znaleziono kamery. Sfilmuj lampę przez siatkę telefonem i otwórz film.</translation>
+    </message>
+    <message>
+        <source>Open &amp;video...</source>
+        <translation>Otwórz &amp;film...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pauza</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Od&amp;twórz</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Krok</translation>
+    </message>
+    <message>
+        <source>&amp;Average over frames:</source>
+        <translation>&amp;Uśrednij z klatek:</translation>
+    </message>
+    <message>
+        <source>Peak &amp;hold</source>
+        <translation>Zachowanie &amp;szczytów</translation>
+    </message>
+    <message>
+        <source>Freeze (Space)</source>
+        <translation>Zamroź (Spacja)</translation>
+    </message>
+    <message>
+        <source>Dark (D)</source>
+        <translation>Ciemne (D)</translation>
+    </message>
+    <message>
+        <source>Cover the slit, then press: this is subtracted from every frame after</source>
+        <translation>Zasłoń szczelinę i naciśnij: to zostanie odjęte od każdej następnej klatki</translation>
+    </message>
+    <message>
+        <source>No dark</source>
+        <translation>Bez ciemnej</translation>
+    </message>
+    <message>
+        <source>&amp;Lock exposure and white balance</source>
+        <translation>Za&amp;blokuj naświetlenie i balans bieli</translation>
+    </message>
+    <message>
+        <source>Exposure [ms]:</source>
+        <translation>Naświetlenie [ms]:</translation>
+    </message>
+    <message>
+        <source>Gain [ISO]:</source>
+        <translation>Wzmocnienie [ISO]:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Wzorzec:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>Kalib&amp;ruj</translation>
+    </message>
+    <message>
+        <source>Calibrates the averaged spectrum against the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Kalibruje uśrednione widmo według linii wzorca (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Zachowaj</translation>
+    </message>
+    <message>
+        <source>Makes the averaged spectrum an ordinary measurement, with its frame as the photo (K)</source>
+        <translation>Zamienia uśrednione widmo w zwykły pomiar, z klatką jako zdjęciem (K)</translation>
+    </message>
+    <message>
+        <source>Live spectrum</source>
+        <translation>Widmo na żywo</translation>
+    </message>
+    <message>
+        <source>Frame with the band&apos;s edges</source>
+        <translation>Klatka z brzegami pasma</translation>
+    </message>
+    <message>
+        <source>There is no camera %1.</source>
+        <translation>Nie ma kamery %1.</translation>
     </message>
 </context>
 <context>

@@ -183,10 +183,32 @@
         <translation>--calibration-file і --save-calibration стосуються --peaks і --identify</translation>
     </message>
     <message>
+        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
+        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+    </message>
+    <message>
+        <source>--live takes only the camera (a name or a number)</source>
+        <translation>--live приймає лише камеру (назву або номер)</translation>
+    </message>
+    <message>
+        <source>--frames needs a whole number from 1</source>
+        <translation>--frames потребує цілого числа від 1</translation>
+    </message>
+    <message>
+        <source>--start needs a number of seconds from 0</source>
+        <translation>--start потребує кількості секунд від 0</translation>
+    </message>
+    <message>
+        <source>--frames and --start apply to --peaks and --identify of a video</source>
+        <translation>--frames і --start стосуються --peaks і --identify для відео</translation>
+    </message>
+    <message>
         <source>Usage: iridane [OPTIONS]
        iridane FILE
+       iridane --live [CAMERA]
 Without options, the program opens its window; with a measured spectrum
-(a text file, a JPEG or PNG photo), it opens the measurement window on it.
+(a text file, a JPEG or PNG photo, a video), it opens the measurement window
+on it; --live opens the live spectroscope on a camera (a name or a number).
 
   --export-png FILE        write the spectrum band with its ruler as PNG, and end
   --measurement FILE       with --export-png: draw this measured spectrum&apos;s band
@@ -230,6 +252,10 @@ Without options, the program opens its window; with a measured spectrum
   --identify ranks by the dark lines instead of the peaks when the light is
   continuous (its median sample at least 35 % of the way from its lowest to its
   highest), and whatever the spectrum with --absorption.
+  --frames N               the video frames --peaks and --identify average
+                           (default all)
+  --start SECONDS          the second of the video they start at (default 0)
+  --live [CAMERA]          open the live spectroscope on a camera
   -h, --help               this text
   -V, --version            the version
 
@@ -243,8 +269,10 @@ column without a calibration option).
         <extracomment>The options and their values (FILE, ELEMENT, nm|A...) stay as they are; the columns line up.</extracomment>
         <translation>Використання: iridane [ОПЦІЇ]
        iridane ФАЙЛ
+       iridane --live [КАМЕРА]
 Без опцій програма відкриває своє вікно; з виміряним спектром (текстовий файл,
-фото JPEG чи PNG) вона відкриває на ньому вікно вимірювання.
+фото JPEG чи PNG, відео) вона відкриває на ньому вікно вимірювання; --live
+відкриває живий спектроскоп на камері (назва або номер).
 
   --export-png ФАЙЛ        записати смугу спектра зі шкалою як PNG і завершити
   --measurement ФАЙЛ       з --export-png: намалювати смугу й графік цього
@@ -288,6 +316,10 @@ column without a calibration option).
   --identify ранжує за темними лініями замість піків, коли світло неперервне
   (його медіана щонайменше на 35 % шляху від найнижчого до найвищого
   відліку), а з --absorption для будь-якого спектра.
+  --frames N               кадри відео, які усереднюють --peaks і --identify
+                           (типово всі)
+  --start СЕКУНДИ          секунда відео, з якої вони починають (типово 0)
+  --live [КАМЕРА]          відкрити живий спектроскоп на камері
   -h, --help               цей текст
   -V, --version            версія
 
@@ -308,8 +340,8 @@ column without a calibration option).
         <translation>--response стосується --peaks, --identify і --colour</translation>
     </message>
     <message>
-        <source>--save-calibration needs a calibration made: --calibrate-with or --calibration</source>
-        <translation>--save-calibration потребує виконаного калібрування: --calibrate-with або --calibration</translation>
+        <source>%1: not a video; --frames and --start apply to videos</source>
+        <translation>%1: це не відео; --frames і --start стосуються відео</translation>
     </message>
     <message>
         <source>no visible light from 380 to 780 nm, or less than 200 nm of it</source>
@@ -952,6 +984,10 @@ column without a calibration option).
         <translation>Виміряне св&amp;ітло...|Чутливість, пропускання, колір і темні лінії виміряного спектра (Ctrl+M)</translation>
     </message>
     <message>
+        <source>Liv&amp;e spectroscope...|A camera&apos;s or a video&apos;s spectrum, averaged, calibrated and identified as it runs (Ctrl+Shift+O)</source>
+        <translation>&amp;Живий спектроскоп...|Спектр з камери чи відео, що усереднюється, калібрується й розпізнається на ходу (Ctrl+Shift+O)</translation>
+    </message>
+    <message>
         <source>Fraun&amp;hofer letters|Marks the Fraunhofer lines over the absorption spectrum (Ctrl+Shift+F)</source>
         <translation>Літери &amp;Фраунгофера|Позначає лінії Фраунгофера над спектром поглинання (Ctrl+Shift+F)</translation>
     </message>
@@ -1268,6 +1304,34 @@ column without a calibration option).
         <source>nm</source>
         <extracomment>The nanometre&apos;s symbol in this language.</extracomment>
         <translation>нм</translation>
+    </message>
+</context>
+<context>
+    <name>Video</name>
+    <message>
+        <source>no decoder for this video&apos;s format is installed (for H.264 videos from phones, install gstreamer1.0-libav)</source>
+        <extracomment>gstreamer1.0-libav is the name of a Debian package and stays as it is.</extracomment>
+        <translation>не встановлено декодера для формату цього відео (для відео H.264 з телефонів встановіть gstreamer1.0-libav)</translation>
+    </message>
+    <message>
+        <source>not a video that can be played (%1)</source>
+        <translation>це не відео, яке можна відтворити (%1)</translation>
+    </message>
+    <message>
+        <source>the video has no frames from the start given</source>
+        <translation>відео не має кадрів від заданого початку</translation>
+    </message>
+    <message>
+        <source>no frame shows a bright band of light</source>
+        <translation>жоден кадр не показує яскравої смуги світла</translation>
+    </message>
+    <message>
+        <source>its frames (%1 pixels) are larger than a video may be</source>
+        <translation>його кадри (%1 пікселів) більші, ніж може бути у відео</translation>
+    </message>
+    <message>
+        <source>the video gave no frame for %1 seconds</source>
+        <translation>відео не дало жодного кадру за %1 с</translation>
     </message>
 </context>
 <context>
@@ -1693,6 +1757,178 @@ column without a calibration option).
     <message>
         <source>Lines in view</source>
         <translation>Лінії на екрані</translation>
+    </message>
+</context>
+<context>
+    <name>shell::LiveWindow</name>
+    <message>
+        <source>The camera was unplugged.</source>
+        <translation>Камеру від&apos;єднано.</translation>
+    </message>
+    <message>
+        <source>%1 x %2, %3 frames/s</source>
+        <translation>%1 x %2, %3 кадрів/с</translation>
+    </message>
+    <message>
+        <source>The camera stopped: %1</source>
+        <translation>Камера зупинилася: %1</translation>
+    </message>
+    <message>
+        <source>Open video</source>
+        <extracomment>The patterns in brackets stay as they are.</extracomment>
+        <translation>Відкрити відео</translation>
+    </message>
+    <message>
+        <source>Videos (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;All files (*)</source>
+        <translation>Відео (*.mp4 *.mov *.m4v *.webm *.mkv *.avi);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>This camera cannot lock its exposure: it brightens dim lines and dims bright ones as it pleases, so heights measured with it are not to be trusted.</source>
+        <translation>Ця камера не може заблокувати експозицію: вона підсвітлює слабкі лінії й притемнює яскраві як їй заманеться, тож виміряним нею висотам не можна довіряти.</translation>
+    </message>
+    <message>
+        <source>Clipped in the band: red %1, green %2, blue %3</source>
+        <translation>Пересвічено в смузі: червоний %1, зелений %2, синій %3</translation>
+    </message>
+    <message>
+        <source>too bright: lower the exposure</source>
+        <translation>надто яскраво: зменште експозицію</translation>
+    </message>
+    <message>
+        <source>Calibrate to see which elements the lamp holds.</source>
+        <translation>Відкалібруйте, щоб побачити, які елементи є в лампі.</translation>
+    </message>
+    <message>
+        <source>The lamp holds: %1</source>
+        <translation>У лампі є: %1</translation>
+    </message>
+    <message>
+        <source>Frames a second: %1 used, %2 dropped</source>
+        <translation>Кадрів за секунду: використано %1, пропущено %2</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to calibrate yet: start a camera or a video first.</source>
+        <translation>Ще немає спектра для калібрування: спершу запустіть камеру чи відео.</translation>
+    </message>
+    <message>
+        <source>Unknown element: %1</source>
+        <translation>Невідомий елемент: %1</translation>
+    </message>
+    <message>
+        <source>There is no spectrum to keep yet: start a camera or a video first.</source>
+        <translation>Ще немає спектра, щоб його зберегти: спершу запустіть камеру чи відео.</translation>
+    </message>
+    <message>
+        <source>Calibrated: %1 nm at the first pixel, %2 nm a pixel</source>
+        <translation>Відкалібровано: %1 нм на першому пікселі, %2 нм на піксель</translation>
+    </message>
+    <message>
+        <source>Not calibrated: the graph runs over pixels.</source>
+        <translation>Без калібрування: графік іде за пікселями.</translation>
+    </message>
+    <message>
+        <source>The last averaged spectrum is kept.</source>
+        <translation>Останній усереднений спектр збережено.</translation>
+    </message>
+    <message>
+        <source>Live spectroscope</source>
+        <translation>Живий спектроскоп</translation>
+    </message>
+    <message>
+        <source>Ca&amp;mera:</source>
+        <translation>Ка&amp;мера:</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Формат:</translation>
+    </message>
+    <message>
+        <source>No camera was found. Film the lamp through the grating with a phone and open the video instead.</source>
+        <translation>Камеру не знайдено. Зніміть лампу крізь ґратку телефоном і відкрийте відео.</translation>
+    </message>
+    <message>
+        <source>Open &amp;video...</source>
+        <translation>Відкрити &amp;відео...</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Пауза</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>Від&amp;творити</translation>
+    </message>
+    <message>
+        <source>&amp;Step</source>
+        <translation>&amp;Крок</translation>
+    </message>
+    <message>
+        <source>&amp;Average over frames:</source>
+        <translation>У&amp;середнити за кадрами:</translation>
+    </message>
+    <message>
+        <source>Peak &amp;hold</source>
+        <translation>Утримання п&amp;іків</translation>
+    </message>
+    <message>
+        <source>Freeze (Space)</source>
+        <translation>Заморозити (Пробіл)</translation>
+    </message>
+    <message>
+        <source>Dark (D)</source>
+        <translation>Темновий (D)</translation>
+    </message>
+    <message>
+        <source>Cover the slit, then press: this is subtracted from every frame after</source>
+        <translation>Закрийте щілину й натисніть: це віднімається від кожного наступного кадру</translation>
+    </message>
+    <message>
+        <source>No dark</source>
+        <translation>Без темнового</translation>
+    </message>
+    <message>
+        <source>&amp;Lock exposure and white balance</source>
+        <translation>За&amp;блокувати експозицію та баланс білого</translation>
+    </message>
+    <message>
+        <source>Exposure [ms]:</source>
+        <translation>Експозиція [мс]:</translation>
+    </message>
+    <message>
+        <source>Gain [ISO]:</source>
+        <translation>Підсилення [ISO]:</translation>
+    </message>
+    <message>
+        <source>&amp;Reference:</source>
+        <translation>&amp;Еталон:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrate</source>
+        <translation>Ка&amp;лібрувати</translation>
+    </message>
+    <message>
+        <source>Calibrates the averaged spectrum against the reference&apos;s lines (Ctrl+R)</source>
+        <translation>Калібрує усереднений спектр за лініями еталона (Ctrl+R)</translation>
+    </message>
+    <message>
+        <source>&amp;Keep</source>
+        <translation>&amp;Зберегти</translation>
+    </message>
+    <message>
+        <source>Makes the averaged spectrum an ordinary measurement, with its frame as the photo (K)</source>
+        <translation>Робить усереднений спектр звичайним вимірюванням, з кадром як фото (K)</translation>
+    </message>
+    <message>
+        <source>Live spectrum</source>
+        <translation>Живий спектр</translation>
+    </message>
+    <message>
+        <source>Frame with the band&apos;s edges</source>
+        <translation>Кадр із краями смуги</translation>
+    </message>
+    <message>
+        <source>There is no camera %1.</source>
+        <translation>Немає камери %1.</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,9 @@ set -eu
 PACKAGES="cmake ninja-build g++ qt6-base-dev libjpeg62-turbo-dev libpng-dev libgtest-dev libgmock-dev \
 libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xvfb xdotool imagemagick x11-utils libx11-dev clang fonts-dejavu-core fonts-dejavu-extra \
 hyperfine \
-desktop-file-utils appstream dpkg-dev file groff-base lintian"
+desktop-file-utils appstream dpkg-dev file groff-base lintian \
+qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools \
+gstreamer1.0-plugins-ugly"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

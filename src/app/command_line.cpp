@@ -114,12 +114,15 @@ struct Options {
     QCommandLineOption Dark{QStringLiteral("dark"), {}, QStringLiteral("FILE")};
     QCommandLineOption Colour{QStringLiteral("colour"), {}, QStringLiteral("FILE")};
     QCommandLineOption Dips{QStringLiteral("dips"), {}, QStringLiteral("FILE")};
+    QCommandLineOption Frames{QStringLiteral("frames"), {}, QStringLiteral("N")};
+    QCommandLineOption Start{QStringLiteral("start"), {}, QStringLiteral("SECONDS")};
+    QCommandLineOption Live{QStringLiteral("live")};
 
     std::vector<const QCommandLineOption*> All() const {
         return {&Help,  &Version,  &ExportPng,     &ExportCsv,   &LampColour, &Element, &Stages, &From,
                 &To,    &Units,    &Scale,         &Exposure,    &Absorption, &Colouring, &Peaks, &Identify,
                 &CalibrateWith, &Calibration, &Top, &CalibrationFile, &SaveCalibration, &Worksheet, &ResponseFrom,
-                &Temperature, &Response, &Transmission, &Reference, &Dark, &Colour, &Dips, &Measurement};
+                &Temperature, &Response, &Transmission, &Reference, &Dark, &Colour, &Dips, &Measurement, &Frames, &Start, &Live};
     }
 };
 
@@ -136,6 +139,14 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!parser.parse(words)) return fail(parser.errorText().toStdString());
     // One file and nothing else opens the window on that measured spectrum.
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(options.Live)) {
+        if (parser.optionNames().size() > 1 || positional.size() > 1)
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--live takes only the camera (a name or a number)")));
+        CommandLine line;
+        line.Job = CommandLine::Task::Live;
+        if (!positional.isEmpty()) line.Camera = positional.first().toLocal8Bit().toStdString();
+        return {line, {}};
+    }
     if (positional.size() == 1 && parser.optionNames().isEmpty()) {
         CommandLine line;
         line.Spectrum = positional.first().toLocal8Bit().toStdString();
@@ -229,6 +240,16 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     if (const auto text = valueOf(options.Top)) {
         if (!ParseWhole(*text, line.Top) || line.Top < 1) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top needs a whole number from 1")));
     }
+    if (const auto text = valueOf(options.Frames)) {
+        if (!ParseWhole(*text, line.Frames) || line.Frames < 1)
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--frames needs a whole number from 1")));
+        line.VideoOptions = true;
+    }
+    if (const auto text = valueOf(options.Start)) {
+        if (!ParseNumber(*text, line.StartSeconds) || line.StartSeconds < 0.0)
+            return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--start needs a number of seconds from 0")));
+        line.VideoOptions = true;
+    }
     if (const auto element = valueOf(options.Element)) {
         const std::optional<int> z = ElementNumber(*element);
         if (!z) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "unknown element: %1"), QString::fromStdString(*element)));
@@ -319,6 +340,8 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
                              line.Job == CommandLine::Task::Colour;
     if (!line.Response.empty() && !correctable)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--response applies to --peaks, --identify and --colour")));
+    if (!line.Measuring() && line.VideoOptions)
+        return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--frames and --start apply to --peaks and --identify of a video")));
     if (line.Job != CommandLine::Task::Identify && parser.isSet(options.Top))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--top applies to --identify")));
     if (line.Job == CommandLine::Task::LampColour && (line.From || line.To))
@@ -337,8 +360,10 @@ std::string CommandLineHelp() {
                "CommandLine",
                "Usage: iridane [OPTIONS]\n"
                "       iridane FILE\n"
+               "       iridane --live [CAMERA]\n"
                "Without options, the program opens its window; with a measured spectrum\n"
-               "(a text file, a JPEG or PNG photo), it opens the measurement window on it.\n"
+               "(a text file, a JPEG or PNG photo, a video), it opens the measurement window\n"
+               "on it; --live opens the live spectroscope on a camera (a name or a number).\n"
                "\n"
                "  --export-png FILE        write the spectrum band with its ruler as PNG, and end\n"
                "  --measurement FILE       with --export-png: draw this measured spectrum's band\n"
@@ -382,6 +407,10 @@ std::string CommandLineHelp() {
                "  --identify ranks by the dark lines instead of the peaks when the light is\n"
                "  continuous (its median sample at least 35 % of the way from its lowest to its\n"
                "  highest), and whatever the spectrum with --absorption.\n"
+               "  --frames N               the video frames --peaks and --identify average\n"
+               "                           (default all)\n"
+               "  --start SECONDS          the second of the video they start at (default 0)\n"
+               "  --live [CAMERA]          open the live spectroscope on a camera\n"
                "  -h, --help               this text\n"
                "  -V, --version            the version\n"
                "\n"

@@ -12,7 +12,7 @@ namespace shell {
 
 // What a run from the command line asks for.
 struct CommandLine {
-    enum class Task { Window, Help, Version, ExportPng, ExportCsv, LampColour, Peaks, Identify, ResponseFrom, Transmission,
+    enum class Task { Window, Live, Help, Version, ExportPng, ExportCsv, LampColour, Peaks, Identify, ResponseFrom, Transmission,
                       Colour, Dips };
     Task Job = Task::Window;
     std::string File;  // the PNG or CSV file
@@ -44,6 +44,12 @@ struct CommandLine {
         return Job == Task::Peaks || Job == Task::Identify || Job == Task::ResponseFrom || Job == Task::Transmission ||
                Job == Task::Colour || Job == Task::Dips;
     }
+
+    // A video's frames: how many to average (0: all) from which second.
+    int Frames = 0;
+    double StartSeconds = 0.0;
+    bool VideoOptions = false;  // --frames or --start given
+    std::string Camera;  // --live: the camera's name or number; empty for the default one
 
     // A run without windows: it needs no display and never asks anything.
     bool Headless() const {

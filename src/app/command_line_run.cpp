@@ -21,12 +21,14 @@
 #include "export/picture.h"
 #include "platform/measured_file.h"
 #include "platform/qt_canvas.h"
+#include "platform/video.h"
 #include "session/catalogue_reporter.h"
 #include "session/qt_environment.h"
 #include "session/saved_calibrations.h"
 #include "session/session.h"
 #include "ui/element_names.h"
 #include "ui/measurement_messages.h"
+#include "ui/video_messages.h"
 
 namespace shell {
 
@@ -47,10 +49,22 @@ std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine
     if (!line.CalibrationFile.empty())
         exporting::ProtectInput(QString::fromLocal8Bit(line.CalibrationFile.c_str()),
                                 QCoreApplication::translate("Export", "the saved calibration"));
-    auto opened = platform::OpenMeasurement(path);
-    if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
-        return Fail(MeasuredFileFailureText(path, *failure).toStdString());
-    session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), spectrum);
+    if (platform::LooksLikeVideo(path)) {
+        auto averaged = platform::AverageVideo(path, line.Frames, line.StartSeconds);
+        if (const auto* failure = std::get_if<platform::VideoFailure>(&averaged))
+            return Fail(VideoFailureText(path, *failure).toStdString());
+        session.SetMeasurement(std::move(std::get<measured::Measurement>(averaged)), spectrum);
+    } else {
+        if (line.VideoOptions) {
+            const QString text = QCoreApplication::translate("CommandLine", "%1: not a video; --frames and --start apply to videos");
+            std::fprintf(stderr, "iridane: %s\n", text.arg(path).toLocal8Bit().constData());
+            return ExitBadCommandLine;
+        }
+        auto opened = platform::OpenMeasurement(path);
+        if (const auto* failure = std::get_if<platform::MeasuredFileFailure>(&opened))
+            return Fail(MeasuredFileFailureText(path, *failure).toStdString());
+        session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), spectrum);
+    }
     const measured::Measurement& measurement = *session.Measurement();
     const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
     // A picture may show the pixels; numbers need wavelengths.

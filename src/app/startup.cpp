@@ -18,9 +18,11 @@
 #include "platform/store.h"
 #include "platform/system.h"
 #include "session/qt_environment.h"
+#include "platform/video.h"
 #include "session/session.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/windows/comparison_window.h"
+#include "ui/windows/live_window.h"
 #include "ui/windows/measurement_window.h"
 #include "ui/windows/light_window.h"
 #include "ui/windows/lines_window.h"
@@ -35,7 +37,7 @@
 namespace shell {
 
 Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironment& environment,
-                 const std::string& spectrum)
+                 const std::string& spectrum, std::optional<std::string> liveCamera)
     : store_(store), dialogs_(dialogs) {
     // Every window of the run shows it: the main one, the comparison and lines windows, the help.
     QApplication::setWindowIcon(platform::ApplicationWindowIcon());
@@ -60,7 +62,20 @@ Program::Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironmen
     acceptMeasuredFileDrops(*main_);
     splash_ = std::make_unique<SplashScreen>();
     runStartup(environment, language);
-    if (!spectrum.empty() && main_->isVisible()) measurement().openFile(QString::fromLocal8Bit(spectrum.c_str()));
+    if (!main_->isVisible()) return;
+    if (liveCamera) {
+        LiveWindow& window = live();
+        window.show();
+        const QString camera = QString::fromLocal8Bit(liveCamera->c_str());
+        if (window.hasCamera() && !window.openCamera(camera))
+            dialogs_.MessageBox(QCoreApplication::translate("shell::LiveWindow", "There is no camera %1.")
+                                    .arg(camera)
+                                    .toStdString(),
+                                QCoreApplication::translate("shell::LiveWindow", "Live spectroscope").toStdString(),
+                                Icon::Warning, Buttons::Ok);
+    } else if (!spectrum.empty()) {
+        openMeasuredFile(QString::fromLocal8Bit(spectrum.c_str()));
+    }
 }
 
 bool Program::designTexts() const { return LanguageSwitchCount() == languageSwitchesAtStart_; }
@@ -119,7 +134,22 @@ void Program::showAbout() { aboutBox().exec(); }
 void Program::showComparison() { BringForward(comparison()); }
 void Program::showLinesInView() { BringForward(linesInView()); }
 void Program::chooseMeasuredFile() { measurement().chooseFile(); }
-void Program::openMeasuredFile(const QString& path) { measurement().openFile(path); }
+void Program::openMeasuredFile(const QString& path) {
+    if (!platform::LooksLikeVideo(path)) {
+        measurement().openFile(path);
+        return;
+    }
+    LiveWindow& window = live();
+    BringForward(window);
+    window.openVideo(path);
+}
+
+void Program::showLiveSpectroscope() {
+    LiveWindow& window = live();
+    const bool shown = window.isVisible();
+    BringForward(window);
+    if (!shown && window.hasCamera()) window.openCamera();
+}
 
 LinesWindow& Program::linesInView() {
     if (!lines_) {
@@ -131,6 +161,14 @@ LinesWindow& Program::linesInView() {
 }
 
 void Program::showLight() { light().showPage(LightWindow::ResponsePage); }
+
+LiveWindow& Program::live() {
+    if (!live_) {
+        live_ = std::make_unique<LiveWindow>(*session_, main_->catalogueReporter(), dialogs_);
+        live_->setKeptHandler([this] { BringForward(measurement()); });
+    }
+    return *live_;
+}
 
 void Program::runStartup(const StartupEnvironment& environment, std::optional<Language> language) {
     if (!language) {
@@ -294,7 +332,8 @@ int RunProgram(int argc, char** argv) {
                                          [](int code) { platform::ExitProcess(code); }, location.PlacesLooked,
                                          LanguageOfLocale(QLocale::system().name().toStdString())};
     try {
-        Program program(store, platform::QtDialogs(), environment, line.Spectrum);
+        Program program(store, platform::QtDialogs(), environment, line.Spectrum,
+                        line.Job == CommandLine::Task::Live ? std::optional<std::string>(line.Camera) : std::nullopt);
         return application.exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, ApplicationTitle, QString::fromLocal8Bit(error.what()));

@@ -26,6 +26,7 @@ class AboutBox;
 class ComparisonWindow;
 class MeasurementWindow;
 class LightWindow;
+class LiveWindow;
 class LinesWindow;
 class SplashScreen;
 
@@ -44,9 +45,11 @@ struct StartupEnvironment {
 // dialogs outlive the run; the settings are saved as it ends.
 class Program : public ProgramWindows {
 public:
-    // spectrum: a measured spectrum to open once the main window is shown (empty: none).
+    // spectrum: a measured spectrum or a video to open once the main window is
+    // shown (empty: none); liveCamera: the live spectroscope on this camera
+    // (empty: the default one).
     Program(KeyValueStore& store, Dialogs& dialogs, const StartupEnvironment& environment,
-            const std::string& spectrum = {});
+            const std::string& spectrum = {}, std::optional<std::string> liveCamera = std::nullopt);
     ~Program();
 
     MainWindow& mainWindow() { return *main_; }
@@ -55,6 +58,7 @@ public:
     ComparisonWindow& comparison();
     MeasurementWindow& measurement();
     LightWindow& light();
+    LiveWindow& live();
 
     void showOptions() override;
     void showAbout() override;
@@ -64,6 +68,7 @@ public:
     void chooseMeasuredFile() override;
     void openMeasuredFile(const QString& path) override;
     void showLight() override;
+    void showLiveSpectroscope() override;
     SplashScreen& splash() { return *splash_; }
     ::session::Session& session() { return *session_; }
 
@@ -87,6 +92,7 @@ private:
     std::unique_ptr<MeasurementWindow> measurement_;  // likewise
     std::unique_ptr<LightWindow> light_;  // likewise
     LinesWindow* lines_ = nullptr;  // the main window's child: it goes with it
+    std::unique_ptr<LiveWindow> live_;  // likewise
 };
 
 // The message for a start without any display to show the windows on, or

@@ -210,6 +210,8 @@ public:
     // The Fraunhofer letters over the absorption view.
     bool FraunhoferLetters() const { return fraunhoferLetters_; }
     void SetFraunhoferLetters(bool on);
+    // Every element's reference lines, read from the catalogue once a session.
+    const std::vector<measured::ElementReference>* ElementReferences(std::optional<catalogue::Failure>& failure);
     // The candidate of this rank becomes the session's element with its stages, and the spectrum is shown.
     std::optional<catalogue::Failure> ChooseCandidate(std::size_t rank);
 
@@ -231,6 +233,8 @@ public:
     // The measurement's picture on the main window's axis (or its pixels), as the window shows it.
     drawing::MeasurementPicture DrawMeasurement(drawing::Canvas& canvas,
                                                 std::optional<std::size_t> cursorPeak = std::nullopt) const;
+    // Another measurement (a live spectrum) drawn as the session draws its own.
+    drawing::MeasurementPicture DrawMeasurementOf(const measured::Measurement& measurement, drawing::Canvas& canvas) const;
 
 private:
     friend class session::Comparison;

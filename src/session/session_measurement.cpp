@@ -69,6 +69,18 @@ const measured::Identification* Session::IdentifyMeasurement(std::optional<catal
                                                              std::optional<measured::Measurement::LinesUsed> used) {
     failure.reset();
     if (!measurement_ || !measurement_->HasScale()) return nullptr;
+    const std::vector<measured::ElementReference>* all = ElementReferences(failure);
+    if (!all) return nullptr;
+    const std::vector<measured::FraunhoferLine>& lines = FraunhoferLines(failure);
+    if (failure) return nullptr;
+    const measured::Identification& result =
+        measurement_->Identify(*all, options, used.value_or(AutomaticLines()), lines);
+    Notify(Change::Measurement);
+    return &result;
+}
+
+const std::vector<measured::ElementReference>* Session::ElementReferences(std::optional<catalogue::Failure>& failure) {
+    failure.reset();
     if (allElements_.empty()) {
         std::vector<measured::ElementReference> all;
         for (int z = 1; z <= elements::ElementCount; ++z) {
@@ -78,12 +90,7 @@ const measured::Identification* Session::IdentifyMeasurement(std::optional<catal
         }
         allElements_ = std::move(all);
     }
-    const std::vector<measured::FraunhoferLine>& lines = FraunhoferLines(failure);
-    if (failure) return nullptr;
-    const measured::Identification& result =
-        measurement_->Identify(allElements_, options, used.value_or(AutomaticLines()), lines);
-    Notify(Change::Measurement);
-    return &result;
+    return &allElements_;
 }
 
 std::optional<catalogue::Failure> Session::ChooseCandidate(std::size_t rank) {
@@ -134,6 +141,22 @@ void Session::SetMeasurementPixelAxis(bool on) {
     if (measurementPixelAxis_ == on) return;
     measurementPixelAxis_ = on;
     Notify(Change::Measurement);
+}
+
+drawing::MeasurementPicture Session::DrawMeasurementOf(const measured::Measurement& measurement,
+                                                       drawing::Canvas& canvas) const {
+    drawing::Geometry layout;
+    const drawing::SpectrumInput pass = SpectrumInputFor(layout);
+    drawing::MeasurementInput input;
+    input.Measurement = &measurement;
+    input.OnPixels = !measurement.HasScale();
+    input.Ruler = pass.Ruler;
+    input.ScaleUnits = pass.ScaleUnits;
+    input.Exposure = pass.Exposure;
+    input.Switches = pass.Switches;
+    input.Lines = lines_;
+    input.Stages = stages_;
+    return drawing::DrawMeasurement(input, canvas);
 }
 
 drawing::MeasurementPicture Session::DrawMeasurement(drawing::Canvas& canvas,

@@ -138,6 +138,19 @@ TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
     EXPECT_EQ(window.Line->Job, CommandLine::Task::Window);
     EXPECT_FALSE(window.Line->Headless());
     EXPECT_EQ(window.Line->Spectrum, "lamp.txt");
+    const shell::CommandLineParse video = ParseCommandLine(Words("--identify lamp.mp4 --frames 40 --start 1.5 --calibrate-with Hg"));
+    ASSERT_TRUE(video.Line) << video.Error;
+    EXPECT_EQ(video.Line->Frames, 40);
+    EXPECT_EQ(video.Line->StartSeconds, 1.5);
+    EXPECT_TRUE(video.Line->VideoOptions);
+    EXPECT_EQ(ParseCommandLine(Words("--peaks lamp.mp4")).Line->Frames, 0);
+    for (const auto& [words, camera] : {std::pair{"--live", ""}, std::pair{"--live 2", "2"}}) {
+        const shell::CommandLineParse live = ParseCommandLine(Words(words));
+        ASSERT_TRUE(live.Line) << live.Error;
+        EXPECT_EQ(live.Line->Job, CommandLine::Task::Live);
+        EXPECT_FALSE(live.Line->Headless());
+        EXPECT_EQ(live.Line->Camera, camera);
+    }
 }
 
 TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
@@ -196,6 +209,11 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--element H a.txt", "unexpected argument: a.txt (see --help)"},
         {"--export-png x.png --zoom 2", "Unknown option 'zoom'."},
         {"--lamp-colour H --from 400", "--lamp-colour takes the visible lines; --from and --to do not apply"},
+        {"--peaks a.mp4 --frames 0", "--frames needs a whole number from 1"},
+        {"--peaks a.mp4 --start soon", "--start needs a number of seconds from 0"},
+        {"--export-png x.png --frames 5", "--frames and --start apply to --peaks and --identify of a video"},
+        {"--live 1 2", "--live takes only the camera (a name or a number)"},
+        {"--live --peaks a.mp4", "--live takes only the camera (a name or a number)"},
         {"--peaks a.png --calibration-file c.calibration --calibrate-with Hg",
          "give one of --calibrate-with, --calibration and --calibration-file"},
         {"--export-png x.png --calibration-file c.calibration",

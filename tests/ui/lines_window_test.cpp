@@ -272,7 +272,7 @@ TEST_F(LinesWindowTest, TheStripMenuHoldsEveryCommandWithItsHint) {
         if (!action->isSeparator()) texts << action->text();
     EXPECT_EQ(texts, (QStringList{"L&inie w widoku", "&Zapisz obraz...", "Zapisz obraz do karty p&racy...",
                                     "Kopiuj o&braz", "Widmo &absorpcyjne", "Porównaj wi&dma...",
-                                    "&Otwórz zmierzone widmo...", "Zmierzone ś&wiatło...", "&Litery Fraunhofera", "&Język"}));
+                                    "&Otwórz zmierzone widmo...", "&Spektroskop na żywo...", "Zmierzone ś&wiatło...", "&Litery Fraunhofera", "&Język"}));
     emit main.commands().SavePicture->hovered();
     EXPECT_EQ(main.statusText(), "Zapisanie widma z podziałką jako obrazu PNG (Ctrl+S)");
     // The languages each in its own name, the one in force ticked.

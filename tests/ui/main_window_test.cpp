@@ -443,7 +443,7 @@ TEST_F(MainWindowTest, TheMenuBarReachesEveryCommand) {
 
     const MainWindow::Commands& c = main.commands();
     const QList<QAction*> file = bar.fileMenu()->actions();
-    for (QAction* command : {c.OpenMeasured, c.MeasuredLight, c.SavePicture, c.SaveWorksheet, c.CopyPicture, c.SaveLinesCsv})
+    for (QAction* command : {c.OpenMeasured, c.Live, c.MeasuredLight, c.SavePicture, c.SaveWorksheet, c.CopyPicture, c.SaveLinesCsv})
         EXPECT_TRUE(file.contains(command)) << command->text().toStdString();
     for (QAction* command : {c.LinesInView, c.Absorption, c.FraunhoferLetters, c.Compare})
         EXPECT_TRUE(bar.viewMenu()->actions().contains(command)) << command->text().toStdString();

@@ -42,7 +42,8 @@ QByteArray LampTextSpectrum(const std::vector<int>& elements, unsigned seed) {
     return text;
 }
 
-QImage LampPhoto(const std::vector<int>& elements, bool phosphors, unsigned seed) {
+QImage LampPhoto(const std::vector<int>& elements, bool phosphors, unsigned seed, unsigned noiseSeed) {
+    if (noiseSeed == 0) noiseSeed = seed;
     fixture::Rendering how;
     how.Scale = fixture::PhoneScale();
     how.Pixels = PhotoWidth;
@@ -51,7 +52,7 @@ QImage LampPhoto(const std::vector<int>& elements, bool phosphors, unsigned seed
     how.Slope = 0.0;
     how.Noise = 1.5;
     how.Saturation = 255.0;
-    how.Seed = seed;
+    how.Seed = noiseSeed;
     std::vector<fixture::DrawnLine> lines = LinesOf(elements, 380.0, 740.0, 240.0, seed);
     if (phosphors)
         for (const fixture::DrawnLine& phosphor : {fixture::DrawnLine{611.6, 200.0}, fixture::DrawnLine{542.4, 150.0},
@@ -59,7 +60,7 @@ QImage LampPhoto(const std::vector<int>& elements, bool phosphors, unsigned seed
             lines.push_back(phosphor);
     const std::vector<double> profile = fixture::Render(lines, how);
     QImage photo(PhotoWidth, PhotoHeight, QImage::Format_RGB888);
-    std::mt19937 noise(seed);
+    std::mt19937 noise(noiseSeed);
     std::uniform_int_distribution<int> dark(0, 6);
     for (int y = 0; y < PhotoHeight; ++y) {
         uchar* row = photo.scanLine(y);

@@ -29,6 +29,16 @@ std::variant<Measurement, PhotoFailure> Measurement::OfPhoto(measured::Photo pho
     return m;
 }
 
+Measurement Measurement::OfFrames(std::vector<double> averaged, measured::Photo lastFrame, measured::Band band) {
+    Measurement m;
+    m.spectrum_ = PixelSpectrum(std::move(averaged));
+    band.Profile.clear();
+    m.band_ = band;
+    m.photo_ = std::move(lastFrame);
+    m.FindPeaksAgain();
+    return m;
+}
+
 std::optional<PhotoFailure> Measurement::SetBandEdges(int top, int bottom) {
     if (!photo_ || !band_) return std::nullopt;
     BandOptions options;

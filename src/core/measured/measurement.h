@@ -49,6 +49,10 @@ class Measurement {
 public:
     static Measurement OfText(TextSpectrum text);
     static std::variant<Measurement, PhotoFailure> OfPhoto(measured::Photo photo, const BandOptions& options = {});
+    // Frames of a camera or a video averaged into one profile along the band
+    // found in them; the last frame stands for the photo, so that moving the
+    // band's edges afterwards reads that frame.
+    static Measurement OfFrames(std::vector<double> averaged, measured::Photo lastFrame, measured::Band band);
 
     bool IsPhoto() const { return photo_.has_value(); }
     // Pixels until a calibration is applied; a text spectrum in nm never needs one.

@@ -97,6 +97,7 @@ public:
         QAction* Compare = nullptr;
         QMenu* Language = nullptr;  // a submenu of the strip's menu, one entry per language
         QAction* OpenMeasured = nullptr;
+        QAction* Live = nullptr;
         QAction* SaveLinesCsv = nullptr;
         QAction* SaveWorksheet = nullptr;
         QAction* MeasuredLight = nullptr;
@@ -138,6 +139,7 @@ public:
     void showHint(const QString& longHint);
     void showComparison();
     void openMeasuredSpectrum();
+    void showLiveSpectroscope();
 
     void showLinesWindow();
     void saveLinesAsCsv();

@@ -1,5 +1,8 @@
 #include "ui/main_window/main_window.h"
 
+#include "platform/video.h"
+#include "ui/windows/live_window.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -82,6 +85,10 @@ void MainWindow::createCommands() {
                                   "(Ctrl+Shift+F)"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), &MainWindow::toggleFraunhoferLetters);
     commands_.FraunhoferLetters->setCheckable(true);
+    commands_.Live = addCommand(
+        QT_TRANSLATE_NOOP("Hint", "Liv&e spectroscope...|A camera's or a video's spectrum, averaged, calibrated and "
+                                  "identified as it runs (Ctrl+Shift+O)"),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), &MainWindow::showLiveSpectroscope);
     createLanguageMenu();
 }
 
@@ -122,6 +129,7 @@ void MainWindow::fillStripMenu(QMenu& menu) const {
     menu.addAction(commands_.Compare);
     menu.addAction(commands_.OpenMeasured);
     commands_.FraunhoferLetters->setChecked(session_.FraunhoferLetters());
+    menu.addAction(commands_.Live);
     menu.addAction(commands_.MeasuredLight);
     menu.addAction(commands_.FraunhoferLetters);
     menu.addSeparator();
@@ -147,6 +155,10 @@ void MainWindow::toggleFraunhoferLetters() {
 
 void MainWindow::openMeasuredSpectrum() {
     if (windows_) windows_->chooseMeasuredFile();
+}
+
+void MainWindow::showLiveSpectroscope() {
+    if (windows_) windows_->showLiveSpectroscope();
 }
 
 void MainWindow::showComparison() {

@@ -31,7 +31,7 @@ MainMenuBar::MainMenuBar(MainWindow& window) : QMenuBar(&window), window_(window
 
     file_ = addMenu(QString());
     file_->addAction(commands.OpenMeasured);
-    // The live spectroscope's item goes here, beside the other measured source.
+    file_->addAction(commands.Live);
     file_->addAction(commands.MeasuredLight);
     file_->addSeparator();
     file_->addAction(commands.SavePicture);

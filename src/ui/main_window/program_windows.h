@@ -19,6 +19,7 @@ public:
     virtual void chooseMeasuredFile() = 0;
     virtual void openMeasuredFile(const QString& path) = 0;
     virtual void showLight() = 0;
+    virtual void showLiveSpectroscope() = 0;
 
 protected:
     ~ProgramWindows() = default;
