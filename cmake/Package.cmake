@@ -35,10 +35,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window font and its condensed face are looked up by name, so no library
 # dependency finds them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
+# Qt Multimedia plays cameras and videos through GStreamer, whose plug-ins are loaded at run time.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-dejavu-core, fonts-dejavu-extra, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
 # Wayland-only desktops need its platform plugin; Qt's own dialog buttons
 # (Cancel, Yes, No) are translated by qt6-translations-l10n.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
+# gstreamer1.0-libav decodes the H.264 videos phones record.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, gstreamer1.0-libav")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # CPack installs the default component by name, so its install writes

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +29,7 @@
 #include "platform/qt_canvas.h"
 #include "session/catalogue_reporter.h"
 #include "platform/video.h"
+#include "ui/dialogs/help.h"
 #include "ui/element_names.h"
 #include "ui/measurement_messages.h"
 #include "ui/video_messages.h"
@@ -41,6 +43,7 @@ constexpr double ClippedWarning = 0.01;  // a channel with this share of its ban
 constexpr int RankingShown = 5;
 constexpr int MaxExposureMs = 2000;
 constexpr int MaxGain = 6400;
+constexpr int LiveHelpTopic = 16;
 
 QString Percent(double share) { return QLocale().toString(100.0 * share, 'f', 1) + QLatin1Char('%'); }
 
@@ -486,6 +489,11 @@ void LiveWindow::changeEvent(QEvent* event) {
         redraw();
     }
     QWidget::changeEvent(event);
+}
+
+// F1 opens the window's help section, Esc closes it, as in the other windows.
+void LiveWindow::keyPressEvent(QKeyEvent* event) {
+    if (!HandleWindowKey(*this, event->key(), LiveHelpTopic)) QWidget::keyPressEvent(event);
 }
 
 void LiveWindow::closeEvent(QCloseEvent* event) {
