@@ -182,6 +182,22 @@ TEST_F(MeasurementWindowTest, ACalibrationByHandSnapsToPeaksAndShowsResiduals) {
     EXPECT_NEAR(*Measured().NmAt(pixelOf(546.07)), 546.07, 3.0) << "a straight line through the two left";
 }
 
+// The file the window shows is never replaced by what it saves, under any name.
+TEST_F(MeasurementWindowTest, SavingOverTheOpenSpectrumIsRefused) {
+    const QByteArray lamp = samples::LampTextSpectrum({Mercury});
+    const QString path = Write("shown.txt", lamp);
+    shell::MeasurementWindow& window = Open("shown.txt");
+    ASSERT_TRUE(QFile::link(path, dir_.filePath("other-name.txt")));
+    for (const QString& target : {path, dir_.filePath("other-name.txt")}) {
+        EXPECT_FALSE(window.saveSpectrumCsv(target).isEmpty()) << target.toStdString();
+        EXPECT_FALSE(window.savePeaksCsv(target).isEmpty()) << target.toStdString();
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), lamp);
+    EXPECT_TRUE(window.saveSpectrumCsv(dir_.filePath("copy.csv")).isEmpty());
+}
+
 TEST_F(MeasurementWindowTest, RefusedFilesAreNamedAndLeaveTheMeasurementAsItWas) {
     shell::MeasurementWindow& window = Start().measurement();
     Write("bad.txt", "nm,counts\n400,1\n401,2\n402,x\n");

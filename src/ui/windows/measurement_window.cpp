@@ -410,8 +410,11 @@ void MeasurementWindow::retranslate() {
         {identifyButton_, IdentifyHint},   {chooseButton_, ChooseHint},      {saveSpectrumButton_, SaveSpectrumHint},
         {applySavedButton_, ApplySavedHint}, {saveCalibrationButton_, SaveCalibrationHint}};
     for (const auto& [button, hint] : buttons) button->setText(Hint(hint).Short);
-    for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint)
+    for (auto hint = hints_.cbegin(); hint != hints_.cend(); ++hint) {
         hint.key()->setToolTip(Hint(hint.value()).Short);
+        // A table has no text of its own for a screen reader to say.
+        if (qobject_cast<QAbstractItemView*>(hint.key())) hint.key()->setAccessibleName(Hint(hint.value()).Short);
+    }
     view_->setAccessibleName(Hint(ViewHint).Short);
     bandLabel_->setText(Hint(BandEdgesHint).Long);
     findChild<QLabel*>(QStringLiteral("bandTopLabel"))->setText(tr("Top:"));
@@ -480,6 +483,8 @@ bool MeasurementWindow::openFile(const QString& path) {
     stepped_.reset();
     lastCalibrationText_.clear();
     listSavedCalibrations();
+    // No picture or CSV saved from the windows may replace the spectrum they show.
+    exporting::ProtectInput(path, QCoreApplication::translate("Export", "the measured spectrum"));
     session().SetMeasurement(std::move(std::get<measured::Measurement>(opened)), QFile::encodeName(path).toStdString());
     offerLines();
     show();
