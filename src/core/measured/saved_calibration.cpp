@@ -109,15 +109,20 @@ std::variant<SavedCalibration, SavedCalibrationFailure> ReadSavedCalibration(std
         } else if (key == "image") {
             ok = Numbers(value, 'x', 2, n) && Whole(n[0], 1, MaxPhotoPixels) && Whole(n[1], 0, MaxPhotoPixels) &&
                  n[0] * std::max(n[1], 1.0) <= static_cast<double>(MaxPhotoPixels);
-            c.ImageWidth = static_cast<int>(n[0]);
-            c.ImageHeight = static_cast<int>(n[1]);
+            // Converted only once checked: a number out of int's range is no size.
+            if (ok) {
+                c.ImageWidth = static_cast<int>(n[0]);
+                c.ImageHeight = static_cast<int>(n[1]);
+            }
         } else if (key == "samples") {
             ok = Numbers(value, ',', 1, n) && Whole(n[0], 2, MaxPhotoPixels);
-            c.Samples = static_cast<std::size_t>(n[0]);
+            if (ok) c.Samples = static_cast<std::size_t>(n[0]);
         } else if (key == "band") {
             ok = Numbers(value, ',', 2, n) && Whole(n[0], 0, MaxPhotoPixels) && Whole(n[1], n[0], MaxPhotoPixels);
-            c.BandTop = static_cast<int>(n[0]);
-            c.BandBottom = static_cast<int>(n[1]);
+            if (ok) {
+                c.BandTop = static_cast<int>(n[0]);
+                c.BandBottom = static_cast<int>(n[1]);
+            }
         } else if (key == "tilt") {
             ok = Numbers(value, ',', 1, n) && std::abs(n[0]) <= 1.0;
             c.Tilt = n[0];
@@ -129,7 +134,7 @@ std::variant<SavedCalibration, SavedCalibrationFailure> ReadSavedCalibration(std
             c.RmsNm = n[0];
         } else if (key == "lines") {
             ok = Numbers(value, ',', 1, n) && Whole(n[0], 0, 1e6);
-            c.Lines = static_cast<std::size_t>(n[0]);
+            if (ok) c.Lines = static_cast<std::size_t>(n[0]);
         } else if (key == "valid_nm") {
             ok = Numbers(value, ',', 2, n) && n[0] > 0.0 && n[1] > n[0];
             c.Valid = {n[0], n[1]};
