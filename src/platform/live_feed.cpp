@@ -13,6 +13,7 @@ public:
     void process(const QVideoFrame& delivered) {
         QVideoFrame frame = delivered;
         LiveUpdate update;
+        const std::uint64_t usedBefore = live_.FramesUsed();
         if (frame.map(QVideoFrame::ReadOnly)) {
             QImage storage;
             if (const auto measuredFrame = MeasuredFrame(frame, storage)) {
@@ -28,7 +29,8 @@ public:
         } else {
             update.Refusal = measured::LiveRefusal::BadFrame;
         }
-        if (!update.Refusal) feed_.used_.fetch_add(1);
+        // The spectrum's own count: a frame offered while frozen is neither used nor refused.
+        feed_.used_.fetch_add(live_.FramesUsed() - usedBefore);
         publish(update);
         feed_.busy_.store(false);
     }

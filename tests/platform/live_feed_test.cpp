@@ -72,4 +72,23 @@ TEST(LiveFeed, ADarkFrameTakenThenClearedLeavesTheMean) {
     EXPECT_NEAR(last.Averaged[0], 220.0, 1.0);
 }
 
+// A frozen picture uses no frame: the rate the window shows must say so.
+TEST(LiveFeed, FramesOfferedWhileFrozenAreNotCountedAsUsed) {
+    testing_support::QtApp();
+    platform::LiveFeed feed;
+    int updates = 0;
+    QObject::connect(&feed, &platform::LiveFeed::updated, [&](const platform::LiveUpdate&) { ++updates; });
+    const QVideoFrame frame = LampFrame(320, 120);
+    feed.offer(frame);
+    QTRY_COMPARE(feed.framesUsed(), 1u);
+    feed.setFrozen(true);
+    QTRY_VERIFY(updates >= 2);
+    for (int i = 0; i < 5; ++i) {
+        const int before = updates;
+        feed.offer(frame);
+        QTRY_VERIFY(updates > before);
+    }
+    EXPECT_EQ(feed.framesUsed(), 1u);
+}
+
 }  // namespace
