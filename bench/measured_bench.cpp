@@ -1,6 +1,7 @@
 // The measured-spectrum targets: a 100,000-row text file, the band of a
 // 12-megapixel photo (straight, and tilted with its profile and peaks), the
-// peaks of 4,000 pixels and the ranking of all 99 elements by two stage sets
+// peaks of 4,000 pixels, the automatic calibration of 4,000 pixels with 60
+// peaks against two gases and the ranking of all 99 elements by two stage sets
 // against 100 peaks.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +16,7 @@
 
 #include "core/catalogue/element_lines.h"
 #include "core/catalogue/scan.h"
+#include "core/measured/calibration.h"
 #include "core/measured/identification.h"
 #include "core/measured/peaks.h"
 #include "core/measured/photo_band.h"
@@ -102,6 +104,40 @@ void PeaksOf4000Pixels(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(measured::FindPeaks(y));
 }
 BENCHMARK(PeaksOf4000Pixels)->Unit(benchmark::kMicrosecond);
+
+// An arc of mercury and argon on 4,000 pixels of a spectrometer (300-900 nm,
+// slightly bent), its 60 tallest lines as peaks, against both gases' stages I and II.
+void CalibrateAgainstTwoGases(benchmark::State& state) {
+    NullReporter reporter;
+    const catalogue::ElementIndex index = catalogue::ScanCatalog(IRIDANE_BENCH_CATALOGUE, reporter, [] {});
+    std::vector<std::vector<measured::ReferenceLine>> references;
+    std::vector<measured::ReferenceLine> drawn;
+    for (int z : {80, 18}) {
+        references.push_back(measured::ReferenceLines(catalogue::LoadElementLines(IRIDANE_BENCH_CATALOGUE, index, z, reporter),
+                                                      catalogue::NeutralAndSinglyIonised));
+        for (const measured::ReferenceLine& l : references.back())
+            if (l.Stage == 1 && l.Nm > 300.0 && l.Nm < 900.0) drawn.push_back(l);
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.Intensity > b.Intensity; });
+    drawn.resize(std::min<std::size_t>(drawn.size(), 60));
+    measured::Polynomial scale;
+    scale.C = {300.0, 0.16, -4e-6, 0.0};
+    std::vector<measured::Peak> peaks;
+    for (const measured::ReferenceLine& l : drawn) {
+        // The pixel of the line on the scale, by Newton's method from the straight guess.
+        double x = (l.Nm - 300.0) / 0.15;
+        for (int i = 0; i < 20; ++i) x -= (scale(x) - l.Nm) / scale.Slope(x);
+        if (x >= 0.0 && x < 4000.0) peaks.push_back({x, std::sqrt(l.Intensity), 3.0, std::sqrt(l.Intensity), false});
+    }
+    std::sort(peaks.begin(), peaks.end(), [](const auto& a, const auto& b) { return a.Centre < b.Centre; });
+    state.counters["peaks"] = static_cast<double>(peaks.size());
+    for (auto _ : state) {
+        const measured::AutoCalibration c = measured::CalibrateAgainst(peaks, 4000, references, measured::PixelTextBounds);
+        if (c.Status != measured::AutoStatus::Ok) state.SkipWithError("the arc was not calibrated");
+        benchmark::DoNotOptimize(c);
+    }
+}
+BENCHMARK(CalibrateAgainstTwoGases)->Unit(benchmark::kMillisecond);
 
 void RankAllElementsAgainst100Peaks(benchmark::State& state) {
     NullReporter reporter;

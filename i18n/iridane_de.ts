@@ -123,10 +123,6 @@
         <translation>--%1 braucht eine Zahl</translation>
     </message>
     <message>
-        <source>bad element list: %1 (symbols or numbers, separated by commas)</source>
-        <translation>ungültige Elementliste: %1 (Symbole oder Zahlen, durch Kommas getrennt)</translation>
-    </message>
-    <message>
         <source>bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)</source>
         <translation>ungültige Kalibrierung: %1 (zwei bis vier Zahlen C0,C1,C2,C3, durch Kommas getrennt)</translation>
     </message>
@@ -230,7 +226,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
   --identify FILE          print the elements that explain its peaks as CSV
                            (rank,symbol,stages,score,explained,peaks,in_mixture)
   --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these
-                           elements&apos; lines (a fluorescent lamp: Hg)
+                           elements&apos; lines, or against a fluorescent lamp&apos;s
+                           (mercury and its phosphors): --calibrate-with fluorescent
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
   --calibration-file FILE  apply a saved calibration (of a photo of that size)
@@ -294,7 +291,8 @@ Ohne Optionen öffnet das Programm sein Fenster; mit einem gemessenen Spektrum
   --identify DATEI         Elemente, die seine Peaks erklären, als CSV ausgeben
                            (rank,symbol,stages,score,explained,peaks,in_mixture)
   --calibrate-with Hg[,Ar] ein Foto oder eine Pixelspalte an den Linien dieser
-                           Elemente kalibrieren (Leuchtstofflampe: Hg)
+                           Elemente oder einer Leuchtstofflampe (Quecksilber und
+                           ihre Leuchtstoffe) kalibrieren: --calibrate-with fluorescent
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 der Pixelspalte x
   --calibration-file DATEI eine gespeicherte Kalibrierung anwenden (Foto gleicher Größe)
@@ -351,6 +349,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>--worksheet applies to --export-png without --measurement</source>
         <translation>--worksheet gilt für --export-png ohne --measurement</translation>
+    </message>
+    <message>
+        <source>bad reference: %1 (fluorescent, or element symbols or numbers, separated by commas)</source>
+        <translation>ungültige Referenz: %1 (fluorescent oder Elementsymbole bzw. -nummern, durch Kommas getrennt)</translation>
     </message>
     <message>
         <source>--temperature applies to --response-from</source>
@@ -1075,10 +1077,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Kalibrierung fehlgeschlagen: die Referenz hat keine Linien im Bereich</translation>
     </message>
     <message>
-        <source>calibration failed: only %1 peaks match the reference&apos;s lines (3 needed)</source>
-        <translation>Kalibrierung fehlgeschlagen: nur %1 Peaks passen zu den Linien der Referenz (3 nötig)</translation>
-    </message>
-    <message>
         <source>calibration failed: the reference&apos;s strong lines have no peaks (a spectrum of something else?)</source>
         <translation>Kalibrierung fehlgeschlagen: an den starken Linien der Referenz gibt es keine Peaks (ein Spektrum von etwas anderem?)</translation>
     </message>
@@ -1097,6 +1095,22 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: ein Foto oder ein Spektrum in Pixeln braucht eine Kalibrierung (--calibrate-with oder --calibration)</translation>
+    </message>
+    <message>
+        <source>a fluorescent lamp (%1 and phosphors)</source>
+        <translation>einer Leuchtstofflampe (%1 und Leuchtstoffe)</translation>
+    </message>
+    <message>
+        <source>calibration failed: no scale puts more peaks on the lines of %1 than it has terms</source>
+        <translation>Kalibrierung fehlgeschlagen: keine Skala legt mehr Peaks auf die Linien von %1, als sie Koeffizienten hat</translation>
+    </message>
+    <message>
+        <source>calibration failed: too few lines of %1 match (%2, where chance alone gives %3); is the lamp really %1?</source>
+        <translation>Kalibrierung fehlgeschlagen: zu wenige Linien von %1 passen (%2, der Zufall allein ergibt %3); ist die Lampe wirklich %1?</translation>
+    </message>
+    <message>
+        <source>calibration failed: the photo&apos;s colours put the lines of %1 elsewhere (a scale reversed or shifted?)</source>
+        <translation>Kalibrierung fehlgeschlagen: die Farben des Fotos legen die Linien von %1 anderswohin (Skala umgekehrt oder verschoben?)</translation>
     </message>
     <message>
         <source>the pixel number is not a whole number one after the last</source>
@@ -1149,6 +1163,14 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>the saved calibration turns back within this spectrum</source>
         <translation>die gespeicherte Kalibrierung kehrt innerhalb dieses Spektrums um</translation>
+    </message>
+    <message>
+        <source>calibration failed: half the matched lines of %1 do not predict the other half (%2 nm apart where the fit leaves %3 nm)</source>
+        <translation>Kalibrierung fehlgeschlagen: die Hälfte der zugeordneten Linien von %1 sagt die andere Hälfte nicht voraus (%2 nm Abstand, wo die Anpassung %3 nm lässt)</translation>
+    </message>
+    <message>
+        <source>calibration failed: two different scales fit the lines of %1 almost equally well; mark two lines by hand or choose the lamp&apos;s full reference</source>
+        <translation>Kalibrierung fehlgeschlagen: zwei verschiedene Skalen passen fast gleich gut zu den Linien von %1; markieren Sie zwei Linien von Hand oder wählen Sie die vollständige Referenz der Lampe</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2111,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Als CSV speichern...|Schreibt die Peaks in eine CSV-Datei</translation>
     </message>
     <message>
-        <source>Reference:|The reference&apos;s elements, symbols separated by commas (a fluorescent lamp: Hg)</source>
-        <translation>Referenz:|Die Elemente der Referenz, Symbole durch Kommas getrennt (Leuchtstofflampe: Hg)</translation>
-    </message>
-    <message>
         <source>Calibrate automatically|Finds the scale that puts the most peaks on the reference&apos;s lines (Ctrl+R)</source>
         <translation>Automatisch kalibrieren|Sucht die Skala, die die meisten Peaks auf die Linien der Referenz legt (Strg+R)</translation>
     </message>
@@ -2123,10 +2141,6 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>Choose|Sets this element and its stages in the main window</source>
         <translation>Wählen|Stellt dieses Element und seine Stufen im Hauptfenster ein</translation>
-    </message>
-    <message>
-        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)</source>
-        <translation>Spektrum als CSV speichern...|Schreibt das kalibrierte Spektrum (wavelength_nm,intensity) (Strg+S)</translation>
     </message>
     <message>
         <source>Measured spectrum</source>
@@ -2289,8 +2303,12 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <translation>Hier ist kein Peak: Klick einen Peak an (eine rote Marke) oder geh mit Links und Rechts zu einem</translation>
     </message>
     <message>
-        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
-        <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
+        <source>Reference:|The reference&apos;s elements, symbols separated by commas, or fluorescent (mercury and a tri-phosphor lamp&apos;s phosphors)</source>
+        <translation>Referenz:|Die Elemente der Referenz, Symbole durch Kommas getrennt, oder fluorescent (Quecksilber und die Leuchtstoffe einer Dreibandenlampe)</translation>
+    </message>
+    <message>
+        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity,extrapolated) (Ctrl+S)</source>
+        <translation>Spektrum als CSV speichern...|Schreibt das kalibrierte Spektrum (wavelength_nm,intensity,extrapolated) (Strg+S)</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>
@@ -2316,6 +2334,14 @@ oder eine Pixelspalte ohne Kalibrieroption).
     <message>
         <source>Saved as %1</source>
         <translation>Gespeichert als %1</translation>
+    </message>
+    <message>
+        <source>Lines of a fluorescent lamp&apos;s phosphors (Eu, Tb) [nm]: %1</source>
+        <translation>Linien der Leuchtstoffe einer Leuchtstofflampe (Eu, Tb) [nm]: %1</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Wähle zuerst den Peak von %1 nm: Klick ihn im Graphen an oder geh mit Links und Rechts zu ihm und drück Enter</translation>
     </message>
     <message>
         <source>No saved calibration is named %1</source>

@@ -123,10 +123,6 @@
         <translation>--%1 wymaga liczby</translation>
     </message>
     <message>
-        <source>bad element list: %1 (symbols or numbers, separated by commas)</source>
-        <translation>błędna lista pierwiastków: %1 (symbole lub liczby, rozdzielone przecinkami)</translation>
-    </message>
-    <message>
         <source>bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)</source>
         <translation>błędna kalibracja: %1 (od dwóch do czterech liczb C0,C1,C2,C3, rozdzielonych przecinkami)</translation>
     </message>
@@ -230,7 +226,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
   --identify FILE          print the elements that explain its peaks as CSV
                            (rank,symbol,stages,score,explained,peaks,in_mixture)
   --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these
-                           elements&apos; lines (a fluorescent lamp: Hg)
+                           elements&apos; lines, or against a fluorescent lamp&apos;s
+                           (mercury and its phosphors): --calibrate-with fluorescent
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
   --calibration-file FILE  apply a saved calibration (of a photo of that size)
@@ -294,7 +291,8 @@ spektroskop na żywo z kamery (nazwa lub numer).
   --identify PLIK          wypisz jako CSV pierwiastki tłumaczące jego piki
                            (rank,symbol,stages,score,explained,peaks,in_mixture)
   --calibrate-with Hg[,Ar] skalibruj zdjęcie lub kolumnę pikseli według linii
-                           tych pierwiastków (lampa fluorescencyjna: Hg)
+                           tych pierwiastków albo lampy fluorescencyjnej
+                           (rtęć i jej luminofory): --calibrate-with fluorescent
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 kolumny pikseli x
   --calibration-file PLIK  zastosuj zapisaną kalibrację (zdjęcia tej wielkości)
@@ -350,6 +348,10 @@ bez opcji kalibracji).
     <message>
         <source>--worksheet applies to --export-png without --measurement</source>
         <translation>--worksheet dotyczy --export-png bez --measurement</translation>
+    </message>
+    <message>
+        <source>bad reference: %1 (fluorescent, or element symbols or numbers, separated by commas)</source>
+        <translation>błędny wzorzec: %1 (fluorescent albo symbole lub liczby pierwiastków, rozdzielone przecinkami)</translation>
     </message>
     <message>
         <source>--temperature applies to --response-from</source>
@@ -1075,10 +1077,6 @@ bez opcji kalibracji).
         <translation>kalibracja nieudana: wzorzec nie ma linii w zakresie</translation>
     </message>
     <message>
-        <source>calibration failed: only %1 peaks match the reference&apos;s lines (3 needed)</source>
-        <translation>kalibracja nieudana: tylko %1 pików pasuje do linii wzorca (potrzeba 3)</translation>
-    </message>
-    <message>
         <source>calibration failed: the reference&apos;s strong lines have no peaks (a spectrum of something else?)</source>
         <translation>kalibracja nieudana: brak pików przy silnych liniach wzorca (to widmo czegoś innego?)</translation>
     </message>
@@ -1097,6 +1095,22 @@ bez opcji kalibracji).
     <message>
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: zdjęcie lub widmo w pikselach potrzebuje kalibracji (--calibrate-with lub --calibration)</translation>
+    </message>
+    <message>
+        <source>a fluorescent lamp (%1 and phosphors)</source>
+        <translation>lampy fluorescencyjnej (%1 i luminofory)</translation>
+    </message>
+    <message>
+        <source>calibration failed: no scale puts more peaks on the lines of %1 than it has terms</source>
+        <translation>kalibracja nieudana: żadna skala nie kładzie na liniach %1 więcej pików, niż ma współczynników</translation>
+    </message>
+    <message>
+        <source>calibration failed: too few lines of %1 match (%2, where chance alone gives %3); is the lamp really %1?</source>
+        <translation>kalibracja nieudana: za mało linii %1 pasuje (%2, a sam przypadek daje %3); czy to na pewno lampa %1?</translation>
+    </message>
+    <message>
+        <source>calibration failed: the photo&apos;s colours put the lines of %1 elsewhere (a scale reversed or shifted?)</source>
+        <translation>kalibracja nieudana: kolory zdjęcia umieszczają linie %1 gdzie indziej (skala odwrócona lub przesunięta?)</translation>
     </message>
     <message>
         <source>the pixel number is not a whole number one after the last</source>
@@ -1149,6 +1163,14 @@ bez opcji kalibracji).
     <message>
         <source>the saved calibration turns back within this spectrum</source>
         <translation>zapisana kalibracja zawraca w obrębie tego widma</translation>
+    </message>
+    <message>
+        <source>calibration failed: half the matched lines of %1 do not predict the other half (%2 nm apart where the fit leaves %3 nm)</source>
+        <translation>kalibracja nieudana: połowa dopasowanych linii %1 nie przewiduje drugiej połowy (%2 nm różnicy, gdy dopasowanie zostawia %3 nm)</translation>
+    </message>
+    <message>
+        <source>calibration failed: two different scales fit the lines of %1 almost equally well; mark two lines by hand or choose the lamp&apos;s full reference</source>
+        <translation>kalibracja nieudana: dwie różne skale pasują do linii %1 prawie równie dobrze; zaznacz dwie linie ręcznie lub wybierz pełny wzorzec lampy</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2111,6 @@ bez opcji kalibracji).
         <translation>Zapisz piki jako CSV...|Zapisuje piki do pliku CSV</translation>
     </message>
     <message>
-        <source>Reference:|The reference&apos;s elements, symbols separated by commas (a fluorescent lamp: Hg)</source>
-        <translation>Wzorzec:|Pierwiastki wzorca, symbole po przecinku (lampa fluorescencyjna: Hg)</translation>
-    </message>
-    <message>
         <source>Calibrate automatically|Finds the scale that puts the most peaks on the reference&apos;s lines (Ctrl+R)</source>
         <translation>Kalibruj automatycznie|Szuka skali, która kładzie najwięcej pików na liniach wzorca (Ctrl+R)</translation>
     </message>
@@ -2123,10 +2141,6 @@ bez opcji kalibracji).
     <message>
         <source>Choose|Sets this element and its stages in the main window</source>
         <translation>Wybierz|Ustawia ten pierwiastek i jego stopnie w oknie głównym</translation>
-    </message>
-    <message>
-        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)</source>
-        <translation>Zapisz widmo jako CSV...|Zapisuje skalibrowane widmo (wavelength_nm,intensity) (Ctrl+S)</translation>
     </message>
     <message>
         <source>Measured spectrum</source>
@@ -2289,8 +2303,12 @@ bez opcji kalibracji).
         <translation>Tu nie ma piku: kliknij pik (czerwony znacznik) albo przejdź do niego strzałkami w lewo i w prawo</translation>
     </message>
     <message>
-        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
-        <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
+        <source>Reference:|The reference&apos;s elements, symbols separated by commas, or fluorescent (mercury and a tri-phosphor lamp&apos;s phosphors)</source>
+        <translation>Wzorzec:|Pierwiastki wzorca, symbole po przecinku, albo fluorescent (rtęć i luminofory lampy trójpasmowej)</translation>
+    </message>
+    <message>
+        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity,extrapolated) (Ctrl+S)</source>
+        <translation>Zapisz widmo jako CSV...|Zapisuje skalibrowane widmo (wavelength_nm,intensity,extrapolated) (Ctrl+S)</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>
@@ -2316,6 +2334,14 @@ bez opcji kalibracji).
     <message>
         <source>Saved as %1</source>
         <translation>Zapisano jako %1</translation>
+    </message>
+    <message>
+        <source>Lines of a fluorescent lamp&apos;s phosphors (Eu, Tb) [nm]: %1</source>
+        <translation>Linie luminoforów świetlówki (Eu, Tb) [nm]: %1</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Najpierw wybierz pik %1 nm: kliknij go na wykresie albo przejdź do niego strzałkami w lewo i w prawo i naciśnij Enter</translation>
     </message>
     <message>
         <source>No saved calibration is named %1</source>

@@ -123,10 +123,6 @@
         <translation>--%1 потребує числа</translation>
     </message>
     <message>
-        <source>bad element list: %1 (symbols or numbers, separated by commas)</source>
-        <translation>хибний список елементів: %1 (символи або номери через кому)</translation>
-    </message>
-    <message>
         <source>bad calibration: %1 (two to four numbers C0,C1,C2,C3, separated by commas)</source>
         <translation>хибне калібрування: %1 (від двох до чотирьох чисел C0,C1,C2,C3 через кому)</translation>
     </message>
@@ -230,7 +226,8 @@ on it; --live opens the live spectroscope on a camera (a name or a number).
   --identify FILE          print the elements that explain its peaks as CSV
                            (rank,symbol,stages,score,explained,peaks,in_mixture)
   --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these
-                           elements&apos; lines (a fluorescent lamp: Hg)
+                           elements&apos; lines, or against a fluorescent lamp&apos;s
+                           (mercury and its phosphors): --calibrate-with fluorescent
   --calibration C0,C1[,C2[,C3]]
                            nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x
   --calibration-file FILE  apply a saved calibration (of a photo of that size)
@@ -294,7 +291,8 @@ column without a calibration option).
   --identify ФАЙЛ          вивести елементи, що пояснюють його піки, як CSV
                            (rank,symbol,stages,score,explained,peaks,in_mixture)
   --calibrate-with Hg[,Ar] відкалібрувати фото або стовпець пікселів за лініями
-                           цих елементів (люмінесцентна лампа: Hg)
+                           цих елементів або люмінесцентної лампи (ртуть і її
+                           люмінофори): --calibrate-with fluorescent
   --calibration C0,C1[,C2[,C3]]
                            нм = C0 + C1 x + C2 x^2 + C3 x^3 стовпця пікселів x
   --calibration-file ФАЙЛ  застосувати збережене калібрування (фото того ж розміру)
@@ -350,6 +348,10 @@ column without a calibration option).
     <message>
         <source>--worksheet applies to --export-png without --measurement</source>
         <translation>--worksheet стосується --export-png без --measurement</translation>
+    </message>
+    <message>
+        <source>bad reference: %1 (fluorescent, or element symbols or numbers, separated by commas)</source>
+        <translation>хибний еталон: %1 (fluorescent або символи чи номери елементів, через коми)</translation>
     </message>
     <message>
         <source>--temperature applies to --response-from</source>
@@ -1075,10 +1077,6 @@ column without a calibration option).
         <translation>калібрування не вдалося: еталон не має ліній у діапазоні</translation>
     </message>
     <message>
-        <source>calibration failed: only %1 peaks match the reference&apos;s lines (3 needed)</source>
-        <translation>калібрування не вдалося: лише %1 піків збігаються з лініями еталона (потрібно 3)</translation>
-    </message>
-    <message>
         <source>calibration failed: the reference&apos;s strong lines have no peaks (a spectrum of something else?)</source>
         <translation>калібрування не вдалося: біля сильних ліній еталона немає піків (спектр чогось іншого?)</translation>
     </message>
@@ -1097,6 +1095,22 @@ column without a calibration option).
     <message>
         <source>%1: a photo or a spectrum in pixels needs a calibration (--calibrate-with or --calibration)</source>
         <translation>%1: фото або спектр у пікселях потребує калібрування (--calibrate-with або --calibration)</translation>
+    </message>
+    <message>
+        <source>a fluorescent lamp (%1 and phosphors)</source>
+        <translation>люмінесцентної лампи (%1 і люмінофори)</translation>
+    </message>
+    <message>
+        <source>calibration failed: no scale puts more peaks on the lines of %1 than it has terms</source>
+        <translation>калібрування не вдалося: жодна шкала не кладе на лінії %1 більше піків, ніж має коефіцієнтів</translation>
+    </message>
+    <message>
+        <source>calibration failed: too few lines of %1 match (%2, where chance alone gives %3); is the lamp really %1?</source>
+        <translation>калібрування не вдалося: замало ліній %1 збігається (%2, а сам випадок дає %3); чи це справді лампа %1?</translation>
+    </message>
+    <message>
+        <source>calibration failed: the photo&apos;s colours put the lines of %1 elsewhere (a scale reversed or shifted?)</source>
+        <translation>калібрування не вдалося: кольори фото ставлять лінії %1 деінде (шкала обернена чи зсунута?)</translation>
     </message>
     <message>
         <source>the pixel number is not a whole number one after the last</source>
@@ -1149,6 +1163,14 @@ column without a calibration option).
     <message>
         <source>the saved calibration turns back within this spectrum</source>
         <translation>збережене калібрування повертає назад у межах цього спектра</translation>
+    </message>
+    <message>
+        <source>calibration failed: half the matched lines of %1 do not predict the other half (%2 nm apart where the fit leaves %3 nm)</source>
+        <translation>калібрування не вдалося: половина зіставлених ліній %1 не передбачає другої половини (%2 nm розбіжності, де підгонка лишає %3 nm)</translation>
+    </message>
+    <message>
+        <source>calibration failed: two different scales fit the lines of %1 almost equally well; mark two lines by hand or choose the lamp&apos;s full reference</source>
+        <translation>калібрування не вдалося: дві різні шкали майже однаково добре пасують до ліній %1; позначте дві лінії вручну або виберіть повний еталон лампи</translation>
     </message>
 </context>
 <context>
@@ -2089,10 +2111,6 @@ column without a calibration option).
         <translation>Зберегти піки як CSV...|Записує піки у файл CSV</translation>
     </message>
     <message>
-        <source>Reference:|The reference&apos;s elements, symbols separated by commas (a fluorescent lamp: Hg)</source>
-        <translation>Еталон:|Елементи еталона, символи через кому (люмінесцентна лампа: Hg)</translation>
-    </message>
-    <message>
         <source>Calibrate automatically|Finds the scale that puts the most peaks on the reference&apos;s lines (Ctrl+R)</source>
         <translation>Калібрувати автоматично|Шукає шкалу, що кладе найбільше піків на лінії еталона (Ctrl+R)</translation>
     </message>
@@ -2123,10 +2141,6 @@ column without a calibration option).
     <message>
         <source>Choose|Sets this element and its stages in the main window</source>
         <translation>Вибрати|Встановлює цей елемент і його кратності в головному вікні</translation>
-    </message>
-    <message>
-        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)</source>
-        <translation>Зберегти спектр як CSV...|Записує відкалібрований спектр (wavelength_nm,intensity) (Ctrl+S)</translation>
     </message>
     <message>
         <source>Measured spectrum</source>
@@ -2289,8 +2303,12 @@ column without a calibration option).
         <translation>Тут немає піка: клацніть пік (червону позначку) або перейдіть до нього стрілками ліворуч і праворуч</translation>
     </message>
     <message>
-        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
-        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
+        <source>Reference:|The reference&apos;s elements, symbols separated by commas, or fluorescent (mercury and a tri-phosphor lamp&apos;s phosphors)</source>
+        <translation>Еталон:|Елементи еталона, символи через коми, або fluorescent (ртуть і люмінофори трисмугової лампи)</translation>
+    </message>
+    <message>
+        <source>Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity,extrapolated) (Ctrl+S)</source>
+        <translation>Зберегти спектр як CSV...|Записує відкалібрований спектр (wavelength_nm,intensity,extrapolated) (Ctrl+S)</translation>
     </message>
     <message>
         <source>Spectra (%1);;All files (*)</source>
@@ -2316,6 +2334,14 @@ column without a calibration option).
     <message>
         <source>Saved as %1</source>
         <translation>Збережено як %1</translation>
+    </message>
+    <message>
+        <source>Lines of a fluorescent lamp&apos;s phosphors (Eu, Tb) [nm]: %1</source>
+        <translation>Лінії люмінофорів люмінесцентної лампи (Eu, Tb) [nm]: %1</translation>
+    </message>
+    <message>
+        <source>Pick the peak of %1 nm first: click it on the graph, or walk to it with Left and Right and press Enter</source>
+        <translation>Спершу виберіть пік %1 нм: клацніть його на графіку або перейдіть до нього стрілками ліворуч і праворуч і натисніть Enter</translation>
     </message>
     <message>
         <source>No saved calibration is named %1</source>

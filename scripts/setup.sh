@@ -7,7 +7,7 @@ libbenchmark-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n xvfb xdotool
 hyperfine \
 desktop-file-utils appstream dpkg-dev file groff-base lintian \
 qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav gstreamer1.0-tools \
-gstreamer1.0-plugins-ugly"
+gstreamer1.0-plugins-ugly python3-astropy python3-numpy python3-pil libjpeg-turbo-progs"
 missing=""
 for p in $PACKAGES; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -20,9 +20,10 @@ cmake -G Ninja -S "$ROOT" -B "$SAN" -DCMAKE_BUILD_TYPE=Debug -DIRIDANE_SANITIZE=
     -DIRIDANE_NIST_LINES_DIR="$NIST_LINES_DIR" >/dev/null
 cmake --build "$SAN" -j "$JOBS"
 # Leaks are reported; Qt's and the font library's own allocations kept until exit are suppressed.
+# The real-data corpus ran above; under the sanitizers it takes minutes a test.
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$ROOT/tests/leak_suppressions.txt:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$SAN" --output-on-failure -j "$JOBS" -LE e2e
+    ctest --test-dir "$SAN" --output-on-failure -j "$JOBS" -LE "e2e|corpus"
 
 echo "== fuzzing the catalogue readers, the line-list reader and the measured-spectrum readers"
 FUZZ="$BUILD-fuzz"

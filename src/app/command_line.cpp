@@ -53,20 +53,6 @@ std::optional<catalogue::Stages> StageList(const std::string& text) {
     return stages;
 }
 
-// "Hg" or "Hg,Ar": elements by symbol or number.
-std::optional<std::vector<int>> ElementList(const std::string& text) {
-    std::vector<int> list;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = std::min(text.find(',', start), text.size());
-        const std::optional<int> z = ElementNumber(text.substr(start, comma - start));
-        if (!z) return std::nullopt;
-        if (std::find(list.begin(), list.end(), *z) == list.end()) list.push_back(*z);
-        start = comma + 1;
-    }
-    return list;
-}
-
 // C0,C1[,C2[,C3]].
 std::optional<std::array<double, 4>> CoefficientList(const std::string& text) {
     std::array<double, 4> c{};
@@ -224,10 +210,10 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     const std::optional<std::string> measurement = valueOf(options.Measurement);
     if (measurement) line.Spectrum = *measurement;
     if (const auto text = valueOf(options.CalibrateWith)) {
-        const auto list = ElementList(*text);
-        if (!list) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad element list: %1 (symbols or numbers, separated by commas)"),
+        const auto lamp = measured::ParseLampReference(*text);
+        if (!lamp) return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "bad reference: %1 (fluorescent, or element symbols or numbers, separated by commas)"),
                                        QString::fromStdString(*text)));
-        line.CalibrateWith = *list;
+        line.CalibrateWith = *lamp;
     }
     if (const auto text = valueOf(options.Calibration)) {
         line.Calibration = CoefficientList(*text);
@@ -314,19 +300,19 @@ CommandLineParse ParseCommandLine(const std::vector<std::string>& arguments) {
     }
     if (measurement && line.Job != CommandLine::Task::ExportPng)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--measurement applies to --export-png")));
-    if (!line.CalibrateWith.empty() && line.Calibration)
+    if (!line.CalibrateWith.Empty() && line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give --calibrate-with or --calibration, not both")));
     const bool measuring =
         line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify || measurement.has_value();
-    if (!line.Measuring() && !measuring && (!line.CalibrateWith.empty() || line.Calibration))
+    if (!line.Measuring() && !measuring && (!line.CalibrateWith.Empty() || line.Calibration))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibrate-with and --calibration apply to the measured spectra")));
     const bool printing = line.Job == CommandLine::Task::Peaks || line.Job == CommandLine::Task::Identify;
-    const int calibrations = !line.CalibrateWith.empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
+    const int calibrations = !line.CalibrateWith.Empty() + line.Calibration.has_value() + !line.CalibrationFile.empty();
     if (calibrations > 1)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "give one of --calibrate-with, --calibration and --calibration-file")));
     if ((!measuring && !line.CalibrationFile.empty()) || (!printing && !line.SaveCalibrationFile.empty()))
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--calibration-file and --save-calibration apply to --peaks and --identify")));
-    if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.empty() && !line.Calibration)
+    if (!line.SaveCalibrationFile.empty() && line.CalibrateWith.Empty() && !line.Calibration)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--save-calibration needs a calibration made: --calibrate-with or --calibration")));
     if ((line.Job != CommandLine::Task::ExportPng || !line.Spectrum.empty()) && line.Worksheet)
         return fail(Message(QT_TRANSLATE_NOOP("CommandLine", "--worksheet applies to --export-png without --measurement")));
@@ -385,7 +371,8 @@ std::string CommandLineHelp() {
                "  --identify FILE          print the elements that explain its peaks as CSV\n"
                "                           (rank,symbol,stages,score,explained,peaks,in_mixture)\n"
                "  --calibrate-with Hg[,Ar] calibrate a photo or pixel column against these\n"
-               "                           elements' lines (a fluorescent lamp: Hg)\n"
+               "                           elements' lines, or against a fluorescent lamp's\n"
+               "                           (mercury and its phosphors): --calibrate-with fluorescent\n"
                "  --calibration C0,C1[,C2[,C3]]\n"
                "                           nm = C0 + C1 x + C2 x^2 + C3 x^3 of pixel column x\n"
                "  --calibration-file FILE  apply a saved calibration (of a photo of that size)\n"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/catalogue/stages.h"
+#include "core/measured/reference.h"
 #include "core/view/scale.h"
 
 namespace shell {
@@ -28,7 +29,7 @@ struct CommandLine {
     bool Worksheet = false;  // --export-png draws the worksheet picture: light paper, a caption, twice the size
     // A measured spectrum: --peaks and --identify read it, --export-png draws it with --measurement, the window opens it.
     std::string Spectrum;
-    std::vector<int> CalibrateWith;  // the reference elements of an automatic calibration
+    measured::LampReference CalibrateWith;  // the reference lamp of an automatic calibration
     std::optional<std::array<double, 4>> Calibration;  // C0..C3 of a polynomial given
     std::string CalibrationFile;      // a saved calibration to apply
     std::string SaveCalibrationFile;  // where to save the calibration made

@@ -66,7 +66,7 @@ std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine
         session.SetMeasurement(std::move(std::get<measured::Measurement>(opened)), spectrum);
     }
     const measured::Measurement& measurement = *session.Measurement();
-    const bool calibrating = !line.CalibrateWith.empty() || line.Calibration || !line.CalibrationFile.empty();
+    const bool calibrating = !line.CalibrateWith.Empty() || line.Calibration || !line.CalibrationFile.empty();
     // A picture may show the pixels; numbers need wavelengths.
     if (measurement.InPixels() && !calibrating && line.Job != CommandLine::Task::ExportPng) {
         std::fprintf(stderr, "iridane: %s\n", NeedsCalibrationText(path).toLocal8Bit().constData());
@@ -96,12 +96,13 @@ std::optional<int> OpenCalibrated(const std::string& spectrum, const CommandLine
         polynomial.C = *line.Calibration;
         if (!session.SetCalibration(polynomial))
             return Fail(spectrum + ": " + FitFailureText(measured::FitStatus::NotMonotonic).toStdString());
-    } else if (!line.CalibrateWith.empty()) {
+    } else if (!line.CalibrateWith.Empty()) {
         std::optional<catalogue::Failure> failure;
         const measured::AutoCalibration result = session.CalibrateMeasurement(line.CalibrateWith, failure);
         if (failure) return failed(*failure);
         if (result.Status != measured::AutoStatus::Ok)
-            return Fail(spectrum + ": " + AutoCalibrationFailureText(result).toStdString());
+            return Fail(spectrum + ": " +
+                        AutoCalibrationFailureText(result, line.CalibrateWith).toStdString());
     }
     return std::nullopt;
 }

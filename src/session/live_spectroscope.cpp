@@ -21,10 +21,10 @@ void LiveSpectroscope::ClearCalibration() {
 }
 
 measured::AutoCalibration LiveSpectroscope::Calibrate(std::vector<double> averaged, measured::Photo frame,
-                                                      measured::Band band, const std::vector<int>& elements,
+                                                      measured::Band band, const measured::LampReference& lamp,
                                                       std::optional<catalogue::Failure>& failure) {
     session_.SetMeasurement(measured::Measurement::OfFrames(std::move(averaged), std::move(frame), band), {});
-    measured::AutoCalibration result = session_.CalibrateMeasurement(elements, failure);
+    measured::AutoCalibration result = session_.CalibrateMeasurement(lamp, failure);
     if (!failure && result.Status == measured::AutoStatus::Ok) SetCalibration(result.Polynomial);
     return result;
 }

@@ -5,6 +5,7 @@
 
 #include "core/catalogue/failure.h"
 #include "core/measured/live.h"
+#include "core/measured/reference.h"
 #include "core/measured/measurement.h"
 
 namespace session {
@@ -27,11 +28,11 @@ public:
     const std::optional<measured::Polynomial>& Calibration() const { return calibration_; }
     bool SetCalibration(const measured::Polynomial& polynomial);
     void ClearCalibration();
-    // Calibrates the averaged spectrum with its frame against the elements'
+    // Calibrates the averaged spectrum with its frame against the lamp's
     // lines (as a photo is); it becomes the session's measurement either way,
     // and its scale the live calibration when the calibration holds.
     measured::AutoCalibration Calibrate(std::vector<double> averaged, measured::Photo frame, measured::Band band,
-                                        const std::vector<int>& elements, std::optional<catalogue::Failure>& failure);
+                                        const measured::LampReference& lamp, std::optional<catalogue::Failure>& failure);
 
     // Ranks the current spectrum against every element; the leader shown
     // changes only when a new one holds over several rankings.

@@ -50,7 +50,7 @@ std::optional<measured::CalibrationMismatch> ApplySavedCalibration(Session& sess
     if (!measurement) return measured::CalibrationMismatch::PhotoOrText;
     if (const auto mismatch = measured::CheckFits(calibration, *measurement)) return mismatch;
     const measured::Calibration kept{measured::CalibrationKind::Given, calibration.Polynomial, calibration.RmsNm,
-                                     calibration.Lines};
+                                     calibration.Lines, calibration.Valid};
     if (!session.SetSavedCalibration(kept)) return measured::CalibrationMismatch::NotMonotonic;
     return std::nullopt;
 }

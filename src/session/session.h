@@ -185,8 +185,8 @@ public:
     std::optional<measured::PhotoFailure> SetBandEdges(int top, int bottom);
     bool SetCalibration(const measured::Polynomial& polynomial);
     bool SetSavedCalibration(const measured::Calibration& calibration);
-    // Against these elements' neutral lines (a fluorescent lamp: mercury).
-    measured::AutoCalibration CalibrateMeasurement(const std::vector<int>& elements,
+    // Against the lamp's elements' lines of stages I and II (and a fluorescent lamp's phosphors).
+    measured::AutoCalibration CalibrateMeasurement(const measured::LampReference& lamp,
                                                    std::optional<catalogue::Failure>& failure);
     measured::ManualCalibration AddCalibrationPoint(const measured::CalibrationPoint& point);
     measured::ManualCalibration RemoveCalibrationPoint(std::size_t index);

@@ -35,15 +35,19 @@ bool Session::SetSavedCalibration(const measured::Calibration& calibration) {
     return true;
 }
 
-measured::AutoCalibration Session::CalibrateMeasurement(const std::vector<int>& elements,
+measured::AutoCalibration Session::CalibrateMeasurement(const measured::LampReference& lamp,
                                                         std::optional<catalogue::Failure>& failure) {
     failure.reset();
     if (!measurement_) return {};
     std::vector<std::vector<measured::ReferenceLine>> references;
-    for (int z : elements) {
+    for (int z : lamp.Elements) {
         const catalogue::ElementLines lines = LoadLines(z, failure);
         if (failure) return {};
-        references.push_back(measured::ReferenceLines(lines, catalogue::NeutralStage));
+        references.push_back(measured::ReferenceLines(lines, catalogue::NeutralAndSinglyIonised));
+    }
+    if (lamp.Phosphors) {
+        const auto phosphors = measured::PhosphorLines();
+        references.emplace_back(phosphors.begin(), phosphors.end());
     }
     measured::AutoCalibration result = measurement_->CalibrateAgainst(references);
     Notify(Change::Measurement);

@@ -1,7 +1,10 @@
 #include "ui/measurement_messages.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <type_traits>
+
+#include "core/elements/elements.h"
 
 namespace shell {
 namespace {
@@ -139,8 +142,15 @@ QString CalibrationMismatchText(measured::CalibrationMismatch mismatch) {
     return {};
 }
 
-QString AutoCalibrationFailureText(const measured::AutoCalibration& result) {
+QString AutoCalibrationFailureText(const measured::AutoCalibration& result, const measured::LampReference& lamp) {
     using S = measured::AutoStatus;
+    QStringList symbols;
+    for (int z : lamp.Elements) {
+        const std::string_view symbol = elements::ElementTable.at(static_cast<std::size_t>(z - 1)).Symbol;
+        symbols << QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size()));
+    }
+    const QString name = lamp.Phosphors ? Tr(QT_TRANSLATE_NOOP("MeasuredFile", "a fluorescent lamp (%1 and phosphors)")).arg(symbols.join('+'))
+                                        : symbols.join('+');
     switch (result.Status) {
     case S::Ok:
         return {};
@@ -149,10 +159,26 @@ QString AutoCalibrationFailureText(const measured::AutoCalibration& result) {
     case S::NoReference:
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: the reference has no lines in range"));
     case S::TooFewMatches:
-        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: only %1 peaks match the reference's lines (3 needed)"))
-            .arg(result.Matches.size());
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: no scale puts more peaks on the lines of %1 than it has terms"))
+            .arg(name);
+    case S::NotSignificant:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: too few lines of %1 match (%2, where chance alone gives %3); is the lamp really %1?"))
+            .arg(name)
+            .arg(result.SignificantMatches)
+            .arg(result.ChanceMatches, 0, 'f', 1);
     case S::StrongLinesMissing:
         return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: the reference's strong lines have no peaks (a spectrum of something else?)"));
+    case S::Unsteady:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: half the matched lines of %1 do not predict the other half (%2 nm apart where the fit leaves %3 nm)"))
+            .arg(name)
+            .arg(result.HeldOutRmsNm, 0, 'f', 2)
+            .arg(result.RmsNm, 0, 'f', 2);
+    case S::Ambiguous:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: two different scales fit the lines of %1 almost equally well; mark two lines by hand or choose the lamp's full reference"))
+            .arg(name);
+    case S::ColoursDisagree:
+        return Tr(QT_TRANSLATE_NOOP("MeasuredFile", "calibration failed: the photo's colours put the lines of %1 elsewhere (a scale reversed or shifted?)"))
+            .arg(name);
     }
     return {};
 }

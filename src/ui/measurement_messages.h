@@ -13,7 +13,7 @@ namespace shell {
 QString MeasuredFileFailureText(const QString& file, const platform::MeasuredFileFailure& failure);
 
 // Why an automatic calibration was not applied, or a fit by hand not made.
-QString AutoCalibrationFailureText(const measured::AutoCalibration& result);
+QString AutoCalibrationFailureText(const measured::AutoCalibration& result, const measured::LampReference& lamp);
 QString FitFailureText(measured::FitStatus status);
 
 // A saved calibration file refused, naming the file and the line; one that does not fit the measurement.

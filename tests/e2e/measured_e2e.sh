@@ -76,7 +76,7 @@ echo "peaks marked, sticks after calibration: $sticks, mercury chosen"
 quit "^Don't run away"
 
 # The command line draws the window's picture of the measurement: the band lit at mercury's green line, the sticks.
-"$PROGRAM" --export-png "$WORK/measured.png" --measurement lamp.jpg --calibrate-with Hg --element Hg \
+"$PROGRAM" --export-png "$WORK/measured.png" --measurement lamp.jpg --calibrate-with fluorescent --element Hg \
     > "$WORK/export.log" 2>&1 || fail "--export-png --measurement failed: $(cat "$WORK/export.log")"
 [ "$("$CONVERT" "$WORK/measured.png" -format '%wx%h' info:)" = "632x260" ] || fail "the picture is not the window's size"
 cp "$WORK/measured.png" "$WORK/shot.png"

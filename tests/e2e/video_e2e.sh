@@ -25,17 +25,17 @@ encode "vp8enc ! webmmux" lamp.webm
 encode "x264enc ! mp4mux" lamp.mp4
 
 for video in lamp.avi lamp.webm lamp.mp4; do
-    out=$("$PROGRAM" --identify "$WORK/$video" --calibrate-with Hg --top 3) || fail "$video: --identify failed"
+    out=$("$PROGRAM" --identify "$WORK/$video" --calibrate-with fluorescent --top 3) || fail "$video: --identify failed"
     echo "$out" | sed -n 2p | grep -q '^1,Hg,' || fail "$video: mercury is not named first: $out"
 done
 
 # Ten frames from the third of a second on: the same lamp's peaks, fewer frames averaged.
-out=$("$PROGRAM" --peaks "$WORK/lamp.avi" --frames 10 --start 0.33 --calibrate-with Hg) || fail "--frames/--start failed"
+out=$("$PROGRAM" --peaks "$WORK/lamp.avi" --frames 10 --start 0.33 --calibrate-with fluorescent) || fail "--frames/--start failed"
 echo "$out" | head -1 | grep -q '^wavelength_nm,height,fwhm_nm$' || fail "no peak header: $out"
 echo "$out" | grep -q '^54[56]\.' || fail "no peak at mercury's 546.1 nm: $out"
 
 # A video without a decoder (hidden from GStreamer here) names the package to install.
-if GST_PLUGIN_FEATURE_RANK=avdec_h264:NONE "$PROGRAM" --identify "$WORK/lamp.mp4" --calibrate-with Hg \
+if GST_PLUGIN_FEATURE_RANK=avdec_h264:NONE "$PROGRAM" --identify "$WORK/lamp.mp4" --calibrate-with fluorescent \
     >/dev/null 2>"$WORK/err"; then fail "an undecodable video was accepted"; fi
 grep -q "lamp.mp4" "$WORK/err" && grep -q "gstreamer1.0-libav" "$WORK/err" || fail "no plug-in message: $(cat "$WORK/err")"
 

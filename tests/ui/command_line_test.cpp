@@ -98,7 +98,10 @@ TEST(CommandLineTest, ReadsTheMeasuredSpectrumsOptions) {
     const shell::CommandLineParse identify = ParseCommandLine(Words("--identify lamp.png --calibrate-with hg,18 --top 3"));
     ASSERT_TRUE(identify.Line) << identify.Error;
     EXPECT_EQ(identify.Line->Job, CommandLine::Task::Identify);
-    EXPECT_EQ(identify.Line->CalibrateWith, (std::vector<int>{80, 18}));
+    EXPECT_EQ(identify.Line->CalibrateWith, (measured::LampReference{{80, 18}, false}));
+    const shell::CommandLineParse fluorescent = ParseCommandLine(Words("--identify cfl.jpg --calibrate-with Fluorescent"));
+    ASSERT_TRUE(fluorescent.Line) << fluorescent.Error;
+    EXPECT_EQ(fluorescent.Line->CalibrateWith, (measured::LampReference{{80}, true}));
     EXPECT_EQ(identify.Line->Top, 3);
     EXPECT_EQ(ParseCommandLine(Words("--identify lamp.txt")).Line->Top, 10);
     const struct {
@@ -198,7 +201,7 @@ TEST(CommandLineTest, RefusesBadOptionsWithOneLine) {
         {"--peaks a.png --calibration 400", "bad calibration: 400 (two to four numbers C0,C1,C2,C3, separated by commas)"},
         {"--peaks a.png --calibration 1,2,3,4,5",
          "bad calibration: 1,2,3,4,5 (two to four numbers C0,C1,C2,C3, separated by commas)"},
-        {"--peaks a.png --calibrate-with Hg,Xx", "bad element list: Hg,Xx (symbols or numbers, separated by commas)"},
+        {"--peaks a.png --calibrate-with Hg,Xx", "bad reference: Hg,Xx (fluorescent, or element symbols or numbers, separated by commas)"},
         {"--peaks a.png --calibrate-with Hg --calibration 380,0.2", "give --calibrate-with or --calibration, not both"},
         {"--export-png x.png --calibrate-with Hg", "--calibrate-with and --calibration apply to the measured spectra"},
         {"--export-csv x.csv --measurement lamp.jpg", "--measurement applies to --export-png"},
@@ -640,7 +643,7 @@ TEST_F(MeasuredExportTest, PeaksOfATextSpectrumAndOfACalibratedPhoto) {
     const measured::Polynomial scale = fixture::PhoneScale();
     const QString given = QStringLiteral("%1,%2,%3,%4").arg(scale.C[0], 0, 'g', 17).arg(scale.C[1], 0, 'g', 17)
                               .arg(scale.C[2], 0, 'g', 17).arg(scale.C[3], 0, 'g', 17);
-    for (const QStringList& calibration : {QStringList{"--calibration", given}, QStringList{"--calibrate-with", "Hg"}}) {
+    for (const QStringList& calibration : {QStringList{"--calibration", given}, QStringList{"--calibrate-with", "fluorescent"}}) {
         const Run photo = RunProgram(QStringList{"--peaks", "lamp.jpg"} + calibration);
         ASSERT_EQ(photo.Code, 0) << photo.Err.toStdString();
         const std::vector<double> peaks = Column(photo.Out, 0);
@@ -653,7 +656,7 @@ TEST_F(MeasuredExportTest, PeaksOfATextSpectrumAndOfACalibratedPhoto) {
 
 TEST_F(MeasuredExportTest, IdentifyRanksMercuryFirst) {
     for (const QStringList& arguments : {QStringList{"--identify", "lamp.txt", "--top", "3"},
-                                         QStringList{"--identify", "lamp.jpg", "--calibrate-with", "Hg", "--top", "3"}}) {
+                                         QStringList{"--identify", "lamp.jpg", "--calibrate-with", "fluorescent", "--top", "3"}}) {
         const Run run = RunProgram(arguments);
         ASSERT_EQ(run.Code, 0) << run.Err.toStdString();
         const QStringList lines = run.Out.split('\n', Qt::SkipEmptyParts);
@@ -674,7 +677,7 @@ TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElemen
             for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == stick;
         return count;
     };
-    const Run calibrated = RunProgram({"--export-png", "hg.png", "--measurement", "lamp.jpg", "--calibrate-with", "Hg", "--element", "Hg"});
+    const Run calibrated = RunProgram({"--export-png", "hg.png", "--measurement", "lamp.jpg", "--calibrate-with", "fluorescent", "--element", "Hg"});
     ASSERT_EQ(calibrated.Code, 0) << calibrated.Err.toStdString();
     const QImage picture(dir_.path() + "/hg.png");
     ASSERT_EQ(picture.size(), QSize(drawing::BandWidth, drawing::MeasurementPictureRows));
@@ -695,7 +698,7 @@ TEST_F(MeasuredExportTest, ThePictureOfAMeasurementShowsItsBandGraphAndTheElemen
 }
 
 TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
-    const Run made = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "desk.calibration"});
+    const Run made = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "fluorescent", "--save-calibration", "desk.calibration"});
     ASSERT_EQ(made.Code, 0) << made.Err.toStdString();
     QFile saved(dir_.path() + "/desk.calibration");
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -731,12 +734,12 @@ TEST_F(MeasuredExportTest, ACalibrationSavedOnOnePhotoIdentifiesTheNext) {
         return lamp.open(QIODevice::ReadOnly) ? lamp.readAll() : QByteArray();
     };
     const QByteArray before = lampBytes();
-    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "lamp.jpg"}, english);
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "fluorescent", "--save-calibration", "lamp.jpg"}, english);
     EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
     EXPECT_TRUE(run.Err.contains("the measured spectrum")) << run.Err.toStdString();
     EXPECT_EQ(lampBytes(), before);
     // A calibration that cannot be written is a failure.
-    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "Hg", "--save-calibration", "absent/x.calibration"}, english);
+    run = RunProgram({"--peaks", "lamp.jpg", "--calibrate-with", "fluorescent", "--save-calibration", "absent/x.calibration"}, english);
     EXPECT_EQ(run.Code, 1) << run.Err.toStdString();
 }
 

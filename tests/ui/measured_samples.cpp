@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "core/measured/reference.h"
 #include "measured_fixture.h"
 
 namespace samples {
@@ -53,12 +54,13 @@ QImage LampPhoto(const std::vector<int>& elements, bool phosphors, unsigned seed
     how.Noise = 1.5;
     how.Saturation = 255.0;
     how.Seed = noiseSeed;
-    std::vector<fixture::DrawnLine> lines = LinesOf(elements, 380.0, 740.0, 240.0, seed);
+    // Exposed as a lamp is photographed: its brightest line saturates, its faint ones show.
+    std::vector<fixture::DrawnLine> lines = LinesOf(elements, 380.0, 740.0, 600.0, seed);
+    // A tri-phosphor lamp's phosphors, as tall as published lamp spectra show them.
     if (phosphors)
-        for (const fixture::DrawnLine& phosphor : {fixture::DrawnLine{611.6, 200.0}, fixture::DrawnLine{542.4, 150.0},
-                                                   fixture::DrawnLine{487.7, 90.0}})
-            lines.push_back(phosphor);
-    const std::vector<double> profile = fixture::Render(lines, how);
+        for (const measured::ReferenceLine& phosphor : measured::PhosphorLines())
+            lines.push_back({phosphor.Nm, 0.2 * phosphor.Intensity});
+    const fixture::ColourProfiles profile = fixture::RenderColours(lines, how);
     QImage photo(PhotoWidth, PhotoHeight, QImage::Format_RGB888);
     std::mt19937 noise(noiseSeed);
     std::uniform_int_distribution<int> dark(0, 6);
@@ -66,9 +68,13 @@ QImage LampPhoto(const std::vector<int>& elements, bool phosphors, unsigned seed
         uchar* row = photo.scanLine(y);
         const bool inBand = y >= PhotoBandTop && y < PhotoBandBottom;
         for (int x = 0; x < PhotoWidth; ++x) {
-            const int value = inBand ? std::clamp(static_cast<int>(profile[static_cast<std::size_t>(x)]), 0, 255)
-                                     : dark(noise);
-            row[3 * x] = row[3 * x + 1] = row[3 * x + 2] = static_cast<uchar>(value);
+            const auto x0 = static_cast<std::size_t>(x);
+            const auto value = [&](const std::vector<double>& channel) {
+                return static_cast<uchar>(inBand ? std::clamp(static_cast<int>(channel[x0]), 0, 255) : dark(noise));
+            };
+            row[3 * x] = value(profile.Red);
+            row[3 * x + 1] = value(profile.Green);
+            row[3 * x + 2] = value(profile.Blue);
         }
     }
     return photo;

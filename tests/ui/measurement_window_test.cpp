@@ -109,7 +109,7 @@ TEST_F(MeasurementWindowTest, ATextSpectrumShowsItsPeaksRanksMercuryFirstAndSets
     EXPECT_TRUE(window.saveSpectrumCsv(csv).isEmpty());
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readLine(), "wavelength_nm,intensity\n");
+    EXPECT_EQ(file.readLine(), "wavelength_nm,intensity,extrapolated\n");
     EXPECT_TRUE(file.readLine().startsWith("350.000,"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(MeasurementWindowTest, APhotoCalibratesAgainstMercuryAndItsBandEdgesMove)
     EXPECT_FALSE(window.candidatesTable().isEnabled() && Measured().LastIdentification());
     const QImage before = window.view().picture();
 
-    EXPECT_EQ(window.referenceEdit().text(), "Hg") << "a fluorescent lamp by default";
+    EXPECT_EQ(window.referenceEdit().text(), "fluorescent") << "a fluorescent lamp by default";
     window.calibrateAutomatically();
     ASSERT_TRUE(Measured().Calibration());
     EXPECT_EQ(Measured().Calibration()->Kind, measured::CalibrationKind::Automatic);

@@ -49,11 +49,12 @@ std::string CandidateCsvRow(std::size_t rank, const Candidate& candidate, std::s
 }
 
 std::string SpectrumCsvHeader(bool corrected) {
-    return corrected ? "wavelength_nm,corrected_intensity" : "wavelength_nm,intensity";
+    return corrected ? "wavelength_nm,corrected_intensity,extrapolated" : "wavelength_nm,intensity,extrapolated";
 }
 
-std::string SpectrumCsvRow(double nm, double intensity) {
-    return Fixed(nm, NmDecimals) + ',' + (std::isfinite(intensity) ? General(intensity) : std::string());
+std::string SpectrumCsvRow(double nm, double intensity, bool extrapolated) {
+    return Fixed(nm, NmDecimals) + ',' + (std::isfinite(intensity) ? General(intensity) : std::string()) + ',' +
+           (extrapolated ? '1' : '0');
 }
 
 std::string TransmissionCsvHeader() { return "wavelength_nm,transmission,absorbance"; }

@@ -20,8 +20,11 @@ std::string PeakCsvHeader();                      // wavelength_nm,height,fwhm_n
 std::string PeakCsvRow(const MeasuredPeak& peak);
 std::string CandidateCsvHeader();                 // rank,symbol,stages,score,explained,peaks,in_mixture
 std::string CandidateCsvRow(std::size_t rank, const Candidate& candidate, std::size_t peakCount);
-std::string SpectrumCsvHeader(bool corrected = false);  // wavelength_nm,intensity (or corrected_intensity)
-std::string SpectrumCsvRow(double nm, double intensity);  // an empty intensity where it is not a number
+// wavelength_nm,intensity (or corrected_intensity),extrapolated
+std::string SpectrumCsvHeader(bool corrected = false);
+// An empty intensity where it is not a number; extrapolated: 1 where the
+// wavelength lies beyond the lines the calibration was made on.
+std::string SpectrumCsvRow(double nm, double intensity, bool extrapolated);
 std::string TransmissionCsvHeader();              // wavelength_nm,transmission,absorbance
 std::string TransmissionCsvRow(const TransmissionPoint& point);  // empty where not known
 std::string ColourCsvHeader();                    // x,y,cct_K,duv

@@ -8,6 +8,12 @@
 namespace measured {
 namespace {
 
+constexpr int Mercury = 80;
+constexpr int Europium = 63;
+constexpr int Terbium = 65;
+// Europium's red and terbium's green and blue-green: every tri-phosphor lamp shows them.
+constexpr std::array<double, 3> MainPhosphorNm = {611.6, 543.5, 487.7};
+constexpr std::size_t MinMainPhosphorPeaks = 2;
 
 struct PeakView {
     std::vector<std::size_t> Order;   // peak indices by ascending wavelength
@@ -114,8 +120,10 @@ ElementReference MakeElementReference(int z, const catalogue::ElementLines& line
     return {z, ReferenceLines(lines, catalogue::EveryStage)};
 }
 
-Identification Identify(std::span<const MeasuredPeak> peaks, RangeNm range, double calibrationRmsNm,
-                        std::span<const ElementReference> elements, const IdentifyOptions& options) {
+namespace {
+
+Identification Rank(std::span<const MeasuredPeak> peaks, RangeNm range, double calibrationRmsNm,
+                    std::span<const ElementReference> elements, const IdentifyOptions& options) {
     Identification result;
     result.PeakCount = peaks.size();
     const PeakView view = ViewOf(peaks, calibrationRmsNm, options);
@@ -170,6 +178,69 @@ Identification Identify(std::span<const MeasuredPeak> peaks, RangeNm range, doub
         c.InMixture = std::find(result.Mixture.begin(), result.Mixture.end(), c.Z) != result.Mixture.end();
         result.Ranking.push_back(std::move(c));
     }
+    return result;
+}
+
+// The peaks a tri-phosphor lamp's phosphors explain and mercury's lines do
+// not: only when at least two of europium's and terbium's main peaks stand there.
+std::vector<Explanation> PhosphorPeaks(std::span<const MeasuredPeak> peaks, double calibrationRmsNm,
+                                       std::span<const ElementReference> elements, const IdentifyOptions& o) {
+    const auto mercury = std::find_if(elements.begin(), elements.end(), [](const ElementReference& e) { return e.Z == Mercury; });
+    double strongest = 0.0;
+    if (mercury != elements.end())
+        for (const ReferenceLine& l : mercury->Lines)
+            if (l.Stage == 1) strongest = std::max(strongest, l.Intensity);
+    std::vector<Explanation> found;
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        const MeasuredPeak& p = peaks[i];
+        const double tolerance = std::max(o.MinToleranceNm, std::hypot(o.WidthTolerance * p.FwhmNm, o.ResidualTolerance * calibrationRmsNm));
+        const bool mercurys = mercury != elements.end() &&
+                              std::any_of(mercury->Lines.begin(), mercury->Lines.end(), [&](const ReferenceLine& l) {
+                                  return l.Stage == 1 && l.Intensity >= o.StrongFraction * strongest &&
+                                         std::fabs(l.Nm - p.Nm) <= tolerance;
+                              });
+        if (mercurys) continue;
+        const ReferenceLine* nearest = nullptr;
+        for (const ReferenceLine& l : PhosphorLines())
+            if (std::fabs(l.Nm - p.Nm) <= tolerance + 0.5 * l.WidthNm &&
+                (!nearest || std::fabs(l.Nm - p.Nm) < std::fabs(nearest->Nm - p.Nm)))
+                nearest = &l;
+        if (!nearest) continue;
+        found.push_back({i, *nearest});
+    }
+    // One main peak is as likely a line of something else.
+    std::vector<double> mains;
+    for (const Explanation& e : found)
+        if (std::find(MainPhosphorNm.begin(), MainPhosphorNm.end(), e.Line.Nm) != MainPhosphorNm.end() &&
+            std::find(mains.begin(), mains.end(), e.Line.Nm) == mains.end())
+            mains.push_back(e.Line.Nm);
+    if (mains.size() < MinMainPhosphorPeaks) found.clear();
+    return found;
+}
+
+}  // namespace
+
+Identification Identify(std::span<const MeasuredPeak> peaks, RangeNm range, double calibrationRmsNm,
+                        std::span<const ElementReference> elements, const IdentifyOptions& options) {
+    const std::vector<Explanation> phosphors = PhosphorPeaks(peaks, calibrationRmsNm, elements, options);
+    if (phosphors.empty()) return Rank(peaks, range, calibrationRmsNm, elements, options);
+    std::vector<MeasuredPeak> rest;
+    std::vector<std::size_t> original;
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        if (std::any_of(phosphors.begin(), phosphors.end(), [i](const Explanation& e) { return e.Peak == i; })) continue;
+        rest.push_back(peaks[i]);
+        original.push_back(i);
+    }
+    // The phosphors' europium and terbium are ions in a solid: a lamp that shows
+    // them has no vapour of either, and their atomic lines explain nothing.
+    std::vector<ElementReference> gases;
+    for (const ElementReference& e : elements)
+        if (e.Z != Europium && e.Z != Terbium) gases.push_back(e);
+    Identification result = Rank(rest, range, calibrationRmsNm, gases, options);
+    for (Candidate& c : result.Ranking)
+        for (Explanation& e : c.Explained) e.Peak = original[e.Peak];
+    result.PeakCount = peaks.size();
+    result.Phosphors = phosphors;
     return result;
 }
 

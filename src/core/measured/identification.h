@@ -56,6 +56,9 @@ struct Identification {
     std::vector<Candidate> Ranking;  // one per element, best first
     std::vector<int> Mixture;        // the elements of the set, in the order chosen
     std::size_t PeakCount = 0;
+    // A fluorescent lamp's peaks that its phosphors explain (europium's and
+    // terbium's, not mercury's); they take no part in ranking the elements.
+    std::vector<Explanation> Phosphors;
 };
 
 // Ranks the elements by how well their lines in the measured range explain the
@@ -63,7 +66,8 @@ struct Identification {
 // intensity-weighted share of the strong lines that have a peak (so that an
 // element with thousands of lines gains nothing by them), square-rooted.
 // Then the mixture: the best, and greedily the next that explains enough of
-// what is still unexplained.
+// what is still unexplained. A fluorescent lamp's phosphor peaks (two of its
+// main ones at least, none on a strong line of mercury) are set apart first.
 Identification Identify(std::span<const MeasuredPeak> peaks, RangeNm range, double calibrationRmsNm,
                         std::span<const ElementReference> elements, const IdentifyOptions& options = {});
 

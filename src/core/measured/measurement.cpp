@@ -1,6 +1,7 @@
 #include "core/measured/measurement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -25,6 +26,7 @@ std::variant<Measurement, PhotoFailure> Measurement::OfPhoto(measured::Photo pho
     band.Profile.clear();
     m.band_ = band;
     m.photo_ = std::move(photo);
+    m.MeasureColours(options.Mirror);
     m.FindPeaksAgain();
     return m;
 }
@@ -35,6 +37,8 @@ Measurement Measurement::OfFrames(std::vector<double> averaged, measured::Photo 
     band.Profile.clear();
     m.band_ = band;
     m.photo_ = std::move(lastFrame);
+    // The last frame's colours: a coarse prior, which one frame's noise does not move.
+    m.MeasureColours(false);
     m.FindPeaksAgain();
     return m;
 }
@@ -50,8 +54,38 @@ std::optional<PhotoFailure> Measurement::SetBandEdges(int top, int bottom) {
     spectrum_ = PixelSpectrum(std::move(band.Profile));
     band.Profile.clear();
     band_ = band;
+    MeasureColours(options.Mirror);
     FindPeaksAgain();
     return std::nullopt;
+}
+
+void Measurement::MeasureColours(bool mirrored) {
+    red_.clear();
+    green_.clear();
+    blue_.clear();
+    if (!photo_ || !band_ || photo_->Format == PixelFormat::Grey8) return;
+    const PixelBuffer px = photo_->Buffer();
+    const std::size_t bytes = px.Format == PixelFormat::Rgba8888 ? 4 : 3;
+    const std::size_t along = static_cast<std::size_t>(band_->Portrait ? px.Height : px.Width);
+    std::vector<std::array<double, 3>> sums(along);
+    for (int a = band_->Top; a < band_->Bottom; ++a)
+        for (std::size_t i = 0; i < along; ++i) {
+            const std::size_t x = band_->Portrait ? static_cast<std::size_t>(a) : i;
+            const std::size_t y = band_->Portrait ? i : static_cast<std::size_t>(a);
+            const std::uint8_t* p = px.Data + y * px.Stride + x * bytes;
+            for (std::size_t c = 0; c < 3; ++c) sums[i][c] += p[c];
+        }
+    const double rows = std::max(1, band_->Bottom - band_->Top);
+    for (const auto& s : sums) {
+        red_.push_back(s[0] / rows);
+        green_.push_back(s[1] / rows);
+        blue_.push_back(s[2] / rows);
+    }
+    if (mirrored) {
+        std::reverse(red_.begin(), red_.end());
+        std::reverse(green_.begin(), green_.end());
+        std::reverse(blue_.begin(), blue_.end());
+    }
 }
 
 void Measurement::FindPeaksAgain() {
@@ -201,7 +235,7 @@ void Measurement::ForgetIdentification() {
 
 bool Measurement::SetPolynomial(const Polynomial& polynomial) {
     if (!InPixels() || !IsMonotonic(polynomial, static_cast<double>(Samples()))) return false;
-    calibration_ = measured::Calibration{CalibrationKind::Given, polynomial, 0.0, 0};
+    calibration_ = measured::Calibration{CalibrationKind::Given, polynomial, 0.0, 0, std::nullopt};
     ForgetIdentification();
     return true;
 }
@@ -214,10 +248,13 @@ bool Measurement::SetSavedCalibration(const measured::Calibration& calibration) 
 }
 
 AutoCalibration Measurement::CalibrateAgainst(std::span<const std::vector<ReferenceLine>> references) {
-    AutoCalibration result = measured::CalibrateAgainst(peaks_, Samples(), references, Bounds());
+    const ChannelProfiles colours{red_, green_, blue_};
+    const bool coloured = red_.size() == Samples();
+    AutoCalibration result =
+        measured::CalibrateAgainst(peaks_, Samples(), references, Bounds(), coloured ? &colours : nullptr);
     if (InPixels() && result.Status == AutoStatus::Ok) {
         calibration_ = measured::Calibration{CalibrationKind::Automatic, result.Polynomial, result.RmsNm,
-                                             result.Matches.size()};
+                                             result.Matches.size(), result.ValidNm};
         ForgetIdentification();
     }
     return result;
@@ -236,8 +273,10 @@ const ManualCalibration& Measurement::RemovePoint(std::size_t index) {
 const ManualCalibration& Measurement::Refit() {
     manualFit_ = FitPoints(points_, Samples());
     if (InPixels() && manualFit_.Status == FitStatus::Ok) {
+        const auto [low, high] = std::minmax_element(points_.begin(), points_.end(),
+                                                     [](const auto& a, const auto& b) { return a.Nm < b.Nm; });
         calibration_ = measured::Calibration{CalibrationKind::Manual, manualFit_.Polynomial, manualFit_.RmsNm,
-                                             points_.size()};
+                                             points_.size(), RangeNm{low->Nm, high->Nm}};
         ForgetIdentification();
     }
     return manualFit_;
@@ -271,8 +310,10 @@ std::string Measurement::SpectrumCsv() const {
     const std::optional<measured::Spectrum> spectrum = InNanometres();
     if (!spectrum) return {};
     std::string text = SpectrumCsvHeader(response_.has_value()) + '\n';
-    for (std::size_t i = 0; i < spectrum->X.size(); ++i)
-        text += SpectrumCsvRow(spectrum->X[i], spectrum->Intensity[i]) + '\n';
+    for (std::size_t i = 0; i < spectrum->X.size(); ++i) {
+        const double nm = spectrum->X[i];
+        text += SpectrumCsvRow(nm, spectrum->Intensity[i], calibration_ && calibration_->Extrapolated(nm)) + '\n';
+    }
     return text;
 }
 

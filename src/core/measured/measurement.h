@@ -39,6 +39,11 @@ struct Calibration {
     measured::Polynomial Polynomial;
     double RmsNm = 0.0;
     std::size_t Lines = 0;  // points or lines matched; 0 for a polynomial given as it is
+    // The wavelengths the matched lines or points span; beyond them the scale is
+    // extrapolated. Nothing for a polynomial given as it is.
+    std::optional<RangeNm> ValidNm;
+
+    bool Extrapolated(double nm) const { return ValidNm && (nm < ValidNm->Low || nm > ValidNm->High); }
 };
 
 // One measured spectrum with what was made of it: the spectrum (a text
@@ -144,6 +149,7 @@ private:
     Measurement() = default;
     std::optional<WavelengthScale> Scale() const;
     void FindPeaksAgain();
+    void MeasureColours(bool mirrored);
     const ManualCalibration& Refit();
     void ForgetIdentification();
 
@@ -151,6 +157,8 @@ private:
     FileUnit textUnit_ = FileUnit::None;
     std::optional<measured::Photo> photo_;
     std::optional<measured::Band> band_;
+    // The band's red, green and blue along it, as the profile runs: the colours the calibration weighs.
+    std::vector<double> red_, green_, blue_;
     std::vector<Peak> peaks_;
     std::optional<measured::Calibration> calibration_;
     std::vector<CalibrationPoint> points_;

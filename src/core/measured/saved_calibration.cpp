@@ -167,7 +167,7 @@ std::optional<SavedCalibration> CalibrationToSave(const Measurement& measurement
     c.Polynomial = calibration.Polynomial;
     c.RmsNm = calibration.RmsNm;
     c.Lines = calibration.Lines;
-    c.Valid = measurement.Range().value_or(RangeNm{});
+    c.Valid = calibration.ValidNm.value_or(measurement.Range().value_or(RangeNm{}));
     return c;
 }
 

@@ -133,7 +133,7 @@ LiveWindow::LiveWindow(::session::Session& session, CatalogueReporter& reporter,
 
     auto* identification = new QGridLayout;
     referenceLabel_ = new QLabel(this);
-    reference_ = new QLineEdit(QStringLiteral("Hg"), this);
+    reference_ = new QLineEdit(QString::fromUtf8(measured::FluorescentLampWord.data(), static_cast<qsizetype>(measured::FluorescentLampWord.size())), this);
     referenceLabel_->setBuddy(reference_);
     calibrate_ = new QPushButton(this);
     calibrationText_ = new QLabel(this);
@@ -435,19 +435,19 @@ void LiveWindow::calibrate() {
         warn(tr("There is no spectrum to calibrate yet: start a camera or a video first."));
         return;
     }
-    const measured::ReferenceText reference = measured::ParseReference(reference_->text().toStdString());
-    if (reference.Elements.empty()) {
-        warn(tr("Unknown element: %1").arg(QString::fromStdString(reference.Unknown)));
+    const auto lamp = measured::ParseLampReference(reference_->text().toStdString());
+    if (!lamp || lamp->Empty()) {
+        warn(tr("Unknown element: %1").arg(reference_->text()));
         return;
     }
     std::optional<catalogue::Failure> failure;
-    const measured::AutoCalibration result = live_.Calibrate(averaged_, lastFrame_, *band_, reference.Elements, failure);
+    const measured::AutoCalibration result = live_.Calibrate(averaged_, lastFrame_, *band_, *lamp, failure);
     if (failure) {
         if (failure) reporter_.Report(*failure);
         return;
     }
     if (result.Status != measured::AutoStatus::Ok) {
-        warn(AutoCalibrationFailureText(result));
+        warn(AutoCalibrationFailureText(result, *lamp));
         return;
     }
     if (!cameraId_.isEmpty() && camera_) cameraCalibrations_.insert(cameraId_, result.Polynomial);

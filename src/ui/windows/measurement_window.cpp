@@ -78,8 +78,8 @@ constexpr const char* CopyHint =
 constexpr const char* SavePeaksHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Save peaks as CSV...|Writes the peaks to a CSV file");
 constexpr const char* ReferenceHint =
-    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Reference:|The reference's elements, symbols separated by commas (a fluorescent lamp: "
-                                                  "Hg)");
+    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Reference:|The reference's elements, symbols separated by commas, or "
+                                                  "fluorescent (mercury and a tri-phosphor lamp's phosphors)");
 constexpr const char* CalibrateHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Calibrate automatically|Finds the scale that puts the most peaks on the reference's "
                                                   "lines (Ctrl+R)");
@@ -110,7 +110,7 @@ constexpr const char* SaveCalibrationHint =
     QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Save|Saves the calibration in force under the name typed, for the next photo from "
                                                   "this spectroscope");
 constexpr const char* SaveSpectrumHint =
-    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity) (Ctrl+S)");
+    QT_TRANSLATE_NOOP("shell::MeasurementWindow", "Save as CSV...|Writes the calibrated spectrum (wavelength_nm,intensity,extrapolated) (Ctrl+S)");
 
 HintParts Hint(const char* source) { return SplitHint(QCoreApplication::translate(Context, source)); }
 
@@ -221,7 +221,7 @@ MeasurementWindow::MeasurementWindow(::session::Session& session, CatalogueRepor
     auto* calibrationPage = new QWidget(tabs_);
     auto* calibrationLayout = new QGridLayout(calibrationPage);
     referenceLabel_ = new QLabel(calibrationPage);
-    reference_ = new QLineEdit(QStringLiteral("Hg"), calibrationPage);
+    reference_ = new QLineEdit(QString::fromUtf8(measured::FluorescentLampWord.data(), static_cast<qsizetype>(measured::FluorescentLampWord.size())), calibrationPage);
     referenceLabel_->setBuddy(reference_);
     calibrateButton_ = new QPushButton(calibrationPage);
     calibrationLabel_ = new QLabel(calibrationPage);
@@ -593,6 +593,11 @@ void MeasurementWindow::describeCandidate() {
     QStringList mixture;
     for (int z : id.Mixture) mixture << ElementSymbol(z);
     QString text = tr("Mixture: %1").arg(mixture.isEmpty() ? tr("none") : mixture.join(QStringLiteral(" + ")));
+    if (!id.Phosphors.empty()) {
+        QStringList phosphors;
+        for (const measured::Explanation& e : id.Phosphors) phosphors << ShownNumber(e.Line.Nm, 1);
+        text += QStringLiteral("\n") + tr("Lines of a fluorescent lamp's phosphors (Eu, Tb) [nm]: %1").arg(phosphors.join(QStringLiteral(", ")));
+    }
     const int row = candidates_->currentIndex().row();
     if (row >= 0 && row < static_cast<int>(id.Ranking.size())) {
         const measured::Candidate& c = id.Ranking[static_cast<std::size_t>(row)];
@@ -741,16 +746,16 @@ void MeasurementWindow::applySavedCalibration() {
 
 void MeasurementWindow::calibrateAutomatically() {
     if (measurement() == nullptr || !measurement()->InPixels()) return;
-    const measured::ReferenceText reference = measured::ParseReference(reference_->text().toStdString());
-    if (!reference.Unknown.empty()) {
-        lastCalibrationText_ = tr("Unknown reference element: %1").arg(QString::fromStdString(reference.Unknown));
+    const auto lamp = measured::ParseLampReference(reference_->text().toStdString());
+    if (!lamp || lamp->Empty()) {
+        lastCalibrationText_ = tr("Unknown reference element: %1").arg(reference_->text());
         showCalibration();
         return;
     }
     std::optional<catalogue::Failure> failure;
-    const measured::AutoCalibration result = session().CalibrateMeasurement(reference.Elements, failure);
+    const measured::AutoCalibration result = session().CalibrateMeasurement(*lamp, failure);
     if (failure) reporter_.Report(*failure);
-    lastCalibrationText_ = AutoCalibrationFailureText(result);
+    lastCalibrationText_ = AutoCalibrationFailureText(result, *lamp);
     showCalibration();
 }
 

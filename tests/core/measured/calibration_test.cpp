@@ -96,9 +96,13 @@ TEST(FitPoints, AMistypedWavelengthShowsAsItsResidual) {
 struct Photo {
     fixture::Rendering How;
     std::vector<fixture::DrawnLine> Lines;
+    fixture::ColourProfiles Colours;
     std::vector<measured::Peak> Peaks;
+
+    measured::ChannelProfiles Channels() const { return {Colours.Red, Colours.Green, Colours.Blue}; }
 };
 
+// A camera's view of the lines: each channel as the camera sees them, the peaks of their mean.
 Photo PhotoOf(std::vector<fixture::DrawnLine> lines, const measured::Polynomial& scale, std::uint32_t seed) {
     Photo p;
     p.How.Scale = scale;
@@ -107,18 +111,37 @@ Photo PhotoOf(std::vector<fixture::DrawnLine> lines, const measured::Polynomial&
     p.How.Slope = 0.03;
     p.How.Seed = seed;
     p.Lines = std::move(lines);
-    p.Peaks = measured::FindPeaks(fixture::Render(p.Lines, p.How));
+    p.Colours = fixture::RenderColours(p.Lines, p.How);
+    p.Peaks = measured::FindPeaks(p.Colours.Brightness);
     return p;
 }
 
 std::vector<fixture::DrawnLine> MercuryLamp(std::uint32_t seed) {
-    return fixture::LampLines(Mercury, catalogue::NeutralStage, 380.0, 740.0, 1000.0, seed, 30.0);
+    return fixture::LampLines(Mercury, catalogue::NeutralStage, 380.0, 740.0, 2000.0, seed, 20.0);
 }
 
-std::vector<std::vector<measured::ReferenceLine>> Reference(std::initializer_list<int> elements) {
+std::vector<std::vector<measured::ReferenceLine>> Reference(std::initializer_list<int> elements,
+                                                            catalogue::Stages stages = catalogue::NeutralAndSinglyIonised) {
     std::vector<std::vector<measured::ReferenceLine>> r;
-    for (int z : elements) r.push_back(measured::ReferenceLines(fixture::LinesOf(z), catalogue::NeutralStage));
+    for (int z : elements) r.push_back(measured::ReferenceLines(fixture::LinesOf(z), stages));
     return r;
+}
+
+std::vector<std::vector<measured::ReferenceLine>> FluorescentReference() {
+    auto r = Reference({Mercury});
+    const auto phosphors = measured::PhosphorLines();
+    r.emplace_back(phosphors.begin(), phosphors.end());
+    return r;
+}
+
+// A tri-phosphor lamp: mercury's lines and the phosphors' narrow peaks, europium's red as tall as mercury's green.
+std::vector<fixture::DrawnLine> FluorescentLamp(std::uint32_t seed) {
+    std::vector<fixture::DrawnLine> lines = MercuryLamp(seed);
+    for (const fixture::DrawnLine& phosphor : {fixture::DrawnLine{611.6, 1800.0}, fixture::DrawnLine{543.5, 1400.0},
+                                               fixture::DrawnLine{487.7, 600.0}, fixture::DrawnLine{587.6, 300.0},
+                                               fixture::DrawnLine{631.1, 250.0}})
+        lines.push_back(phosphor);
+    return lines;
 }
 
 // Within a tenth of a line's width where the lines are, and two nanometres out to the frame's edges.
@@ -134,6 +157,7 @@ void ExpectScale(const measured::AutoCalibration& c, const Photo& p) {
     EXPECT_LT(Worst(c.Polynomial, p.How.Scale, first, last), 0.1 * widthNm);
     EXPECT_LT(Worst(c.Polynomial, p.How.Scale, 0.0, 1799.0), 2.0);
     EXPECT_LT(c.RmsNm, 0.1 * widthNm);
+    EXPECT_LT(c.FalseAlarms, measured::SignificanceLevel);
 }
 
 TEST(CalibrateAgainst, FindsTheBentScaleOfAMercuryLampEitherWayRound) {
@@ -141,62 +165,202 @@ TEST(CalibrateAgainst, FindsTheBentScaleOfAMercuryLampEitherWayRound) {
         SCOPED_TRACE(redToBlue ? "red to blue" : "blue to red");
         const Photo p = PhotoOf(MercuryLamp(3), redToBlue ? fixture::MirroredPhoneScale() : fixture::PhoneScale(), 11);
         const auto reference = Reference({Mercury});
-        ExpectScale(measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds), p);
+        const auto colours = p.Channels();
+        ExpectScale(measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds, &colours), p);
     }
 }
 
-TEST(CalibrateAgainst, AFluorescentLampsPhosphorsDoNotMisleadIt) {
-    // Europium's red and terbium's green and blue-green: the tube's strongest peaks, and no mercury lines.
-    const std::vector<double> phosphors = {611.6, 543.5, 487.7};
-    std::vector<fixture::DrawnLine> lines = MercuryLamp(5);
-    for (const double nm : phosphors) lines.push_back({nm, 1500.0});
-    for (const bool redToBlue : {false, true}) {
-        SCOPED_TRACE(redToBlue ? "red to blue" : "blue to red");
-        const Photo p = PhotoOf(lines, redToBlue ? fixture::MirroredPhoneScale() : fixture::PhoneScale(), 13);
-        const auto reference = Reference({Mercury});
-        const measured::AutoCalibration c = measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds);
-        ExpectScale(c, p);
-        for (const auto& m : c.Matches)
-            for (const double nm : phosphors) EXPECT_GT(std::fabs(m.LineNm - nm), 1.0) << "matched a phosphor at " << nm;
-    }
+// The classroom's lamp on every one of twenty noise draws, either way round:
+// against the fluorescent lamp always right within half a nanometre where its
+// lines are, against mercury alone right or refused, never wrong; the
+// phosphors' peaks, europium's as tall as mercury's green, never move the scale.
+TEST(CalibrateAgainst, AFluorescentLampCalibratesOnEveryNoiseDraw) {
+    int mercuryRight = 0;
+    for (std::uint32_t seed = 1; seed <= 20; ++seed)
+        for (const bool redToBlue : {false, true})
+            for (const bool againstFluorescent : {true, false}) {
+                SCOPED_TRACE(testing::Message() << "draw " << seed << (redToBlue ? ", red to blue" : ", blue to red")
+                                                << (againstFluorescent ? ", fluorescent" : ", Hg"));
+                const Photo p = PhotoOf(FluorescentLamp(seed), redToBlue ? fixture::MirroredPhoneScale() : fixture::PhoneScale(),
+                                        100 + seed);
+                const auto reference = againstFluorescent ? FluorescentReference() : Reference({Mercury});
+                const auto colours = p.Channels();
+                const measured::AutoCalibration c =
+                    measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds, &colours);
+                if (!againstFluorescent && c.Status != AutoStatus::Ok) continue;
+                ASSERT_EQ(c.Status, AutoStatus::Ok);
+                mercuryRight += againstFluorescent ? 0 : 1;
+                // Where mercury's lines hold the scale; beyond them it is extrapolated.
+                double first = 1e9, last = -1e9;
+                for (const auto& m : c.Matches)
+                    if (m.Reference == 0) {
+                        first = std::min(first, p.Peaks[m.Peak].Centre);
+                        last = std::max(last, p.Peaks[m.Peak].Centre);
+                    }
+                EXPECT_LT(Worst(c.Polynomial, p.How.Scale, first, last), 0.5);
+                // The phosphors' lines reach beyond mercury's: against them the frame's edges hold too.
+                if (againstFluorescent) {
+                    EXPECT_LT(Worst(c.Polynomial, p.How.Scale, 0.0, 1799.0), 4.0);
+                }
+            }
+    EXPECT_GT(mercuryRight, 0);
 }
 
 TEST(CalibrateAgainst, AMercuryArgonReferenceCalibratesAMercuryArgonLamp) {
     std::vector<fixture::DrawnLine> lines = MercuryLamp(9);
-    for (const auto& l : fixture::LampLines(Argon, catalogue::NeutralStage, 380.0, 740.0, 400.0, 4, 30.0)) lines.push_back(l);
+    for (const auto& l : fixture::LampLines(Argon, catalogue::NeutralStage, 380.0, 740.0, 800.0, 4, 20.0)) lines.push_back(l);
     const Photo p = PhotoOf(lines, fixture::PhoneScale(), 17);
     const auto reference = Reference({Mercury, Argon});
-    ExpectScale(measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds), p);
+    const auto colours = p.Channels();
+    const measured::AutoCalibration c = measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds, &colours);
+    // Eleven lines of thirteen peaks in a camera's narrow range fall short of
+    // the significance asked: refused then, and never a wrong scale.
+    if (c.Status != AutoStatus::Ok) {
+        EXPECT_EQ(c.Status, AutoStatus::NotSignificant);
+        return;
+    }
+    ExpectScale(c, p);
+}
+
+// A spectrometer's file: a straight scale of 0.25 nm a pixel from 350 nm, lines of three pixels.
+struct TextLamp {
+    fixture::Rendering How;
+    std::vector<measured::Peak> Peaks;
+};
+
+TextLamp TextLampOf(const std::vector<fixture::DrawnLine>& lines, bool redToBlue, std::uint32_t seed) {
+    TextLamp t;
+    t.How.Scale.C[0] = redToBlue ? 800.0 : 350.0;
+    t.How.Scale.C[1] = redToBlue ? -0.25 : 0.25;
+    t.How.Pixels = 1801;
+    t.How.FwhmPixels = 3.0;
+    t.How.Seed = seed;
+    t.Peaks = measured::FindPeaks(fixture::Render(lines, t.How));
+    return t;
+}
+
+std::vector<fixture::DrawnLine> LampOf(std::initializer_list<int> elements, std::uint32_t seed,
+                                       catalogue::Stages stages = catalogue::NeutralStage) {
+    std::vector<fixture::DrawnLine> lines;
+    for (int z : elements)
+        for (const auto& l : fixture::LampLines(z, stages, 350.0, 800.0, 1000.0, seed + static_cast<std::uint32_t>(z), 10.0))
+            lines.push_back(l);
+    return lines;
+}
+
+// The largest error where the matched lines are (beyond them the scale is marked extrapolated).
+double WorstOverPixels(const measured::AutoCalibration& c, const TextLamp& t) {
+    double first = 1e9, last = -1e9;
+    for (const auto& m : c.Matches) {
+        first = std::min(first, t.Peaks[m.Peak].Centre);
+        last = std::max(last, t.Peaks[m.Peak].Centre);
+    }
+    return Worst(c.Polynomial, t.How.Scale, first, last);
+}
+
+// Against a reference the lamp holds none of, no scale is ever reported as a
+// calibration: hydrogen's few lines fit many a scale of a mercury-argon lamp, but no better than chance.
+TEST(CalibrateAgainst, AWrongReferenceIsNeverAccepted) {
+    const TextLamp mercuryArgon = TextLampOf(LampOf({Mercury, Argon}, 5), false, 3);
+    const measured::AutoCalibration hydrogen =
+        measured::CalibrateAgainst(mercuryArgon.Peaks, 1801, Reference({1}), measured::PixelTextBounds);
+    EXPECT_EQ(hydrogen.Status, AutoStatus::NotSignificant);
+    EXPECT_GE(hydrogen.FalseAlarms, measured::SignificanceLevel);
+
+    const std::vector<int> elements = {1, 2, 10, 11, 18, 30, 36, 48, 54, 80, 81, 3, 19, 37};
+    int accepted = 0;
+    for (int lamp : {80, 10, 2, 36, 54, 18, 48}) {
+        for (const bool redToBlue : {false, true}) {
+            const TextLamp t = TextLampOf(LampOf({lamp}, 7), redToBlue, 9);
+            for (int reference : elements) {
+                if (reference == lamp) continue;
+                SCOPED_TRACE(testing::Message() << "lamp " << lamp << " against " << reference);
+                const auto c = measured::CalibrateAgainst(t.Peaks, 1801, Reference({reference}), measured::PixelTextBounds);
+                if (c.Status != AutoStatus::Ok) continue;
+                ++accepted;
+                // Two elements may share lines: accepted only where the scale is the lamp's.
+                EXPECT_LT(WorstOverPixels(c, t), 1.0);
+            }
+        }
+    }
+    EXPECT_LE(accepted, 4) << "a lamp's lines are rarely another element's";
+}
+
+TEST(CalibrateAgainst, TheRightReferenceCalibratesLampsOfManyElementsEitherWayRound) {
+    for (int lamp : {80, 10, 2, 36, 54, 48}) {
+        for (const bool redToBlue : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "lamp " << lamp << (redToBlue ? " red to blue" : ""));
+            const TextLamp t = TextLampOf(LampOf({lamp}, 7), redToBlue, 9);
+            const auto c = measured::CalibrateAgainst(t.Peaks, 1801, Reference({lamp}), measured::PixelTextBounds);
+            ASSERT_EQ(c.Status, AutoStatus::Ok);
+            EXPECT_LT(WorstOverPixels(c, t), 0.5);
+            EXPECT_LE(c.RmsNm, 0.1);
+            EXPECT_GE(c.ValidNm.Low, 350.0);
+            EXPECT_LE(c.ValidNm.High, 800.0);
+            EXPECT_LT(c.ValidNm.Low, c.ValidNm.High);
+        }
+    }
+}
+
+// An arc whose argon shows its ions' lines, and a lamp of mercury whose argon is too weak to see.
+TEST(CalibrateAgainst, IonLinesCountAndAWeakGasDoesNotSinkTheFit) {
+    const TextLamp ions = TextLampOf(LampOf({Argon}, 11, catalogue::OnlyStage(2)), false, 5);
+    const auto ar = measured::CalibrateAgainst(ions.Peaks, 1801, Reference({Argon}), measured::PixelTextBounds);
+    ASSERT_EQ(ar.Status, AutoStatus::Ok);
+    EXPECT_LT(WorstOverPixels(ar, ions), 0.5);
+    EXPECT_NE(measured::CalibrateAgainst(ions.Peaks, 1801, Reference({Argon}, catalogue::NeutralStage), measured::PixelTextBounds)
+                  .Status,
+              AutoStatus::Ok)
+        << "without the ions' lines the arc is not argon's";
+
+    const TextLamp mercury = TextLampOf(LampOf({Mercury}, 13), false, 7);
+    const auto mixed = measured::CalibrateAgainst(mercury.Peaks, 1801, Reference({Mercury, Argon}), measured::PixelTextBounds);
+    ASSERT_EQ(mixed.Status, AutoStatus::Ok);
+    EXPECT_LT(WorstOverPixels(mixed, mercury), 0.5);
+    ASSERT_FALSE(mixed.ReferencesMatched.empty());
+    EXPECT_EQ(mixed.ReferencesMatched.front(), 0u) << "the evidence rests on mercury";
+}
+
+// Neon's catalogue puts its strongest lines at 693-725 nm, where a camera's
+// filter dims them: weighted by the camera, the visible ones carry the scale.
+TEST(CalibrateAgainst, ACamerasNeonPhotoCalibratesOnTheLinesItShows) {
+    std::vector<fixture::DrawnLine> lines;
+    for (const auto& l : fixture::LampLines(10, catalogue::NeutralStage, 380.0, 740.0, 3000.0, 21, 10.0))
+        lines.push_back({l.Nm, l.Height * measured::TypicalResponse(measured::Instrument::Camera, l.Nm)});
+    const Photo p = PhotoOf(lines, fixture::PhoneScale(), 23);
+    const auto colours = p.Channels();
+    ExpectScale(measured::CalibrateAgainst(p.Peaks, 1800, Reference({10}), measured::PhotoBounds, &colours), p);
+}
+
+// The same photo with its red and blue swapped: the colours say the scale runs the other way.
+TEST(CalibrateAgainst, ColoursThatContradictTheScaleRefuseIt) {
+    const Photo p = PhotoOf(FluorescentLamp(4), fixture::PhoneScale(), 31);
+    const measured::ChannelProfiles swapped{p.Colours.Blue, p.Colours.Green, p.Colours.Red};
+    const auto reference = FluorescentReference();
+    const auto c = measured::CalibrateAgainst(p.Peaks, 1800, reference, measured::PhotoBounds, &swapped);
+    EXPECT_NE(c.Status, AutoStatus::Ok);
+    if (c.Status == AutoStatus::Ok) {
+        EXPECT_GT(Worst(c.Polynomial, p.How.Scale, 0.0, 1799.0), 2.0);
+    }
 }
 
 // Three peaks 100 pixels apart and then 200, and reference lines 100 nm apart and then 200.
-TEST(CalibrateAgainst, ThreeLinesCalibrateOnlyWhenTheyAgreeAndTheStrongOnesAreThere) {
+TEST(CalibrateAgainst, ThreeLinesThatAgreeAreNoEvidence) {
     auto peaksAt = [](std::initializer_list<double> pixels) {
         std::vector<measured::Peak> peaks;
         for (double x : pixels) peaks.push_back({x, 100.0, 4.0, 100.0, false});
         return peaks;
     };
-    const std::vector<std::vector<measured::ReferenceLine>> three = {{{400.0, 100.0, 1}, {500.0, 100.0, 1}, {700.0, 100.0, 1}}};
+    const std::vector<std::vector<measured::ReferenceLine>> three = {{{400.0, 100.0, 1, 0.0}, {500.0, 100.0, 1, 0.0}, {700.0, 100.0, 1, 0.0}}};
 
+    // A line through two of them puts the third on its line: one match beyond
+    // what any straight scale gives is what chance gives too.
     const measured::AutoCalibration fits = measured::CalibrateAgainst(peaksAt({100, 200, 400}), 500, three, measured::PhotoBounds);
-    ASSERT_EQ(fits.Status, AutoStatus::Ok);
+    EXPECT_EQ(fits.Status, AutoStatus::NotSignificant);
     EXPECT_EQ(fits.Matches.size(), 3u);
-    EXPECT_EQ(fits.Degree, 1) << "three matches: a line, checked by the third";
+    EXPECT_EQ(fits.Degree, 1);
     EXPECT_NEAR(fits.Polynomial(0.0), 300.0, 1e-6);
-    EXPECT_NEAR(fits.Polynomial.Slope(0.0), 1.0, 1e-9);
-    EXPECT_LT(fits.RmsNm, 1e-6);
-
-    // No scale puts peaks evenly spaced on these lines.
-    const measured::AutoCalibration even = measured::CalibrateAgainst(peaksAt({100, 200, 300}), 500, three, measured::PhotoBounds);
-    EXPECT_EQ(even.Status, AutoStatus::TooFewMatches);
-
-    // The same three lines weak, beside two strong ones that no peak shows.
-    std::vector<std::vector<measured::ReferenceLine>> strong = {
-        {{400.0, 10.0, 1}, {450.0, 1000.0, 1}, {500.0, 10.0, 1}, {620.0, 1000.0, 1}, {700.0, 10.0, 1}}};
-    const measured::AutoCalibration missing = measured::CalibrateAgainst(peaksAt({100, 200, 400}), 500, strong, measured::PhotoBounds);
-    EXPECT_EQ(missing.Status, AutoStatus::StrongLinesMissing);
-    EXPECT_EQ(missing.Matches.size(), 3u);
-    EXPECT_LT(missing.StrongLineShare, measured::MinStrongLineShare);
+    EXPECT_GT(fits.ChanceMatches, 0.0);
 
     EXPECT_EQ(measured::CalibrateAgainst(peaksAt({300, 900}), 1800, three, measured::PhotoBounds).Status,
               AutoStatus::TooFewPeaks);

@@ -27,8 +27,9 @@ TEST(CsvRows, FixedColumnsAndAPointForTheDecimals) {
     c.InMixture = false;
     EXPECT_EQ(measured::CandidateCsvRow(2, c, 12), "2,Ar,I,0.877,7,12,0");
 
-    EXPECT_EQ(measured::SpectrumCsvHeader(), "wavelength_nm,intensity");
-    EXPECT_EQ(measured::SpectrumCsvRow(400.0, 17.25), "400.000,17.25");
+    EXPECT_EQ(measured::SpectrumCsvHeader(), "wavelength_nm,intensity,extrapolated");
+    EXPECT_EQ(measured::SpectrumCsvRow(400.0, 17.25, false), "400.000,17.25,0");
+    EXPECT_EQ(measured::SpectrumCsvRow(712.5, 3.0, true), "712.500,3,1");
 }
 
 }  // namespace

@@ -99,4 +99,51 @@ TEST(Identify, ElementsWithThousandsOfLinesExplainPeaksButMissTheirStrongLines) 
     EXPECT_EQ(mercury.Stages, catalogue::NeutralStage);
 }
 
+// A fluorescent lamp as a spectrometer records it: mercury's lines and the
+// phosphors' peaks, europium's red as tall as mercury's green. Mercury comes
+// first and the phosphors' peaks are told apart, explained by no element; a
+// mercury lamp alone has no phosphor peaks.
+TEST(Identify, AFluorescentLampIsMercuryAndItsPhosphors) {
+    const std::vector<std::pair<double, double>> phosphors = {{611.6, 900.0}, {543.5, 700.0}, {487.7, 400.0},
+                                                              {587.6, 200.0}, {631.1, 200.0}};
+    for (const bool withPhosphors : {true, false}) {
+        for (const std::uint32_t seed : {1u, 2u, 3u}) {
+            SCOPED_TRACE(testing::Message() << (withPhosphors ? "fluorescent" : "mercury") << " seed " << seed);
+            fixture::Rendering how;
+            how.Pixels = 3000;
+            how.Scale.C = {360.0, 0.135, -1.2e-6, 0.0};
+            how.FwhmPixels = 3.0;
+            how.Noise = 2.0;
+            how.Seed = seed;
+            std::vector<fixture::DrawnLine> lines = fixture::LampLines(Mercury, catalogue::NeutralStage, 360.0, 760.0, 1000.0, seed, 10.0);
+            if (withPhosphors)
+                for (const auto& [nm, height] : phosphors) lines.push_back({nm, height});
+            const auto scale = measured::WavelengthScale::OfCalibration(how.Scale);
+            const auto peaks = measured::PlacePeaks(measured::FindPeaks(fixture::Render(lines, how)), scale);
+            const measured::Identification id =
+                measured::Identify(peaks, measured::CoveredRange(scale, how.Pixels), 0.02, fixture::AllElements());
+            ASSERT_FALSE(id.Ranking.empty());
+            EXPECT_EQ(Symbol(id.Ranking.front().Z), "Hg");
+            ASSERT_FALSE(id.Mixture.empty());
+            EXPECT_EQ(id.Mixture.front(), Mercury);
+            if (!withPhosphors) {
+                EXPECT_TRUE(id.Phosphors.empty());
+                continue;
+            }
+            for (const auto& [nm, height] : phosphors) {
+                const bool told = std::any_of(id.Phosphors.begin(), id.Phosphors.end(), [&](const measured::Explanation& e) {
+                    return std::fabs(peaks[e.Peak].Nm - nm) < 0.5 && std::fabs(e.Line.Nm - nm) < 0.01;
+                });
+                EXPECT_TRUE(told) << nm << " nm";
+            }
+            // The phosphors' ions are no vapour: their atomic lines are no candidates.
+            for (const measured::Candidate& c : id.Ranking)
+                EXPECT_TRUE(Symbol(c.Z) != "Eu" && Symbol(c.Z) != "Tb") << Symbol(c.Z) << " ranked";
+            for (const measured::Explanation& phosphor : id.Phosphors)
+                for (const measured::Explanation& e : id.Ranking.front().Explained)
+                    EXPECT_NE(e.Peak, phosphor.Peak) << "mercury explains a phosphor's peak at " << peaks[phosphor.Peak].Nm;
+        }
+    }
+}
+
 }  // namespace

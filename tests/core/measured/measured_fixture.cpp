@@ -100,6 +100,47 @@ std::vector<double> Render(std::span<const DrawnLine> lines, const Rendering& ho
     return y;
 }
 
+std::array<double, 3> CameraColour(double nm) {
+    const auto bell = [nm](double centre, double width) {
+        const double d = (nm - centre) / width;
+        return std::exp(-0.5 * d * d);
+    };
+    return {0.95 * bell(598.0, 38.0) + 0.08 * bell(440.0, 25.0), bell(532.0, 42.0), 0.9 * bell(462.0, 30.0)};
+}
+
+ColourProfiles RenderColours(std::span<const DrawnLine> lines, const Rendering& how) {
+    ColourProfiles out;
+    std::array<std::vector<double>*, 3> channels = {&out.Red, &out.Green, &out.Blue};
+    for (std::size_t c = 0; c < 3; ++c) {
+        std::vector<DrawnLine> seen;
+        for (const DrawnLine& l : lines) seen.push_back({l.Nm, l.Height * CameraColour(l.Nm)[c]});
+        Rendering channel = how;
+        channel.Seed = how.Seed * 3 + static_cast<std::uint32_t>(c);
+        *channels[c] = Render(seen, channel);
+    }
+    out.Brightness.resize(how.Pixels);
+    for (std::size_t x = 0; x < how.Pixels; ++x) out.Brightness[x] = (out.Red[x] + out.Green[x] + out.Blue[x]) / 3.0;
+    return out;
+}
+
+measured::Photo PhotoOf(const ColourProfiles& profiles, int height, int top, int bottom) {
+    measured::Photo photo;
+    photo.Width = static_cast<int>(profiles.Red.size());
+    photo.Height = height;
+    photo.Stride = static_cast<std::size_t>(photo.Width) * 3;
+    photo.Format = measured::PixelFormat::Rgb888;
+    photo.Pixels.assign(photo.Stride * static_cast<std::size_t>(height), 3);
+    const auto byte = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
+    for (int y = top; y < bottom; ++y)
+        for (std::size_t x = 0; x < profiles.Red.size(); ++x) {
+            std::uint8_t* p = photo.Pixels.data() + static_cast<std::size_t>(y) * photo.Stride + 3 * x;
+            p[0] = byte(profiles.Red[x]);
+            p[1] = byte(profiles.Green[x]);
+            p[2] = byte(profiles.Blue[x]);
+        }
+    return photo;
+}
+
 measured::Polynomial PhoneScale() {
     // 380 nm at pixel 0, 740 nm at 1799, 4 nm away from the straight line in the middle.
     measured::Polynomial p;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
 #include "core/catalogue/element_lines.h"
 #include "core/measured/identification.h"
+#include "core/measured/measurement.h"
 #include "core/measured/polynomial.h"
 #include "core/measured/reference.h"
 
@@ -47,6 +49,20 @@ struct Rendering {
 double PixelOf(const measured::Polynomial& scale, std::size_t pixels, double nm);
 
 std::vector<double> Render(std::span<const DrawnLine> lines, const Rendering& how);
+
+// A colour camera's red, green and blue response to light of a wavelength
+// (a shape of its own, not the one the calibration assumes).
+std::array<double, 3> CameraColour(double nm);
+
+// The lines drawn in each of a camera's channels (each its own noise), and
+// the brightness a photo's band gives: their mean.
+struct ColourProfiles {
+    std::vector<double> Red, Green, Blue, Brightness;
+};
+ColourProfiles RenderColours(std::span<const DrawnLine> lines, const Rendering& how);
+
+// An RGB photo of the profiles' length by height, dark (3) but for the band in rows top..bottom-1.
+measured::Photo PhotoOf(const ColourProfiles& profiles, int height, int top, int bottom);
 
 // A blue-to-red scale of 1800 pixels from 380 to 740 nm that bends as a
 // camera lens bends it (a quadratic and a cubic term), and its mirror image.

@@ -13,7 +13,7 @@ constexpr double MercuryGreenNm = 546.07;
 constexpr int BandTop = 40;
 constexpr int BandBottom = 60;
 
-// A grey photo of 1800 x 100 with a mercury lamp's band in rows 40..59, on the bent phone scale.
+// A colour photo of 1800 x 100 with a mercury lamp's band in rows 40..59, on the bent phone scale.
 measured::Photo MercuryPhoto(const measured::Polynomial& scale) {
     fixture::Rendering how;
     how.Scale = scale;
@@ -22,19 +22,9 @@ measured::Photo MercuryPhoto(const measured::Polynomial& scale) {
     how.Offset = 10.0;
     how.Slope = 0.0;
     how.Saturation = 255.0;
-    const auto lines = fixture::LampLines(Mercury, catalogue::NeutralStage, 380.0, 740.0, 240.0, 7, 2.0);
-    const std::vector<double> profile = fixture::Render(lines, how);
-    measured::Photo photo;
-    photo.Width = 1800;
-    photo.Height = 100;
-    photo.Stride = 1800;
-    photo.Format = measured::PixelFormat::Grey8;
-    photo.Pixels.assign(photo.Stride * 100, 3);
-    for (int y = BandTop; y < BandBottom; ++y)
-        for (int x = 0; x < 1800; ++x)
-            photo.Pixels[static_cast<std::size_t>(y) * photo.Stride + static_cast<std::size_t>(x)] =
-                static_cast<std::uint8_t>(std::clamp(profile[static_cast<std::size_t>(x)], 0.0, 255.0));
-    return photo;
+    // Exposed as a lamp is photographed: the blue line saturates, the faint ones show.
+    const auto lines = fixture::LampLines(Mercury, catalogue::NeutralStage, 380.0, 740.0, 600.0, 7, 2.0);
+    return fixture::PhotoOf(fixture::RenderColours(lines, how), 100, BandTop, BandBottom);
 }
 
 measured::Measurement Opened(measured::Photo photo) {
@@ -76,7 +66,7 @@ TEST(Measurement, APhotoOfAMercuryLampCalibratesAndIdentifiesAsMercuryEitherWayR
         EXPECT_EQ(id.Ranking.front().Z, Mercury);
         EXPECT_TRUE(m.LastIdentification());
         const std::string csv = m.SpectrumCsv();
-        EXPECT_EQ(csv.substr(0, csv.find('\n')), "wavelength_nm,intensity");
+        EXPECT_EQ(csv.substr(0, csv.find('\n')), "wavelength_nm,intensity,extrapolated");
         EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1801);
         const double first = std::stod(csv.substr(csv.find('\n') + 1));
         EXPECT_NEAR(first, 380.0, 0.5) << "ascending whichever way the photo runs";
@@ -148,7 +138,7 @@ TEST(Measurement, ATextSpectrumInNanometresNeedsNoCalibrationAndTakesNone) {
     EXPECT_DOUBLE_EQ(relative[4], 0.0);
     EXPECT_TRUE(std::isnan(relative[5]));
     const std::string csv = m.SpectrumCsv();
-    EXPECT_EQ(csv.substr(0, csv.find('\n', 24) + 1), "wavelength_nm,intensity\n400.000,10\n") << csv;
+    EXPECT_EQ(csv.substr(0, csv.find('\n', 40) + 1), "wavelength_nm,intensity,extrapolated\n400.000,10,0\n") << csv;
 }
 
 }  // namespace

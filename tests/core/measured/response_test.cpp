@@ -167,12 +167,12 @@ TEST(MeasurementResponse, CorrectsPeakHeightsAndSaysSoInTheCsv) {
     measured::Measurement m = measured::Measurement::OfText(text);
     ASSERT_EQ(m.PlacedPeaks().size(), 2u);
     EXPECT_NEAR(m.PlacedPeaks()[0].Height / m.PlacedPeaks()[1].Height, 1.0 / 3.0, 0.02);
-    EXPECT_EQ(m.SpectrumCsv().substr(0, m.SpectrumCsv().find('\n')), "wavelength_nm,intensity");
+    EXPECT_EQ(m.SpectrumCsv().substr(0, m.SpectrumCsv().find('\n')), "wavelength_nm,intensity,extrapolated");
 
     m.SetResponse(response.Response);
     ASSERT_EQ(m.PlacedPeaks().size(), 2u);
     EXPECT_NEAR(m.PlacedPeaks()[0].Height / m.PlacedPeaks()[1].Height, 1.0, 0.02);
-    EXPECT_EQ(m.SpectrumCsv().substr(0, m.SpectrumCsv().find('\n')), "wavelength_nm,corrected_intensity");
+    EXPECT_EQ(m.SpectrumCsv().substr(0, m.SpectrumCsv().find('\n')), "wavelength_nm,corrected_intensity,extrapolated");
     const std::size_t at450 = 250;  // 400 nm + 250 x 0.2 nm
     ASSERT_NEAR(m.InNanometres()->X[at450], 450.0, 1e-6);
     EXPECT_NEAR(m.InNanometres()->Intensity[at450] / m.MeasuredInNanometres()->Intensity[at450], 3.0, 0.05);
