@@ -1952,6 +1952,22 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>There is no camera %1.</source>
         <translation>Es gibt keine Kamera %1.</translation>
     </message>
+    <message>
+        <source>This camera&apos;s saved calibration does not fit: %1</source>
+        <translation>Die gespeicherte Kalibrierung dieser Kamera passt nicht: %1</translation>
+    </message>
+    <message>
+        <source>(this camera&apos;s calibration of %1)</source>
+        <translation>(Kalibrierung dieser Kamera vom %1)</translation>
+    </message>
+    <message>
+        <source>Live %1</source>
+        <translation>Live %1</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s calibration was not saved: %1</source>
+        <translation>Die Kalibrierung dieser Kamera wurde nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::LowerPanel</name>

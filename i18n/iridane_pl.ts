@@ -1952,6 +1952,22 @@ bez opcji kalibracji).
         <source>There is no camera %1.</source>
         <translation>Nie ma kamery %1.</translation>
     </message>
+    <message>
+        <source>This camera&apos;s saved calibration does not fit: %1</source>
+        <translation>Zapisana kalibracja tej kamery nie pasuje: %1</translation>
+    </message>
+    <message>
+        <source>(this camera&apos;s calibration of %1)</source>
+        <translation>(kalibracja tej kamery z %1)</translation>
+    </message>
+    <message>
+        <source>Live %1</source>
+        <translation>Na żywo %1</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s calibration was not saved: %1</source>
+        <translation>Kalibracja tej kamery nie została zapisana: %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::LowerPanel</name>

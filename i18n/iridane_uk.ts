@@ -1952,6 +1952,22 @@ column without a calibration option).
         <source>There is no camera %1.</source>
         <translation>Немає камери %1.</translation>
     </message>
+    <message>
+        <source>This camera&apos;s saved calibration does not fit: %1</source>
+        <translation>Збережене калібрування цієї камери не підходить: %1</translation>
+    </message>
+    <message>
+        <source>(this camera&apos;s calibration of %1)</source>
+        <translation>(калібрування цієї камери від %1)</translation>
+    </message>
+    <message>
+        <source>Live %1</source>
+        <translation>Наживо %1</translation>
+    </message>
+    <message>
+        <source>This camera&apos;s calibration was not saved: %1</source>
+        <translation>Калібрування цієї камери не збережено: %1</translation>
+    </message>
 </context>
 <context>
     <name>shell::LowerPanel</name>

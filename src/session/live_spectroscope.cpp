@@ -29,6 +29,15 @@ measured::AutoCalibration LiveSpectroscope::Calibrate(std::vector<double> averag
     return result;
 }
 
+std::optional<measured::CalibrationMismatch> LiveSpectroscope::ApplySaved(const measured::SavedCalibration& calibration,
+                                                                          std::vector<double> averaged,
+                                                                          measured::Photo frame, measured::Band band) {
+    const measured::Measurement frames = measured::Measurement::OfFrames(std::move(averaged), std::move(frame), band);
+    if (const auto mismatch = measured::CheckFits(calibration, frames)) return mismatch;
+    if (!SetCalibration(calibration.Polynomial)) return measured::CalibrationMismatch::NotMonotonic;
+    return std::nullopt;
+}
+
 const measured::Identification* LiveSpectroscope::Identify(std::optional<catalogue::Failure>& failure) {
     failure.reset();
     if (!current_ || !current_->HasScale()) return nullptr;

@@ -7,6 +7,7 @@
 #include "core/measured/live.h"
 #include "core/measured/reference.h"
 #include "core/measured/measurement.h"
+#include "core/measured/saved_calibration.h"
 
 namespace session {
 
@@ -38,6 +39,12 @@ public:
     // changes only when a new one holds over several rankings.
     const measured::Identification* Identify(std::optional<catalogue::Failure>& failure);
     int Leader() const { return leader_.Shown(); }
+
+    // A saved calibration for the frames, when it fits them (their size, the
+    // band's rows): it becomes the live calibration; the mismatch otherwise.
+    std::optional<measured::CalibrationMismatch> ApplySaved(const measured::SavedCalibration& calibration,
+                                                            std::vector<double> averaged, measured::Photo frame,
+                                                            measured::Band band);
 
     // The averaged spectrum with its frame becomes the session's measurement, on the live calibration.
     void Keep(std::vector<double> averaged, measured::Photo frame, measured::Band band);

@@ -31,17 +31,31 @@ std::string CalibrationFileName(const std::string& name) {
 }
 
 SaveOutcome SaveMeasurementCalibration(const Session& session, CalibrationShelf& shelf, const std::string& name,
-                                       const std::string& date) {
+                                       const std::string& date, const std::string& camera) {
     SaveOutcome outcome;
     const measured::Measurement* measurement = session.Measurement();
-    const auto calibration = measurement ? measured::CalibrationToSave(*measurement, name, date) : std::nullopt;
+    auto calibration = measurement ? measured::CalibrationToSave(*measurement, name, date) : std::nullopt;
     if (!calibration) {
         outcome.NothingToSave = true;
         return outcome;
     }
+    calibration->Camera = camera;
     outcome.File = CalibrationFileName(name);
     outcome.WriteError = shelf.Write(outcome.File, measured::WriteSavedCalibration(*calibration));
     return outcome;
+}
+
+const ShelvedCalibration* CameraCalibration(const ShelfContents& contents, const std::string& camera, int width,
+                                            int height) {
+    const ShelvedCalibration* newest = nullptr;
+    if (camera.empty()) return nullptr;
+    for (const ShelvedCalibration& shelved : contents.Calibrations) {
+        const measured::SavedCalibration& c = shelved.Calibration;
+        if (c.Camera != camera || c.ImageWidth != width || c.ImageHeight != height) continue;
+        // ISO 8601 dates in UTC sort as text.
+        if (!newest || c.Date > newest->Calibration.Date) newest = &shelved;
+    }
+    return newest;
 }
 
 std::optional<measured::CalibrationMismatch> ApplySavedCalibration(Session& session,

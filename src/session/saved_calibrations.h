@@ -52,9 +52,15 @@ struct SaveOutcome {
     bool Saved() const { return !NothingToSave && WriteError.empty(); }
 };
 
-// Saves the calibration of the session's measurement under name, dated date.
+// Saves the calibration of the session's measurement under name, dated date,
+// with the live spectroscope's camera it was made with (empty for a photo).
 SaveOutcome SaveMeasurementCalibration(const Session& session, CalibrationShelf& shelf, const std::string& name,
-                                       const std::string& date);
+                                       const std::string& date, const std::string& camera = {});
+
+// The newest calibration made with this camera on frames of this size:
+// a webcam behind a fixed grating keeps its scale.
+const ShelvedCalibration* CameraCalibration(const ShelfContents& contents, const std::string& camera, int width,
+                                            int height);
 
 // Applies a saved calibration to the session's measurement (observers told);
 // a calibration that does not fit is not applied and its mismatch comes back.

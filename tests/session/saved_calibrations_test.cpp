@@ -1,5 +1,7 @@
 #include "session/saved_calibrations.h"
 
+#include "session/live_spectroscope.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -111,6 +113,49 @@ TEST_F(SavedCalibrationsTest, AFailedWriteIsReportedAndNothingIsStored) {
     EXPECT_EQ(outcome.WriteError, "No space left on device");
     EXPECT_EQ(outcome.File, "calibration.calibration");
     EXPECT_TRUE(shelf_.Stored.empty());
+}
+
+TEST_F(SavedCalibrationsTest, EachCamerasNewestCalibrationOfItsFrameSizeIsAppliedToItsFrames) {
+    measured::Polynomial older, newer;
+    older.C = {380.0, 0.5, 0.0, 0.0};
+    newer.C = {390.0, 0.5, 0.0, 0.0};
+    const auto saveWith = [&](const measured::Polynomial& scale, int width, const std::string& name,
+                              const std::string& date, const std::string& camera) {
+        session_->SetMeasurement(Photo(width, 120), {});
+        ASSERT_TRUE(session_->SetCalibration(scale));
+        ASSERT_TRUE(session::SaveMeasurementCalibration(*session_, shelf_, name, date, camera).Saved());
+    };
+    saveWith(older, 600, "Webcam 0 (first)", "2026-12-01T10:00:00Z", "/dev/video0");  // listed first, but older
+    saveWith(newer, 600, "Webcam A", "2026-12-17T10:00:00Z", "/dev/video0");
+    saveWith(older, 640, "Webcam A wide", "2026-12-18T10:00:00Z", "/dev/video0");
+    saveWith(older, 600, "Webcam B", "2026-12-19T10:00:00Z", "/dev/video2");
+    saveWith(older, 600, "Photo", "2026-12-20T10:00:00Z", "");
+
+    const session::ShelfContents contents = session::ListSavedCalibrations(shelf_);
+    ASSERT_EQ(contents.Calibrations.size(), 5u);
+    const session::ShelvedCalibration* chosen = session::CameraCalibration(contents, "/dev/video0", 600, 200);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->Calibration.Name, "Webcam A");
+    EXPECT_EQ(session::CameraCalibration(contents, "/dev/video1", 600, 200), nullptr);
+    EXPECT_EQ(session::CameraCalibration(contents, "", 600, 200), nullptr) << "a photo's calibration goes with no camera";
+    EXPECT_EQ(session::CameraCalibration(contents, "/dev/video0", 800, 200), nullptr);
+
+    // Applied to the live frames of that camera: they are placed on its scale.
+    measured::Measurement frames = Photo(600, 125);
+    session::LiveSpectroscope live(*session_);
+    live.Update(frames.Spectrum().Intensity);
+    EXPECT_EQ(live.ApplySaved(chosen->Calibration, frames.Spectrum().Intensity, *frames.Photo(), *frames.Band()),
+              std::nullopt);
+    ASSERT_TRUE(live.Calibration().has_value());
+    EXPECT_DOUBLE_EQ((*live.Calibration())(100.0), 440.0);
+    ASSERT_TRUE(live.Current()->HasScale());
+
+    // Frames whose band lies elsewhere (the grating moved) keep the pixels.
+    session::LiveSpectroscope moved(*session_);
+    measured::Measurement elsewhere = Photo(600, 20);
+    EXPECT_EQ(moved.ApplySaved(chosen->Calibration, elsewhere.Spectrum().Intensity, *elsewhere.Photo(), *elsewhere.Band()),
+              measured::CalibrationMismatch::BandElsewhere);
+    EXPECT_FALSE(moved.Calibration().has_value());
 }
 
 }  // namespace

@@ -64,6 +64,7 @@ std::string WriteSavedCalibration(const SavedCalibration& c) {
     text += "rms_nm=" + Number(c.RmsNm) + '\n';
     text += "lines=" + std::to_string(c.Lines) + '\n';
     text += "valid_nm=" + Number(c.Valid.Low) + ',' + Number(c.Valid.High) + '\n';
+    if (!c.Camera.empty()) text += "camera=" + clean(c.Camera) + '\n';
     return text;
 }
 
@@ -75,7 +76,7 @@ std::variant<SavedCalibration, SavedCalibrationFailure> ReadSavedCalibration(std
     };
     if (bytes.size() > MaxSavedCalibrationBytes) return fail(R::TooLarge, 0);
     static constexpr std::string_view Keys[] = {"format", "name", "date", "image", "samples", "band",
-                                                "tilt", "polynomial", "rms_nm", "lines", "valid_nm"};
+                                                "tilt", "polynomial", "rms_nm", "lines", "valid_nm", "camera"};
     static constexpr std::string_view Required[] = {"format", "image", "samples", "polynomial", "valid_nm"};
     std::vector<std::string_view> seen;
     SavedCalibration c;
@@ -106,6 +107,8 @@ std::variant<SavedCalibration, SavedCalibrationFailure> ReadSavedCalibration(std
             c.Name = std::string(value);
         } else if (key == "date") {
             c.Date = std::string(value);
+        } else if (key == "camera") {
+            c.Camera = std::string(value);
         } else if (key == "image") {
             ok = Numbers(value, 'x', 2, n) && Whole(n[0], 1, MaxPhotoPixels) && Whole(n[1], 0, MaxPhotoPixels) &&
                  n[0] * std::max(n[1], 1.0) <= static_cast<double>(MaxPhotoPixels);

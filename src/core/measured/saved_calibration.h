@@ -28,6 +28,7 @@ struct SavedCalibration {
     double RmsNm = 0.0;
     std::size_t Lines = 0;
     RangeNm Valid;             // the wavelengths the calibration was fitted over
+    std::string Camera;        // the camera of a live spectroscope it was made with; empty for a photo
 };
 
 // Files larger than this are no calibration.

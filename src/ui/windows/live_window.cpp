@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -29,6 +30,7 @@
 #include "platform/qt_canvas.h"
 #include "session/catalogue_reporter.h"
 #include "platform/video.h"
+#include "session/qt_calibration_shelf.h"
 #include "ui/dialogs/help.h"
 #include "ui/element_names.h"
 #include "ui/measurement_messages.h"
@@ -58,6 +60,7 @@ LiveWindow::LiveWindow(::session::Session& session, CatalogueReporter& reporter,
           return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
       }),
       live_(session) {
+    shelf_ = std::make_unique<::session::FolderShelf>(::session::FolderShelf::DefaultFolder());
     setFont(platform::WindowFont());
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetMinimumSize);
@@ -203,7 +206,12 @@ LiveWindow::LiveWindow(::session::Session& session, CatalogueReporter& reporter,
     });
     connect(&rateTimer_, &QTimer::timeout, this, &LiveWindow::showRates);
     rateTimer_.start(1000);
-    connect(&analysisTimer_, &QTimer::timeout, this, &LiveWindow::analyse);
+    // Ranked again only when frames arrived since: a paused video or a frozen average asks nothing new.
+    connect(&analysisTimer_, &QTimer::timeout, this, [this] {
+        if (!unranked_) return;
+        unranked_ = false;
+        analyse();
+    });
     analysisTimer_.start(AnalysisEveryMs);
     connect(&signals_, &::session::SessionSignals::changed, this, [this](::session::Change change) {
         if (change == ::session::Change::Element || change == ::session::Change::TickedStages ||
@@ -267,8 +275,9 @@ bool LiveWindow::openCamera(const QString& nameOrNumber) {
     });
     capture_.setCamera(camera_.get());
     cameraId_ = chosen->id();
-    if (const auto it = cameraCalibrations_.constFind(cameraId_); it != cameraCalibrations_.constEnd())
-        live_.SetCalibration(*it);
+    cameraName_ = chosen->description();
+    live_.ClearCalibration();
+    cameraCalibrationPending_ = true;
     sourceStopped_ = false;
     camera_->start();
     feed_.findBandAgain();
@@ -375,6 +384,8 @@ void LiveWindow::received(const platform::LiveUpdate& update) {
         sinceFrameShown_.restart();
     }
     live_.Update(update.Shown);
+    unranked_ = true;
+    if (cameraCalibrationPending_ && camera_ && band_ && !lastFrame_.Pixels.empty()) applyCameraCalibration();
     const auto& share = update.Saturation.Share;
     const bool clipped = share[0] > ClippedWarning || share[1] > ClippedWarning || share[2] > ClippedWarning;
     saturation_->setText(tr("Clipped in the band: red %1, green %2, blue %3")
@@ -450,10 +461,35 @@ void LiveWindow::calibrate() {
         warn(AutoCalibrationFailureText(result, *lamp));
         return;
     }
-    if (!cameraId_.isEmpty() && camera_) cameraCalibrations_.insert(cameraId_, result.Polynomial);
+    saveCameraCalibration();
     showCalibration();
     redraw();
     analyse();
+}
+
+void LiveWindow::applyCameraCalibration() {
+    cameraCalibrationPending_ = false;
+    const ::session::ShelfContents contents = ::session::ListSavedCalibrations(*shelf_);
+    const ::session::ShelvedCalibration* saved =
+        ::session::CameraCalibration(contents, cameraId_.toStdString(), lastFrame_.Width, lastFrame_.Height);
+    if (!saved) return;
+    if (const auto mismatch = live_.ApplySaved(saved->Calibration, averaged_, lastFrame_, *band_)) {
+        calibrationText_->setText(tr("This camera's saved calibration does not fit: %1").arg(CalibrationMismatchText(*mismatch)));
+        return;
+    }
+    showCalibration();
+    calibrationText_->setText(calibrationText_->text() + QLatin1Char('\n') +
+                              tr("(this camera's calibration of %1)").arg(QString::fromStdString(saved->Calibration.Date)));
+}
+
+void LiveWindow::saveCameraCalibration() {
+    if (cameraId_.isEmpty() || !camera_) return;
+    // The live calibration is the session's measurement's now: saved as a photo's is, with the camera's id.
+    const ::session::SaveOutcome outcome = ::session::SaveMeasurementCalibration(
+        session(), *shelf_, tr("Live %1").arg(cameraName_).toStdString(),
+        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(), cameraId_.toStdString());
+    if (!outcome.Saved() && !outcome.NothingToSave)
+        warn(tr("This camera's calibration was not saved: %1").arg(QString::fromStdString(outcome.WriteError)));
 }
 
 void LiveWindow::keep() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -15,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/live_feed.h"
 #include "session/live_spectroscope.h"
+#include "session/saved_calibrations.h"
 #include "session/session_signals.h"
 #include "ui/windows/measured_views.h"
 
@@ -47,6 +47,7 @@ public:
     void setFileOpener(FileOpener opener) { opener_ = std::move(opener); }
     // What "Keep" shows afterwards: the measurement window.
     void setKeptHandler(std::function<void()> kept) { kept_ = std::move(kept); }
+    void setCalibrationShelf(std::unique_ptr<::session::CalibrationShelf> shelf) { shelf_ = std::move(shelf); }
 
     // The camera by name or by number in the list (from 1); the default one when empty. False when there is none such.
     bool openCamera(const QString& nameOrNumber = {});
@@ -88,6 +89,8 @@ private:
     void analyse();
     void showRates();
     void showCalibration();
+    void applyCameraCalibration();
+    void saveCameraCalibration();
     void sourceFailed(const QString& text);
     void warn(const QString& text) const;
 
@@ -106,7 +109,11 @@ private:
     QVideoSink playerSink_;
     QString videoPath_;
     QByteArray cameraId_;
-    QHash<QByteArray, measured::Polynomial> cameraCalibrations_;  // which calibration goes with which camera
+    QString cameraName_;
+    // Each camera's last calibration is saved on the shelf with its id, and applied when it starts again.
+    std::unique_ptr<::session::CalibrationShelf> shelf_;
+    bool cameraCalibrationPending_ = false;
+    bool unranked_ = false;  // an update came since the last ranking
 
     QComboBox* sources_;
     QComboBox* formats_;
