@@ -360,4 +360,37 @@ TEST_F(MeasurementWindowTest, ASavedCalibrationIsOfferedAppliedAndRefusedWhereIt
         << window.calibrationLabel().text().toStdString();
 }
 
+// Real photos of one spectroscope's session (a Raspberry Pi camera behind a
+// grating): its fluorescent lamp calibrated against the fluorescent lamp and
+// saved, then its high-pressure sodium lamp on that saved scale, identified
+// as sodium, the saturated D line's wings no phosphor's.
+TEST_F(MeasurementWindowTest, ARealFluorescentPhotosCalibrationSavedIdentifiesTheSodiumLampOfTheSameSession) {
+    shell::MeasurementWindow& window = Start().measurement();
+    QTemporaryDir shelf;
+    window.setCalibrationShelf(std::make_unique<::session::FolderShelf>(shelf.path()));
+    const QString photos = QStringLiteral(IRIDANE_CORPUS_PHOTOS);
+    ASSERT_TRUE(window.openFile(photos + "/cfl_terbium.png")) << Boxes();
+    EXPECT_EQ(window.referenceEdit().text(), "fluorescent");
+    window.calibrateAutomatically();
+    ASSERT_TRUE(Measured().Calibration()) << window.calibrationLabel().text().toStdString();
+    // The corpus's published scale of that session, within the corpus's tolerance for it.
+    for (const auto& [column, nm] : {std::pair{101.0, 408.26}, {197.0, 443.11}, {493.0, 554.60}, {693.0, 631.97}})
+        EXPECT_NEAR(*Measured().NmAt(column), nm, 1.6) << "column " << column;
+    window.identify();
+    ASSERT_GT(Rows(window.candidatesTable()), 0);
+    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 0).startsWith("Hg ")) << Cell(window.candidatesTable(), 0, 0).toStdString();
+    window.savedCalibrations().setEditText("Pi camera");
+    window.saveCalibration();
+    ASSERT_EQ(window.savedCalibrations().count(), 1);
+
+    ASSERT_TRUE(window.openFile(photos + "/hps_sodium.png")) << Boxes();
+    ASSERT_FALSE(Measured().HasScale());
+    window.savedCalibrations().setCurrentIndex(0);
+    window.applySavedCalibration();
+    ASSERT_TRUE(Measured().HasScale()) << window.calibrationLabel().text().toStdString();
+    window.identify();
+    ASSERT_GT(Rows(window.candidatesTable()), 0);
+    EXPECT_TRUE(Cell(window.candidatesTable(), 0, 0).startsWith("Na ")) << Cell(window.candidatesTable(), 0, 0).toStdString();
+}
+
 }  // namespace

@@ -14,6 +14,9 @@ constexpr int Terbium = 65;
 // Europium's red and terbium's green and blue-green: every tri-phosphor lamp shows them.
 constexpr std::array<double, 3> MainPhosphorNm = {611.6, 543.5, 487.7};
 constexpr std::size_t MinMainPhosphorPeaks = 2;
+// A phosphor's main peak is among a lamp's tallest (Eu3+ 611.6 nm stands as tall
+// as mercury's 546.1 nm); a faint bump there is another lamp's weak line or noise.
+constexpr double MinMainPhosphorHeight = 0.1;
 
 struct PeakView {
     std::vector<std::size_t> Order;   // peak indices by ascending wavelength
@@ -209,9 +212,12 @@ std::vector<Explanation> PhosphorPeaks(std::span<const MeasuredPeak> peaks, doub
         found.push_back({i, *nearest});
     }
     // One main peak is as likely a line of something else.
+    double tallest = 0.0;
+    for (const MeasuredPeak& p : peaks) tallest = std::max(tallest, p.Height);
     std::vector<double> mains;
     for (const Explanation& e : found)
         if (std::find(MainPhosphorNm.begin(), MainPhosphorNm.end(), e.Line.Nm) != MainPhosphorNm.end() &&
+            peaks[e.Peak].Height >= MinMainPhosphorHeight * tallest &&
             std::find(mains.begin(), mains.end(), e.Line.Nm) == mains.end())
             mains.push_back(e.Line.Nm);
     if (mains.size() < MinMainPhosphorPeaks) found.clear();

@@ -146,4 +146,28 @@ TEST(Identify, AFluorescentLampIsMercuryAndItsPhosphors) {
     }
 }
 
+// A high-pressure sodium lamp: its D lines broadened into wings either side,
+// with faint bumps where a tri-phosphor lamp's main peaks stand. It is no
+// fluorescent lamp: sodium comes first, nothing is put down to phosphors.
+TEST(Identify, FaintBumpsAtThePhosphorsPlacesMakeNoFluorescentLamp) {
+    fixture::Rendering how;
+    how.Pixels = 3000;
+    how.Scale.C = {360.0, 0.135, -1.2e-6, 0.0};
+    how.FwhmPixels = 3.0;
+    how.Noise = 1.0;
+    how.Seed = 4;
+    std::vector<fixture::DrawnLine> lines = fixture::LampLines(Sodium, catalogue::NeutralStage, 360.0, 760.0, 1000.0, 4, 10.0);
+    for (const fixture::DrawnLine& wing : {fixture::DrawnLine{587.0, 250.0}, fixture::DrawnLine{592.1, 150.0}})
+        lines.push_back(wing);
+    for (const fixture::DrawnLine& bump : {fixture::DrawnLine{543.6, 12.0}, fixture::DrawnLine{611.8, 10.0}})
+        lines.push_back(bump);
+    const auto scale = measured::WavelengthScale::OfCalibration(how.Scale);
+    const auto peaks = measured::PlacePeaks(measured::FindPeaks(fixture::Render(lines, how)), scale);
+    const measured::Identification id =
+        measured::Identify(peaks, measured::CoveredRange(scale, how.Pixels), 0.05, fixture::AllElements());
+    EXPECT_TRUE(id.Phosphors.empty());
+    ASSERT_FALSE(id.Ranking.empty());
+    EXPECT_EQ(Symbol(id.Ranking.front().Z), "Na");
+}
+
 }  // namespace
