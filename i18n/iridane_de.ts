@@ -358,6 +358,10 @@ oder eine Pixelspalte ohne Kalibrieroption).
         <source>--temperature applies to --response-from</source>
         <translation>--temperature gilt für --response-from</translation>
     </message>
+    <message>
+        <source>iridane-cli: this command line opens a window; run iridane for it</source>
+        <translation>iridane-cli: diese Befehlszeile öffnet ein Fenster; starten Sie dafür iridane</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

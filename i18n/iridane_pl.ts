@@ -357,6 +357,10 @@ bez opcji kalibracji).
         <source>--temperature applies to --response-from</source>
         <translation>--temperature dotyczy --response-from</translation>
     </message>
+    <message>
+        <source>iridane-cli: this command line opens a window; run iridane for it</source>
+        <translation>iridane-cli: ten wiersz poleceń otwiera okno; uruchom do tego iridane</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

@@ -357,6 +357,10 @@ column without a calibration option).
         <source>--temperature applies to --response-from</source>
         <translation>--temperature стосується --response-from</translation>
     </message>
+    <message>
+        <source>iridane-cli: this command line opens a window; run iridane for it</source>
+        <translation>iridane-cli: цей командний рядок відкриває вікно; запустіть для цього iridane</translation>
+    </message>
 </context>
 <context>
     <name>Description</name>

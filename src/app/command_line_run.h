@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "app/startup.h"
+#include "app/startup_environment.h"
 #include "platform/store.h"
 
 namespace shell {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup_environment.h"
 #include "core/settings/language.h"
 #include "core/settings/dialogs.h"
 #include "core/settings/store.h"
@@ -30,13 +31,6 @@ class LiveWindow;
 class LinesWindow;
 class SplashScreen;
 
-struct StartupEnvironment {
-    std::string CatalogPath;
-    int ScreenDepth = 24;
-    std::function<void(int)> Exit;  // ends the process; platform::ExitProcess in the program
-    std::vector<std::string> CataloguePlacesLooked{};  // when no place held a catalogue
-    Language SystemLanguage = Language::English;        // the locale's, which a first start in German or Ukrainian takes
-};
 
 // A run of the program: the session and the main window that views it, then
 // the start-up sequence (the stored language, the display check, the

@@ -1,6 +1,6 @@
 #include "ui/language.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <cstdio>
