@@ -132,13 +132,8 @@ QString DescriptionText(const inspection::ColumnDescription& description) {
 }
 
 QString NativeLanguageName(Language language) {
-    switch (language) {
-        case Language::Polish: return QStringLiteral("Polski");
-        case Language::English: return QStringLiteral("English");
-        case Language::German: return QStringLiteral("Deutsch");
-        case Language::Ukrainian: return QStringLiteral("Українська");
-    }
-    return {};
+    const std::string_view name = RowOf(language).NativeName;
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
 HintParts SplitHint(const QString& hint) {

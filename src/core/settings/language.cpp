@@ -2,14 +2,13 @@
 
 namespace shell {
 
-namespace {
+const LanguageRow& RowOf(Language language) {
+    for (const LanguageRow& row : LanguageTable)
+        if (row.Id == language) return row;
+    return LanguageTable[static_cast<std::size_t>(Language::English)];
+}
 
-constexpr std::string_view Codes[] = {"pl", "en", "de", "uk"};
-static_assert(std::size(Codes) == Languages.size(), "one code per language");
-
-}  // namespace
-
-std::string_view LanguageCode(Language language) { return Codes[static_cast<std::size_t>(language)]; }
+std::string_view LanguageCode(Language language) { return RowOf(language).Code; }
 
 std::optional<Language> LanguageOfCode(std::string_view code) {
     for (const Language language : Languages)

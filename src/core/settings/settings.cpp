@@ -286,7 +286,7 @@ std::optional<Language> ReadStoredLanguage(Settings& settings, KeyValueStore& st
     if (!store.SectionExists()) {
         // The question is in Polish and English: a pupil whose system speaks another of the program's languages is not asked.
         Language chosen = systemLanguage;
-        if (systemLanguage != Language::German && systemLanguage != Language::Ukrainian)
+        if (RowOf(systemLanguage).InFirstStartQuestion)
             chosen = AnsweredLanguage(dialogs.MessageBox(FirstRunQuestion, "", Icon::Information, Buttons::OkCancel));
         if (!WriteLanguage(settings, store, dialogs, chosen)) return std::nullopt;
     }
