@@ -10,12 +10,7 @@ SessionSignals::~SessionSignals() { session_.RemoveObserver(*this); }
 
 void SessionSignals::SessionChanged(Change change) {
     emit changed(change);
-    switch (change) {
-    case Change::Pass: emit passRun(); break;
-    case Change::Settings: emit settingsChanged(); break;
-    case Change::Element: emit elementChanged(); break;
-    default: break;
-    }
+    if (change == Change::Pass) emit passRun();
 }
 
 }  // namespace session

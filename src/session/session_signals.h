@@ -21,8 +21,6 @@ signals:
     void changed(session::Change change);
     // A pass ran: the band, the view or what it shows may be new.
     void passRun();
-    void settingsChanged();
-    void elementChanged();
 
 private:
     Session& session_;
