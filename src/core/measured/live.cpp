@@ -1,9 +1,20 @@
 #include "core/measured/live.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 namespace measured {
+namespace {
+
+BandOptions Edges(int top, int bottom) {
+    BandOptions options;
+    options.Top = top;
+    options.Bottom = bottom;
+    return options;
+}
+
+}  // namespace
 
 void LiveSpectrum::Restart() {
     ring_.clear();
@@ -14,13 +25,14 @@ void LiveSpectrum::Restart() {
 }
 
 void LiveSpectrum::SetBandEdges(int top, int bottom) {
-    edges_ = BandOptions{std::min(top, bottom), std::max(top, bottom)};
+    edges_ = Edges(std::min(top, bottom), std::max(top, bottom));
     band_.reset();
     Restart();
 }
 
 void LiveSpectrum::FindBandAgain() {
     edges_.reset();
+    tilt_ = 0.0;
     band_.reset();
     Restart();
 }
@@ -110,22 +122,27 @@ std::optional<LiveRefusal> LiveSpectrum::Add(const Frame& frame) {
     if (CheckFrame(frame)) return LiveRefusal::BadFrame;
     if (frame.Width != frameWidth_ || frame.Height != frameHeight_) {
         band_.reset();
+        tilt_ = 0.0;
         Restart();
         dark_.clear();
     }
     frameWidth_ = frame.Width;
     frameHeight_ = frame.Height;
     const std::optional<BandOptions> edges =
-        band_ ? std::optional<BandOptions>{BandOptions{band_->Top, band_->Bottom}} : edges_;
+        band_ ? std::optional<BandOptions>{Edges(band_->Top, band_->Bottom)} : edges_;
     // A landscape band with known edges needs only its own rows converted: the
     // per-frame cost follows the band, not the frame.
     const bool onlyBandRows = edges && frame.Width >= frame.Height;
     int firstRow = 0, endRow = frame.Height;
     BandOptions options = edges.value_or(BandOptions{});
     if (onlyBandRows) {
-        firstRow = std::clamp(*options.Top, 0, frame.Height - 1);
-        endRow = std::clamp(*options.Bottom, firstRow + 1, frame.Height);
-        options = BandOptions{0, endRow - firstRow};
+        // A tilted band's ends leave the rows its middle crosses: those rows too.
+        const int reach = static_cast<int>(std::ceil(std::abs(tilt_) * frame.Width / 2.0));
+        firstRow = std::clamp(*options.Top - reach, 0, frame.Height - 1);
+        endRow = std::clamp(*options.Bottom + reach, firstRow + 1, frame.Height);
+        options = Edges(*options.Top - firstRow, *options.Bottom - firstRow);
+        // The first frame found the tilt; the later ones keep it.
+        if (band_) options.Tilt = band_->Tilt;
     }
     FrameRowsToRgb(frame, firstRow, endRow, rgb_);
     const PixelBuffer pixels{rgb_.data(), frame.Width, endRow - firstRow, static_cast<std::size_t>(frame.Width) * 3,
@@ -136,8 +153,8 @@ std::optional<LiveRefusal> LiveSpectrum::Add(const Frame& frame) {
     if (onlyBandRows) {
         found.Portrait = false;
         found.Across = frame.Height;
-        found.Top = firstRow;
-        found.Bottom = endRow;
+        found.Top += firstRow;
+        found.Bottom += firstRow;
     }
 
     std::array<std::uint64_t, 3> clipped{};
@@ -155,6 +172,7 @@ std::optional<LiveRefusal> LiveSpectrum::Add(const Frame& frame) {
 
     std::vector<double> profile = std::move(found.Profile);
     found.Profile.clear();
+    tilt_ = found.Tilt;
     band_ = found;
     Push(std::move(profile));
     ++used_;

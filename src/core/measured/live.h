@@ -76,6 +76,7 @@ private:
 
     std::optional<measured::Band> band_;
     std::optional<BandOptions> edges_;
+    double tilt_ = 0.0;  // the band's last tilt, kept when its edges are dragged
     int capacity_ = DefaultAveragedFrames;
     bool everyFrame_ = false;
     std::size_t summed_ = 0;  // frames in sum_ when every frame counts

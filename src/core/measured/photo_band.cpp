@@ -268,7 +268,13 @@ bool FillsTheHeight(const Survey& survey, int along, int across) {
     const double* row = survey.Sums.data() + static_cast<std::size_t>(best) * across;
     for (int i = 0; i < across; ++i) rows[static_cast<std::size_t>(i)] = row[i] / (3.0 * survey.LengthOf(best, along));
     const double brightest = *std::max_element(rows.begin(), rows.end());
-    return brightest >= MinBandContrast && Quantile(rows, BackgroundQuantile) >= FullHeightShare * brightest;
+    // Measured above the camera's black level (the darkest rows of any stretch), which a webcam keeps well above 0.
+    double black = brightest;
+    for (int s = 0; s < survey.Stretches; ++s)
+        for (int i = 0; i < across; ++i)
+            black = std::min(black, survey.Sums[static_cast<std::size_t>(s) * across + i] / (3.0 * survey.LengthOf(s, along)));
+    return brightest >= MinBandContrast &&
+           Quantile(rows, BackgroundQuantile) - black >= FullHeightShare * (brightest - black);
 }
 
 // How sharply the light stands out across: the sum of the squares above the
@@ -502,6 +508,9 @@ std::variant<Band, PhotoFailure> ExtractBand(const PixelBuffer& pixels, const Ba
     band.FullHeight = FillsTheHeight(survey, along, band.Across);
     if (band.FullHeight) {
         found = Run{0, band.Across};
+    } else if (options.Tilt) {
+        band.Tilt = *options.Tilt;
+        if (band.Tilt != 0.0) found = BrightestRun(AcrossProfile(survey, along, band.Across, band.Tilt));
     } else if (found) {
         const double background = Quantile(across, BackgroundQuantile);
         const double fitted = FitTilt(survey, along, band.Across, *found, background);

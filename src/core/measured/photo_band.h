@@ -50,6 +50,8 @@ struct BandOptions {
     std::optional<int> Top;
     std::optional<int> Bottom;
     bool Mirror = false;  // the profile runs from the right (or bottom) end instead
+    // The tilt when it is known already (the frames after a video's first): not looked for again.
+    std::optional<double> Tilt;
 };
 
 // A stretch of the profile whose light is not the first order's: the profile

@@ -26,6 +26,7 @@ struct FrameMaker {
     std::uint32_t Seed = 1;
     std::optional<std::uint8_t> Red;
     double RedShare = 1.0;  // the share of band pixels whose red is replaced
+    double Tilt = 0.0;      // rows the band moves down per column, about the frame's middle
 
     std::vector<std::uint8_t> Rgb() {
         std::mt19937 rng(Seed++);
@@ -34,7 +35,8 @@ struct FrameMaker {
         std::vector<std::uint8_t> rgb(static_cast<std::size_t>(Width) * Height * 3);
         for (int y = 0; y < Height; ++y)
             for (int x = 0; x < Width; ++x) {
-                const bool band = y >= BandTop && y < BandBottom;
+                const int shift = static_cast<int>(std::lround(Tilt * (x - Width / 2)));
+                const bool band = y >= BandTop + shift && y < BandBottom + shift;
                 double v = Offset + (band ? Profile[static_cast<std::size_t>(x)] : 0.0);
                 if (Noise > 0.0) v += noise(rng);
                 const auto level = static_cast<std::uint8_t>(std::clamp(std::lround(v), 0L, 255L));
@@ -169,6 +171,36 @@ TEST(LiveSpectrum, AveragingLowersTheNoiseAsOneOverRootN) {
     }
     EXPECT_NEAR(noiseAt[0] / (8.0 / std::sqrt(20.0)), 1.0, 0.2);
     for (std::size_t i = 1; i < noiseAt.size(); ++i) EXPECT_NEAR(noiseAt[i - 1] / noiseAt[i], 2.0, 0.35) << i;
+}
+
+TEST(LiveSpectrum, ATiltedBandIsFollowedInEveryFrameNotOnlyTheFirst) {
+    // Lines every 40 columns on a faint continuum; the band tilted so that its ends lie 16 rows off its middle's rows.
+    std::vector<double> lines(Width, 40.0);
+    for (int x = 20; x < Width; x += 40)
+        for (int d = -2; d <= 2; ++d) lines[static_cast<std::size_t>(x + d)] = 190.0 - 30.0 * std::abs(d);
+    // Its edges dragged after the first frame (as the window's edges move them), or left as found.
+    const auto averagedAfter = [&](double tilt, bool dragged) {
+        measured::LiveSpectrum live;
+        live.SetAveragedFrames(5);
+        FrameMaker maker{lines, 10.0};
+        maker.Tilt = tilt;
+        for (int i = 0; i < 6; ++i) {
+            const auto rgb = maker.Rgb();
+            EXPECT_FALSE(live.Add(RgbFrame(rgb)));
+            if (i == 0 && dragged) live.SetBandEdges(BandTop - 1, BandBottom + 1);
+        }
+        return live.Averaged();
+    };
+    const std::vector<double> straight = averagedAfter(0.0, false);
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "edges dragged" : "edges found");
+        const std::vector<double> tilted = averagedAfter(0.05, dragged);
+        ASSERT_EQ(tilted.size(), straight.size());
+        for (const int x : {20, 60, 580, 620}) {
+            const auto i = static_cast<std::size_t>(x);
+            EXPECT_GT(tilted[i], 0.8 * straight[i]) << "the line at column " << x << " is lost off the band's rows";
+        }
+    }
 }
 
 TEST(LiveSpectrum, TheRingKeepsOnlyTheNewestFrames) {

@@ -316,6 +316,21 @@ TEST(ExtractBand, TakesTheWholeHeightOfAStripFilledWithLight) {
     }
 }
 
+TEST(ExtractBand, AFaintBandOnACamerasBlackLevelIsNoStripFilledWithLight) {
+    // A webcam's black is some 20 grey levels up; the band's glow barely above it.
+    for (const double ground : {20.0, 30.0}) {
+        SCOPED_TRACE(testing::Message() << "black level " << ground);
+        Scene scene;
+        scene.Ground = ground;
+        scene.Glow = ground + 3.0;  // the band's light is the scene's, over the same black
+        const Band band = BandOf(scene);
+        EXPECT_FALSE(band.FullHeight);
+        EXPECT_NEAR(band.Top, scene.Centre - scene.HalfWidth, 8);
+        EXPECT_NEAR(band.Bottom, scene.Centre + scene.HalfWidth, 8);
+        ExpectTheLampsLines(band);
+    }
+}
+
 TEST(ExtractBand, KeepsTheZeroOrderAndTheSecondOrderOutOfTheProfile) {
     struct Case {
         bool Zero;
