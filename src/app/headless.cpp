@@ -93,7 +93,6 @@ std::optional<int> RunHeadless(int argc, char** argv, Windows windows) {
                      .toLocal8Bit()
                      .constData());
     return ExitBadCommandLine;
-
 }
 
 }  // namespace shell

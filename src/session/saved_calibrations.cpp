@@ -30,8 +30,12 @@ std::string CalibrationFileName(const std::string& name) {
     return file + ".calibration";
 }
 
-SaveOutcome SaveMeasurementCalibration(const Session& session, CalibrationShelf& shelf, const std::string& name,
-                                       const std::string& date, const std::string& camera) {
+namespace {
+
+// A photo's calibration is filed by its name; a camera's by the camera and its
+// frame size, one file each, whatever the name (two cameras of one model share it).
+SaveOutcome SaveAs(const Session& session, CalibrationShelf& shelf, const std::string& name, const std::string& date,
+                   const std::string& camera) {
     SaveOutcome outcome;
     const measured::Measurement* measurement = session.Measurement();
     auto calibration = measurement ? measured::CalibrationToSave(*measurement, name, date) : std::nullopt;
@@ -40,15 +44,29 @@ SaveOutcome SaveMeasurementCalibration(const Session& session, CalibrationShelf&
         return outcome;
     }
     calibration->Camera = camera;
-    outcome.File = CalibrationFileName(name);
+    outcome.File = camera.empty() ? CalibrationFileName(name)
+                                  : CalibrationFileName("live-" + camera + "-" + std::to_string(calibration->ImageWidth) +
+                                                        "x" + std::to_string(calibration->ImageHeight));
     outcome.WriteError = shelf.Write(outcome.File, measured::WriteSavedCalibration(*calibration));
     return outcome;
 }
 
+}  // namespace
+
+SaveOutcome SaveMeasurementCalibration(const Session& session, CalibrationShelf& shelf, const std::string& name,
+                                       const std::string& date) {
+    return SaveAs(session, shelf, name, date, {});
+}
+
+SaveOutcome SaveCameraCalibration(const Session& session, CalibrationShelf& shelf, const std::string& name,
+                                  const std::string& date, const std::string& camera) {
+    return SaveAs(session, shelf, name, date, camera);
+}
+
 const ShelvedCalibration* CameraCalibration(const ShelfContents& contents, const std::string& camera, int width,
                                             int height) {
-    const ShelvedCalibration* newest = nullptr;
     if (camera.empty()) return nullptr;
+    const ShelvedCalibration* newest = nullptr;
     for (const ShelvedCalibration& shelved : contents.Calibrations) {
         const measured::SavedCalibration& c = shelved.Calibration;
         if (c.Camera != camera || c.ImageWidth != width || c.ImageHeight != height) continue;

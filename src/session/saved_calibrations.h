@@ -52,10 +52,15 @@ struct SaveOutcome {
     bool Saved() const { return !NothingToSave && WriteError.empty(); }
 };
 
-// Saves the calibration of the session's measurement under name, dated date,
-// with the live spectroscope's camera it was made with (empty for a photo).
+// Saves the calibration of the session's measurement under name, dated date.
 SaveOutcome SaveMeasurementCalibration(const Session& session, CalibrationShelf& shelf, const std::string& name,
-                                       const std::string& date, const std::string& camera = {});
+                                       const std::string& date);
+
+// Saves it as the live spectroscope's calibration of this camera: one file a
+// camera and frame size, named by the camera's id, so that two cameras of one
+// model keep theirs apart; a later one of that camera and size replaces it.
+SaveOutcome SaveCameraCalibration(const Session& session, CalibrationShelf& shelf, const std::string& name,
+                                  const std::string& date, const std::string& camera);
 
 // The newest calibration made with this camera on frames of this size:
 // a webcam behind a fixed grating keeps its scale.

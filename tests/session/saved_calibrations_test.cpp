@@ -123,19 +123,25 @@ TEST_F(SavedCalibrationsTest, EachCamerasNewestCalibrationOfItsFrameSizeIsApplie
                               const std::string& date, const std::string& camera) {
         session_->SetMeasurement(Photo(width, 120), {});
         ASSERT_TRUE(session_->SetCalibration(scale));
-        ASSERT_TRUE(session::SaveMeasurementCalibration(*session_, shelf_, name, date, camera).Saved());
+        ASSERT_TRUE((camera.empty() ? session::SaveMeasurementCalibration(*session_, shelf_, name, date)
+                                    : session::SaveCameraCalibration(*session_, shelf_, name, date, camera))
+                        .Saved());
     };
-    saveWith(older, 600, "Webcam 0 (first)", "2026-12-01T10:00:00Z", "/dev/video0");  // listed first, but older
+    saveWith(older, 600, "Webcam A", "2026-12-01T10:00:00Z", "/dev/video0");
+    // A copy the user kept of that older one: listed first, but older.
+    ASSERT_EQ(shelf_.Stored.size(), 1u);
+    shelf_.Stored["Webcam_0.calibration"] = shelf_.Stored.begin()->second;
     saveWith(newer, 600, "Webcam A", "2026-12-17T10:00:00Z", "/dev/video0");
-    saveWith(older, 640, "Webcam A wide", "2026-12-18T10:00:00Z", "/dev/video0");
-    saveWith(older, 600, "Webcam B", "2026-12-19T10:00:00Z", "/dev/video2");
+    saveWith(older, 640, "Webcam A", "2026-12-18T10:00:00Z", "/dev/video0");
+    // A second camera of the same model, the same name: a file of its own.
+    saveWith(older, 600, "Webcam A", "2026-12-19T10:00:00Z", "/dev/video2");
     saveWith(older, 600, "Photo", "2026-12-20T10:00:00Z", "");
 
     const session::ShelfContents contents = session::ListSavedCalibrations(shelf_);
     ASSERT_EQ(contents.Calibrations.size(), 5u);
     const session::ShelvedCalibration* chosen = session::CameraCalibration(contents, "/dev/video0", 600, 200);
     ASSERT_NE(chosen, nullptr);
-    EXPECT_EQ(chosen->Calibration.Name, "Webcam A");
+    EXPECT_EQ(chosen->Calibration.Date, "2026-12-17T10:00:00Z");
     EXPECT_EQ(session::CameraCalibration(contents, "/dev/video1", 600, 200), nullptr);
     EXPECT_EQ(session::CameraCalibration(contents, "", 600, 200), nullptr) << "a photo's calibration goes with no camera";
     EXPECT_EQ(session::CameraCalibration(contents, "/dev/video0", 800, 200), nullptr);

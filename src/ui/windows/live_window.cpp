@@ -484,8 +484,8 @@ void LiveWindow::applyCameraCalibration() {
 
 void LiveWindow::saveCameraCalibration() {
     if (cameraId_.isEmpty() || !camera_) return;
-    // The live calibration is the session's measurement's now: saved as a photo's is, with the camera's id.
-    const ::session::SaveOutcome outcome = ::session::SaveMeasurementCalibration(
+    // The live calibration is the session's measurement's now: saved as a photo's is, under the camera's id.
+    const ::session::SaveOutcome outcome = ::session::SaveCameraCalibration(
         session(), *shelf_, tr("Live %1").arg(cameraName_).toStdString(),
         QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(), cameraId_.toStdString());
     if (!outcome.Saved() && !outcome.NothingToSave)
